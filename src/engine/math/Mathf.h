@@ -20,16 +20,16 @@ inline constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity(
 // ---- basic arithmetic ----
 [[nodiscard]] inline float Abs(float f) { return std::fabs(f); }
 // INT_MIN has no positive counterpart; it saturates to INT_MAX.
-[[nodiscard]] inline int Abs(int v) {
+[[nodiscard]] constexpr int Abs(int v) {
     if (v == std::numeric_limits<int>::min()) return std::numeric_limits<int>::max();
     return v < 0 ? -v : v;
 }
-[[nodiscard]] inline float Min(float a, float b) { return a < b ? a : b; }
-[[nodiscard]] inline float Max(float a, float b) { return a > b ? a : b; }
-[[nodiscard]] inline int Min(int a, int b) { return a < b ? a : b; }
-[[nodiscard]] inline int Max(int a, int b) { return a > b ? a : b; }
+[[nodiscard]] constexpr float Min(float a, float b) { return a < b ? a : b; }
+[[nodiscard]] constexpr float Max(float a, float b) { return a > b ? a : b; }
+[[nodiscard]] constexpr int Min(int a, int b) { return a < b ? a : b; }
+[[nodiscard]] constexpr int Max(int a, int b) { return a > b ? a : b; }
 // Zero counts as positive.
-[[nodiscard]] inline float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
+[[nodiscard]] constexpr float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
 [[nodiscard]] inline float Sqrt(float f) { return std::sqrt(f); }
 [[nodiscard]] inline float Pow(float f, float p) { return std::pow(f, p); }
 [[nodiscard]] inline float Exp(float f) { return std::exp(f); }
@@ -47,19 +47,19 @@ inline constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity(
 [[nodiscard]] inline float Atan2(float y, float x) { return std::atan2(y, x); }
 
 // ---- clamping and interpolation ----
-[[nodiscard]] inline float Clamp(float value, float min, float max) {
+[[nodiscard]] constexpr float Clamp(float value, float min, float max) {
     if (value < min) return min;
     if (value > max) return max;
     return value;
 }
-[[nodiscard]] inline int Clamp(int value, int min, int max) {
+[[nodiscard]] constexpr int Clamp(int value, int min, int max) {
     if (value < min) return min;
     if (value > max) return max;
     return value;
 }
-[[nodiscard]] inline float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
-[[nodiscard]] inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-[[nodiscard]] inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+[[nodiscard]] constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+[[nodiscard]] constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+[[nodiscard]] constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 // 0 when a == b, so callers never divide by zero.
 [[nodiscard]] float InverseLerp(float a, float b, float value);
 [[nodiscard]] float SmoothStep(float from, float to, float t);
@@ -98,7 +98,7 @@ inline constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity(
 
 // ---- powers of two ----
 // 0 and negatives are not powers of two.
-[[nodiscard]] inline bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }
+[[nodiscard]] constexpr bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }
 // Smallest power of two >= value; 0 for value <= 0, 2^30 when value is above 2^30.
 [[nodiscard]] int NextPowerOfTwo(int value);
 // Ties go to the larger power.

@@ -14,7 +14,8 @@ float WrapDegrees(float degrees) {
     float wrapped = std::fmod(degrees, 360.0f);
     if (wrapped < 0.0f) wrapped += 360.0f;
     if (wrapped >= 360.0f) wrapped = 0.0f;
-    return wrapped;
+    // Adding zero turns -0 into 0, so readouts never show "-0".
+    return wrapped + 0.0f;
 }
 
 // Rotation with the given orthonormal basis as its right, up and forward axes.

@@ -1,0 +1,217 @@
+#include "engine/base/DataFolder.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FolderState {
+    std::optional<fs::path> chosenRoot;
+    std::uint64_t version = 1;
+};
+
+FolderState& State() {
+    static FolderState state;
+    return state;
+}
+
+std::string ErrnoText(int error) { return std::strerror(error); }
+
+void LogFailure(std::string_view action, const fs::path& path, std::string_view reason) {
+    Debug::LogError("DataFolder: cannot " + std::string(action) + " " + path.string() + ": " + std::string(reason));
+}
+
+fs::path HomeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') return home;
+    if (const passwd* entry = getpwuid(getuid()); entry != nullptr && entry->pw_dir != nullptr) return entry->pw_dir;
+    return {};
+}
+
+fs::path DefaultRoot() {
+    // The XDG rules say a relative XDG_DATA_HOME is to be ignored.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && fs::path(xdg).is_absolute()) return fs::path(xdg) / "tankwar";
+    const fs::path home = HomeFolder();
+    if (!home.empty()) return home / ".local" / "share" / "tankwar";
+    std::error_code ec;
+    const fs::path fallback = fs::current_path(ec) / "tankwar-data";
+    Debug::LogWarning("DataFolder: no home folder; keeping data in " + fallback.string());
+    return fallback;
+}
+
+// Why a name may not be used, or empty when it may.
+std::string RefusalOf(std::string_view name) {
+    if (name.empty()) return "empty name";
+    if (name.find('\0') != std::string_view::npos) return "name contains a NUL byte";
+    const fs::path path{std::string(name)};
+    if (path.has_root_path()) return "absolute names are not allowed";
+    for (const fs::path& part : path) {
+        if (part == "..") return "names may not climb out with \"..\"";
+    }
+    const fs::path normal = path.lexically_normal();
+    if (normal.empty() || normal == "." || normal.filename().empty()) return "name does not name a file";
+    return {};
+}
+
+bool WriteAll(int fd, std::string_view text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Makes the rename itself survive a power cut; the data is already safe, so failure only warns.
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    if (::fsync(fd) != 0) Debug::LogWarning("DataFolder: cannot sync folder " + folder.string() + ": " + ErrnoText(errno));
+    ::close(fd);
+}
+
+// Writes text to a new temp file beside the target; returns its path, or empty after logging.
+fs::path WriteTempFile(const fs::path& target, std::string_view text) {
+    std::string tempName = (target.parent_path() / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    const int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
+    if (fd < 0) {
+        LogFailure("save", target, "cannot create a temp file: " + ErrnoText(errno));
+        return {};
+    }
+    std::string failure;
+    if (!WriteAll(fd, text)) failure = "write failed: " + ErrnoText(errno);
+    else if (::fsync(fd) != 0) failure = "flush to disk failed: " + ErrnoText(errno);
+    if (::close(fd) != 0 && failure.empty()) failure = "close failed: " + ErrnoText(errno);
+    if (failure.empty()) return tempName;
+    ::unlink(tempName.c_str());
+    LogFailure("save", target, failure + "; the previous file is unchanged");
+    return {};
+}
+
+} // namespace
+
+void DataFolder::SetRoot(const std::filesystem::path& root) {
+    FolderState& state = State();
+    ++state.version;
+    if (root.empty()) {
+        state.chosenRoot.reset();
+        return;
+    }
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(root, ec);
+    state.chosenRoot = (ec ? root : absolute).lexically_normal();
+}
+
+std::filesystem::path DataFolder::Root() {
+    FolderState& state = State();
+    if (state.chosenRoot) return *state.chosenRoot;
+    return DefaultRoot();
+}
+
+std::uint64_t DataFolder::RootVersion() { return State().version; }
+
+std::filesystem::path DataFolder::PathOf(std::string_view name) {
+    const std::string refusal = RefusalOf(name);
+    if (!refusal.empty()) {
+        Debug::LogError("DataFolder: refused file name \"" + std::string(name) + "\": " + refusal);
+        return {};
+    }
+    return Root() / fs::path(std::string(name)).lexically_normal();
+}
+
+bool DataFolder::Exists(std::string_view name) {
+    const fs::path path = PathOf(name);
+    std::error_code ec;
+    return !path.empty() && fs::exists(path, ec);
+}
+
+std::optional<std::string> DataFolder::ReadText(std::string_view name) {
+    const fs::path path = PathOf(name);
+    if (path.empty()) return std::nullopt;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) LogFailure("read", path, ErrnoText(errno));
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        LogFailure("read", path, "not a regular file");
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            LogFailure("read", path, ErrnoText(errno));
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (count == 0) break;
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(fd);
+    return text;
+}
+
+bool DataFolder::WriteTextAtomic(std::string_view name, std::string_view text) {
+    const fs::path target = PathOf(name);
+    if (target.empty()) return false;
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    if (ec) {
+        LogFailure("save", target, "cannot create its folder: " + ec.message());
+        return false;
+    }
+    const fs::path temp = WriteTempFile(target, text);
+    if (temp.empty()) return false;
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        LogFailure("save", target, ErrnoText(error) + "; the previous file is unchanged");
+        return false;
+    }
+    SyncFolder(target.parent_path());
+    return true;
+}
+
+bool DataFolder::Delete(std::string_view name) {
+    const fs::path path = PathOf(name);
+    if (path.empty()) return false;
+    std::error_code ec;
+    const bool removed = fs::remove(path, ec);
+    if (ec) LogFailure("delete", path, ec.message());
+    return removed && !ec;
+}
+
+bool DataFolder::Move(std::string_view from, std::string_view to) {
+    const fs::path source = PathOf(from);
+    const fs::path target = PathOf(to);
+    if (source.empty() || target.empty()) return false;
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    if (!ec) fs::rename(source, target, ec);
+    if (ec) {
+        LogFailure("move", source, "to " + target.string() + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,167 @@
+#include "engine/base/PlayerPrefs.h"
+
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <variant>
+
+#include "engine/base/DataFolder.h"
+#include "engine/base/Fields.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+using PrefValue = std::variant<int, float, std::string>;
+
+// The file keeps one section per type, so 1.0f reads back as a float and not as the int 1.
+struct PrefsFile {
+    std::map<std::string, int> ints;
+    std::map<std::string, float> floats;
+    std::map<std::string, std::string> strings;
+    ENGINE_FIELDS(PrefsFile, ints, floats, strings)
+};
+
+struct PrefsState {
+    std::map<std::string, PrefValue, std::less<>> values;
+    bool loaded = false;
+    bool dirty = false;             // changed since the last load or save
+    std::uint64_t rootVersion = 0;  // DataFolder::RootVersion() the values were loaded from
+};
+
+PrefsState& State() {
+    static PrefsState state;
+    return state;
+}
+
+// A corrupt file is kept for inspection under a name that no earlier one already took.
+void SetAside(std::string_view reason) {
+    const std::string base = std::string(PlayerPrefs::FileName) + ".corrupt";
+    std::string aside = base;
+    for (int n = 2; DataFolder::Exists(aside) && n < 100; ++n) aside = base + "." + std::to_string(n);
+    const std::string path = DataFolder::PathOf(PlayerPrefs::FileName).string();
+    if (DataFolder::Move(PlayerPrefs::FileName, aside)) {
+        Debug::LogError("PlayerPrefs: settings file " + path + " is corrupt (" + std::string(reason) + "); moved it to " +
+                        aside + " and started with empty settings");
+    } else {
+        Debug::LogError("PlayerPrefs: settings file " + path + " is corrupt (" + std::string(reason) +
+                        ") and could not be moved aside; started with empty settings");
+    }
+}
+
+void FillFrom(const PrefsFile& file, PrefsState& state) {
+    for (const auto& [key, value] : file.ints) state.values.insert_or_assign(key, value);
+    for (const auto& [key, value] : file.floats) state.values.insert_or_assign(key, value);
+    for (const auto& [key, value] : file.strings) state.values.insert_or_assign(key, value);
+}
+
+void Load(PrefsState& state) {
+    state.values.clear();
+    state.dirty = false;
+    state.loaded = true;
+    state.rootVersion = DataFolder::RootVersion();
+    if (!DataFolder::Exists(PlayerPrefs::FileName)) return;
+    const std::optional<std::string> text = DataFolder::ReadText(PlayerPrefs::FileName);
+    if (!text) {
+        SetAside("unreadable");
+        return;
+    }
+    PrefsFile file;
+    const JsonReadResult result = ReadJsonText(*text, file);
+    if (!result.ok) {
+        SetAside(result.error);
+        return;
+    }
+    FillFrom(file, state);
+}
+
+PrefsState& Loaded() {
+    PrefsState& state = State();
+    if (state.loaded && state.rootVersion == DataFolder::RootVersion()) return state;
+    if (state.loaded && state.dirty)
+        Debug::LogWarning("PlayerPrefs: the data folder changed before unsaved settings were saved; they are dropped");
+    Load(state);
+    return state;
+}
+
+template <class T> T Get(std::string_view key, T defaultValue) {
+    const PrefsState& state = Loaded();
+    const auto it = state.values.find(key);
+    if (it == state.values.end()) return defaultValue;
+    const T* value = std::get_if<T>(&it->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+void Set(std::string_view key, PrefValue value) {
+    PrefsState& state = Loaded();
+    const auto it = state.values.find(key);
+    if (it != state.values.end() && it->second == value) return;
+    state.values.insert_or_assign(std::string(key), std::move(value));
+    state.dirty = true;
+}
+
+} // namespace
+
+void PlayerPrefs::SetInt(std::string_view key, int value) { Set(key, value); }
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return Get<int>(key, defaultValue); }
+
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Debug::LogError("PlayerPrefs: refused non-finite value for \"" + std::string(key) + "\"; the key keeps its value");
+        return;
+    }
+    Set(key, value);
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return Get<float>(key, defaultValue); }
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    return Get<std::string>(key, std::string(defaultValue));
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+    const PrefsState& state = Loaded();
+    return state.values.find(key) != state.values.end();
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    PrefsState& state = Loaded();
+    const auto it = state.values.find(key);
+    if (it == state.values.end()) return;
+    state.values.erase(it);
+    state.dirty = true;
+}
+
+void PlayerPrefs::DeleteAll() {
+    PrefsState& state = Loaded();
+    if (state.values.empty()) return;
+    state.values.clear();
+    state.dirty = true;
+}
+
+bool PlayerPrefs::Save() {
+    PrefsState& state = Loaded();
+    PrefsFile file;
+    for (const auto& [key, value] : state.values) {
+        if (const int* i = std::get_if<int>(&value)) file.ints.emplace(key, *i);
+        else if (const float* f = std::get_if<float>(&value)) file.floats.emplace(key, *f);
+        else file.strings.emplace(key, std::get<std::string>(value));
+    }
+    if (!DataFolder::WriteTextAtomic(FileName, WriteJsonText(file, 2))) return false;
+    state.dirty = false;
+    return true;
+}
+
+bool PlayerPrefs::Flush() {
+    if (!State().loaded) return true;
+    if (!Loaded().dirty) return true;
+    return Save();
+}
+
+void PlayerPrefs::Reload() { Load(State()); }
+
+} // namespace engine

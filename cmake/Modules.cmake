@@ -1,0 +1,43 @@
+# One static library per source folder. A folder with no sources yet becomes an
+# interface library, so the whole module map can be declared before it is built.
+function(tank_module name dir)
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${M_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${M_DEPS})
+  endif()
+endfunction()
+
+# One GoogleTest binary per test folder. tests/engine/physics links engine_physics,
+# tests/game/core links game_core and so on; a folder whose module does not exist
+# links everything.
+function(tank_test_folder dir)
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${dir})
+  string(REPLACE "/" "_" id ${rel})
+  set(target test_${id})
+  add_executable(${target} ${sources})
+  if(TARGET ${id})
+    set(lib ${id})
+  else()
+    set(lib game_all)
+  endif()
+  target_link_libraries(${target} PRIVATE ${lib} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${target} PRIVATE TANK_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  set(props WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  if(EXISTS ${dir}/NO_LEAK_CHECK)
+    # GL drivers keep allocations ASan can't attribute; see platform notes.
+    list(APPEND props ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+endfunction()

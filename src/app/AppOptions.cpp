@@ -1,0 +1,60 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace {
+
+bool ParseInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+    char* end = nullptr;
+    out = std::strtof(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size();
+}
+
+} // namespace
+
+std::string AppUsage() {
+    return "usage: tankwar [--headless] [--frames N] [--seconds S] [--scenario NAME]\n"
+           "               [--screenshot FILE.png] [--data-dir DIR] [--content DIR] [--seed N]\n";
+}
+
+ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
+    ParsedOptions parsed;
+    AppOptions& o = parsed.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        auto value = [&]() -> const std::string& { return args[++i]; };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.showHelp = true;
+        } else if (a == "--frames" && hasValue) {
+            if (!ParseInt(value(), o.frames) || o.frames < 0) parsed.error = "--frames needs a whole number of 0 or more";
+        } else if (a == "--seconds" && hasValue) {
+            if (!ParseFloat(value(), o.seconds) || o.seconds < 0.0f) parsed.error = "--seconds needs a number of 0 or more";
+        } else if (a == "--scenario" && hasValue) {
+            o.scenario = value();
+        } else if (a == "--screenshot" && hasValue) {
+            o.screenshot = value();
+        } else if (a == "--data-dir" && hasValue) {
+            o.dataDir = value();
+        } else if (a == "--content" && hasValue) {
+            o.contentDir = value();
+        } else if (a == "--seed" && hasValue) {
+            int seed = 0;
+            if (!ParseInt(value(), seed)) parsed.error = "--seed needs a whole number";
+            o.seed = seed;
+        } else {
+            parsed.error = "unknown or incomplete option '" + a + "'";
+        }
+        if (!parsed.error.empty()) return parsed;
+    }
+    return parsed;
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asks of one run of the game.
+struct AppOptions {
+    bool headless = false;
+    int frames = -1;          // headless: stop after this many frames; -1 = until quit
+    float seconds = -1.0f;    // headless: stop after this much simulated time; < 0 = no limit
+    std::string scenario;     // headless: scripted run to play
+    std::string screenshot;   // headless: PNG of the last frame
+    std::string dataDir;      // replaces the per-user data folder
+    std::string contentDir;   // where scenes and assets are read from
+    std::optional<int> seed;  // global random generator seed
+    bool showHelp = false;
+};
+
+struct ParsedOptions {
+    AppOptions options;
+    std::string error; // empty when the command line was understood
+};
+
+[[nodiscard]] ParsedOptions ParseAppOptions(const std::vector<std::string>& args);
+[[nodiscard]] std::string AppUsage();

@@ -1,0 +1,394 @@
+#include "engine/core/World.h"
+
+#include <chrono>
+#include <exception>
+
+#include "engine/base/Log.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+namespace {
+
+World* currentWorld = nullptr;
+constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+constexpr int kMaxDestroyRounds = 64;
+
+double WallClockSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// No exception may cross a component callback: it is logged and the frame goes on.
+template <class Call>
+void Guarded(const Component& component, const char* what, Call&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Debug::LogException(std::string(what) + " of '" + component.name() + "' threw: " + e.what());
+    } catch (...) {
+        Debug::LogException(std::string(what) + " of '" + component.name() + "' threw");
+    }
+}
+
+} // namespace
+
+World::World() : scenes_(*this) {
+    previous_ = currentWorld;
+    currentWorld = this;
+    wallClockStart_ = WallClockSeconds();
+    SceneStore::SceneData& first = scenes_.CreateScene("Untitled", -1, "");
+    scenes_.activeId = first.id;
+}
+
+World::~World() {
+    World* const saved = currentWorld;
+    currentWorld = this;
+    DestroyAllScenes();
+    routines_.Sweep();
+    subsystems_.clear();
+    currentWorld = saved == this ? previous_ : saved;
+}
+
+World* World::Current() { return currentWorld; }
+
+// Frame loop
+
+void World::Step(float unscaledDeltaSeconds) {
+    TimeState& t = time_;
+    RunPhase(FramePhase::BeginFrame);
+
+    const float dt = unscaledDeltaSeconds > 0.0f ? unscaledDeltaSeconds : 0.0f;
+    ++t.frameCount;
+    routines_.SetFrame(t.frameCount);
+    t.unscaledDeltaTime = dt;
+    t.unscaledTime += dt;
+    t.realtime = realtimeClock_ ? WallClockSeconds() - wallClockStart_ : t.unscaledTime;
+    const float scaled = std::min(dt, t.maximumDeltaTime) * t.timeScale;
+    t.deltaTime = scaled;
+    t.time += scaled;
+
+    RunStarts();
+
+    t.fixedAccumulator += scaled;
+    while (t.fixedDeltaTime > 0.0f && t.fixedAccumulator >= t.fixedDeltaTime) {
+        t.fixedAccumulator -= t.fixedDeltaTime;
+        t.fixedTime += t.fixedDeltaTime;
+        t.inFixedStep = true;
+        RunBehaviours(&Component::FixedUpdate);
+        RunPhase(FramePhase::FixedStep);
+        routines_.RunFixedStepWaits();
+        t.inFixedStep = false;
+    }
+
+    RunBehaviours(&Component::Update);
+    invokes_.Run(t.time, t.timeScale);
+    routines_.RunFrameWaits(t.frameCount, t.time, t.realtime);
+    RunPhase(FramePhase::Tweens);
+    RunPhase(FramePhase::Animation);
+    RunBehaviours(&Component::LateUpdate);
+    RunPhase(FramePhase::Render);
+
+    routines_.RunEndOfFrameWaits();
+    ProcessDestroys();
+    scenes_.ProcessPendingLoads();
+    ProcessDestroys();
+    routines_.Sweep();
+    CompactBehaviours();
+    RunPhase(FramePhase::EndOfFrame);
+}
+
+void World::RunFrames(int count, float unscaledDeltaSeconds) {
+    for (int i = 0; i < count && !quitRequested_; ++i) Step(unscaledDeltaSeconds);
+}
+
+void World::RunSeconds(float seconds, float unscaledDeltaSeconds) {
+    if (unscaledDeltaSeconds <= 0.0f) return;
+    const double end = time_.unscaledTime + seconds - unscaledDeltaSeconds * 0.5;
+    while (time_.unscaledTime < end && !quitRequested_) Step(unscaledDeltaSeconds);
+}
+
+bool World::RunUntil(const std::function<bool()>& done, int maxFrames, float unscaledDeltaSeconds) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Step(unscaledDeltaSeconds);
+    }
+    return done();
+}
+
+void World::RunStarts() {
+    // Components enabled during a Start are started in the same pass.
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i].Get();
+        if (c == nullptr || c->startCalled_ || !c->enableNotified_) continue;
+        c->startCalled_ = true;
+        Guarded(*c, "Start", [c] { c->Start(); });
+    }
+    pendingStart_.clear();
+}
+
+void World::RunBehaviours(void (Component::*callback)()) {
+    // Behaviours created during the pass wait for their Start in the next frame.
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b == nullptr || !b->startCalled_ || !b->enableNotified_) continue;
+        Guarded(*b, "Update", [b, callback] { (b->*callback)(); });
+    }
+}
+
+void World::RunPhase(FramePhase phase) {
+    for (std::size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i].second->OnPhase(phase);
+}
+
+// Lifecycle
+
+void World::OnComponentAdded(Component& component) {
+    GameObject* object = component.gameObject();
+    if (object == nullptr || !object->activeInHierarchy() || !object->isLive()) return;
+    ActivateComponent(component);
+}
+
+void World::WakeTree(GameObject& root) {
+    if (!root.activeInHierarchy()) return;
+    for (std::size_t i = 0; i < root.components_.size(); ++i) ActivateComponent(*root.components_[i]);
+    for (std::size_t i = 0; i < root.children_.size(); ++i) WakeTree(*root.children_[i]);
+}
+
+void World::ActivateComponent(Component& c) {
+    if (bulkDepth_ > 0) {
+        pendingWake_.push_back(Ref<Component>(&c));
+        return;
+    }
+    GameObject* object = c.gameObject();
+    if (c.IsPendingDestroy() || object == nullptr || !object->activeInHierarchy()) return;
+    if (!c.awakeCalled_) {
+        c.awakeCalled_ = true;
+        if (c.IsBehaviour()) {
+            auto& b = static_cast<Behaviour&>(c);
+            b.updateSlot_ = behaviours_.size();
+            behaviours_.push_back(&b);
+        }
+        Guarded(c, "Awake", [&c] { c.Awake(); });
+        if (!object->activeInHierarchy()) return; // Awake deactivated its own object
+    }
+    if (!c.enabled_ || c.enableNotified_) return;
+    c.enableNotified_ = true;
+    Guarded(c, "OnEnable", [&c] { c.OnEnable(); });
+    if (!c.startCalled_) pendingStart_.push_back(Ref<Component>(&c));
+}
+
+void World::DeactivateComponent(Component& c) {
+    if (c.enableNotified_) {
+        c.enableNotified_ = false;
+        Guarded(c, "OnDisable", [&c] { c.OnDisable(); });
+    }
+    GameObject* object = c.gameObject();
+    if (c.IsBehaviour() && object != nullptr && !object->activeInHierarchy()) {
+        routines_.StopAllOf(static_cast<Behaviour*>(&c));
+    }
+}
+
+void World::EndBulkCreate() {
+    if (bulkDepth_ == 0 || --bulkDepth_ > 0) return;
+    std::vector<Ref<Component>> wake;
+    wake.swap(pendingWake_);
+    for (const Ref<Component>& ref : wake) {
+        if (Component* c = ref.Get()) ActivateComponent(*c);
+    }
+}
+
+Scene World::CreationScene() const {
+    const int id = scenes_.creationOverrideId != 0 ? scenes_.creationOverrideId : scenes_.activeId;
+    return Scene(id);
+}
+
+void World::ForgetBehaviour(Behaviour& behaviour) {
+    if (behaviour.updateSlot_ == kNoSlot || behaviour.updateSlot_ >= behaviours_.size()) return;
+    if (behaviours_[behaviour.updateSlot_] == &behaviour) {
+        behaviours_[behaviour.updateSlot_] = nullptr;
+        ++freeBehaviourSlots_;
+    }
+    behaviour.updateSlot_ = kNoSlot;
+}
+
+void World::CompactBehaviours() {
+    if (freeBehaviourSlots_ == 0) return;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b == nullptr) continue;
+        b->updateSlot_ = out;
+        behaviours_[out++] = b;
+    }
+    behaviours_.resize(out);
+    freeBehaviourSlots_ = 0;
+}
+
+// Destruction
+
+void World::QueueDestroy(Object* object, float delaySeconds) {
+    if (object == nullptr) return;
+    if (dynamic_cast<Transform*>(object) != nullptr) {
+        Debug::LogError("World: a Transform cannot be destroyed on its own; destroy its object ('" + object->name() + "')");
+        return;
+    }
+    const double due = time_.time + (delaySeconds > 0.0f ? delaySeconds : 0.0f);
+    if (delaySeconds <= 0.0f) object->pendingDestroy_ = true;
+    destroyQueue_.push_back(PendingDestroy{object, object->handle(), due});
+}
+
+void World::DestroyImmediate(Object* object) {
+    if (object == nullptr) return;
+    object->pendingDestroy_ = true;
+    DestroyNow(object);
+}
+
+void World::ProcessDestroys() {
+    // A destroy callback may queue more destroys; those run in the same pass.
+    for (int round = 0; round < kMaxDestroyRounds && !destroyQueue_.empty(); ++round) {
+        std::vector<PendingDestroy> due;
+        std::vector<PendingDestroy> later;
+        for (const PendingDestroy& p : destroyQueue_) (p.dueTime <= time_.time ? due : later).push_back(p);
+        destroyQueue_.swap(later);
+        if (due.empty()) return;
+        for (const PendingDestroy& p : due) {
+            if (detail::ResolveHandle(p.handle) == nullptr) continue;
+            p.object->pendingDestroy_ = true;
+            DestroyNow(p.object);
+        }
+    }
+}
+
+void World::DestroyNow(Object* object) {
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        DestroyGameObjectNow(*go);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        DestroyComponentNow(*c);
+    } else {
+        Debug::LogError("World: '" + object->name() + "' is neither a game object nor a component; assets are not destroyed");
+    }
+}
+
+void World::NotifyDestroy(GameObject& object) {
+    object.pendingDestroy_ = true;
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        c.pendingDestroy_ = true;
+        if (c.enableNotified_) {
+            c.enableNotified_ = false;
+            Guarded(c, "OnDisable", [&c] { c.OnDisable(); });
+        }
+    }
+    for (std::size_t i = 0; i < object.children_.size(); ++i) NotifyDestroy(*object.children_[i]);
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.awakeCalled_ && !c.destroyNotified_) {
+            c.destroyNotified_ = true;
+            Guarded(c, "OnDestroy", [&c] { c.OnDestroy(); });
+        }
+        if (c.IsBehaviour()) {
+            auto& b = static_cast<Behaviour&>(c);
+            routines_.StopAllOf(&b);
+            invokes_.Cancel(&b);
+            ForgetBehaviour(b);
+        }
+    }
+}
+
+void World::DestroyGameObjectNow(GameObject& object) {
+    const ObjectHandle handle = object.handle();
+    NotifyDestroy(object);
+    // A callback may already have freed the object (destroyed its parent immediately).
+    if (detail::ResolveHandle(handle) == nullptr) return;
+    std::unique_ptr<GameObject> owned = object.transform()->TakeFromOwner();
+    owned.reset();
+}
+
+void World::DestroyComponentNow(Component& c) {
+    GameObject* object = c.gameObject();
+    if (object == nullptr) return;
+    c.pendingDestroy_ = true;
+    if (c.enableNotified_) {
+        c.enableNotified_ = false;
+        Guarded(c, "OnDisable", [&c] { c.OnDisable(); });
+    }
+    if (c.awakeCalled_ && !c.destroyNotified_) {
+        c.destroyNotified_ = true;
+        Guarded(c, "OnDestroy", [&c] { c.OnDestroy(); });
+    }
+    if (c.IsBehaviour()) {
+        auto& b = static_cast<Behaviour&>(c);
+        routines_.StopAllOf(&b);
+        invokes_.Cancel(&b);
+        ForgetBehaviour(b);
+    }
+    auto& list = object->components_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == &c) {
+            list.erase(it);
+            return;
+        }
+    }
+}
+
+void World::DestroyAllScenes() {
+    while (!scenes_.loaded.empty()) scenes_.Unload(scenes_.loaded.back()->id);
+    destroyQueue_.clear();
+}
+
+// Application moments
+
+namespace {
+template <class Visit>
+void VisitComponents(GameObject& object, Visit&& visit) {
+    for (std::size_t i = 0; i < object.components().size(); ++i) visit(*object.components()[i]);
+    for (std::size_t i = 0; i < object.children().size(); ++i) VisitComponents(*object.children()[i], visit);
+}
+} // namespace
+
+void World::SendApplicationPause(bool paused) {
+    for (const auto& scene : scenes_.loaded) {
+        for (const auto& root : scene->roots) {
+            VisitComponents(*root, [paused](Component& c) {
+                if (c.awakeCalled_) Guarded(c, "OnApplicationPause", [&c, paused] { c.OnApplicationPause(paused); });
+            });
+        }
+    }
+}
+
+void World::SendApplicationFocus(bool focused) {
+    for (const auto& scene : scenes_.loaded) {
+        for (const auto& root : scene->roots) {
+            VisitComponents(*root, [focused](Component& c) {
+                if (c.awakeCalled_) Guarded(c, "OnApplicationFocus", [&c, focused] { c.OnApplicationFocus(focused); });
+            });
+        }
+    }
+}
+
+void World::SendApplicationQuit() {
+    for (const auto& scene : scenes_.loaded) {
+        for (const auto& root : scene->roots) {
+            VisitComponents(*root, [](Component& c) {
+                if (c.awakeCalled_) Guarded(c, "OnApplicationQuit", [&c] { c.OnApplicationQuit(); });
+            });
+        }
+    }
+}
+
+// Subsystems
+
+Subsystem* World::FindSubsystem(std::type_index type) const {
+    for (const auto& [t, s] : subsystems_) {
+        if (t == type) return s.get();
+    }
+    return nullptr;
+}
+
+void World::AddSubsystem(std::type_index type, std::unique_ptr<Subsystem> subsystem) {
+    subsystems_.emplace_back(type, std::move(subsystem));
+}
+
+} // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Action.h"
+#include "engine/core/Application.h"
 #include "engine/core/InvokeScheduler.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
@@ -54,6 +55,7 @@ public:
     [[nodiscard]] TimeState& time() { return time_; }
     [[nodiscard]] RoutineScheduler& routines() { return routines_; }
     [[nodiscard]] InvokeScheduler& invokes() { return invokes_; }
+    [[nodiscard]] ApplicationState& application() { return application_; }
 
     template <class T> T& GetSubsystem();
     template <class T> [[nodiscard]] T* FindSubsystem() const;
@@ -97,6 +99,7 @@ private:
 
     World* previous_ = nullptr;
     TimeState time_;
+    ApplicationState application_;
     RoutineScheduler routines_;
     InvokeScheduler invokes_;
     SceneStore scenes_;

@@ -14,9 +14,11 @@
 #define ENGINE_FIELDS(Type, ...)                                                                   \
     using EngineFieldsType = Type;                                                                 \
     template <class EngineVisitor> void VisitFields(EngineVisitor& engineVisitor) {                \
+        (void)engineVisitor; /* a record may declare no fields */                                  \
         ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_VISIT_FIELD, __VA_ARGS__)                             \
     }                                                                                              \
     template <class EngineVisitor> void VisitFields(EngineVisitor& engineVisitor) const {          \
+        (void)engineVisitor;                                                                       \
         ENGINE_DETAIL_FOR_EACH(ENGINE_DETAIL_VISIT_FIELD, __VA_ARGS__)                             \
     }
 

@@ -260,7 +260,12 @@ struct Wide {
                   a56, a57, a58, a59, a60, a61, a62, a63, a64, a65, a66, a67, a68, a69)
 };
 
+struct NoFields {
+    ENGINE_FIELDS(NoFields)
+};
+
 TEST(JsonRecordFields, SeventyFieldsAreVisitedInOrder) {
+    EXPECT_EQ(engine::WriteJsonText(NoFields{}), "{}");
     const Json json = engine::ToJson(Wide{});
     ASSERT_EQ(json.size(), 70u);
     int expected = 0;

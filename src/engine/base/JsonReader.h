@@ -142,7 +142,7 @@ template <class T> bool JsonReader::ReadInteger(const Json& in, T& value) {
         value = static_cast<T>(raw);
         return true;
     }
-    // A fraction truncates toward zero, the way the save files of earlier builds were read.
+    // A fraction truncates toward zero (2.9 reads as 2), so a count written as a float still loads.
     const double truncated = std::trunc(in.get<double>());
     constexpr double twoTo63 = 9223372036854775808.0;
     if (!std::isfinite(truncated) || truncated < -twoTo63 || truncated >= 2.0 * twoTo63)

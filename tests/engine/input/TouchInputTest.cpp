@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+
+using namespace engine;
+
+TEST(TouchInput, FingerPhasesAcrossFrames) {
+    World world;
+    auto& input = world.GetSubsystem<InputSystem>();
+    input.QueuePointer({0, PointerAction::Down, {100, 200}});
+    world.Step(0.016f);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+
+    world.Step(0.016f);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+
+    input.QueuePointer({0, PointerAction::Move, {110, 200}});
+    input.QueuePointer({0, PointerAction::Move, {130, 205}});
+    world.Step(0.016f);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).deltaPosition.x, 30.0f);
+    EXPECT_FLOAT_EQ(Input::GetTouch(0).deltaPosition.y, 5.0f);
+
+    input.QueuePointer({0, PointerAction::Up, {130, 205}});
+    world.Step(0.016f);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    world.Step(0.016f);
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST(TouchInput, KeysAreDownForOneFrame) {
+    World world;
+    auto& input = world.GetSubsystem<InputSystem>();
+    input.QueueKey({KeyCode::BackQuote, true});
+    world.Step(0.016f);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::BackQuote));
+    EXPECT_TRUE(Input::GetKey(KeyCode::BackQuote));
+    world.Step(0.016f);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::BackQuote));
+    EXPECT_TRUE(Input::GetKey(KeyCode::BackQuote));
+    input.QueueKey({KeyCode::BackQuote, false});
+    world.Step(0.016f);
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::BackQuote));
+    EXPECT_FALSE(Input::GetKey(KeyCode::BackQuote));
+}
+
+TEST(TouchInput, ScriptedTimelineTapsAndDrags) {
+    World world;
+    ScriptedInput script;
+    bool ready = false;
+    script.Tap(0.1f, {10, 10}).TapWhen([&] { return ready; }, {50, 50}).Drag(0.5f, {0, 0}, {100, 0}, 0.2f, 4, 1);
+    script.Attach(world.GetSubsystem<InputSystem>());
+
+    std::vector<std::string> seen;
+    world.GetSubsystem<InputSystem>().AddPointerListener([&](const PointerEvent& e) {
+        const char* kind = e.action == PointerAction::Down ? "down" : e.action == PointerAction::Up ? "up" : "move";
+        seen.push_back(std::string(kind) + "@" + std::to_string(static_cast<int>(e.position.x)) + "#" +
+                       std::to_string(e.fingerId));
+    });
+    world.RunSeconds(1.0f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"down@10#0", "up@10#0"})) << "the conditional tap holds the rest back";
+    ready = true;
+    world.RunSeconds(1.0f);
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(seen, (std::vector<std::string>{"down@10#0", "up@10#0", "down@50#0", "up@50#0", "down@0#1", "move@25#1",
+                                              "move@50#1", "move@75#1", "move@100#1", "up@100#1"}));
+}

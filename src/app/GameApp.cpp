@@ -3,7 +3,10 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
+#include "engine/base/PlayerPrefs.h"
+#include "engine/base/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 
@@ -16,8 +19,15 @@ void RegisterScenes() {
     engine::SceneManager::RegisterScene(engine::SceneInfo{"Startup", kStartupScene, "", {}});
 }
 
+// Settings that every run applies before the first frame, window or not.
+void ApplyCommonOptions(const AppOptions& options) {
+    if (!options.dataDir.empty()) engine::DataFolder::SetRoot(options.dataDir);
+    if (options.seed) engine::Random::InitState(*options.seed);
+}
+
 int RunHeadless(const AppOptions& options) {
     engine::World world;
+    ApplyCommonOptions(options);
     RegisterScenes();
     if (!engine::SceneManager::LoadScene(kStartupScene)) {
         std::cerr << "tankwar: the start-up scene is missing\n";
@@ -28,6 +38,7 @@ int RunHeadless(const AppOptions& options) {
     if (frames < 0) frames = 600;
     world.RunFrames(frames, kHeadlessFrameSeconds);
     world.SendApplicationQuit();
+    engine::PlayerPrefs::Flush();
     engine::Debug::Log("tankwar: headless run finished after " + std::to_string(world.time().frameCount) + " frames");
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "app/WindowApp.h"
+
 #include <cstdlib>
 #include <iostream>
 
@@ -57,6 +59,9 @@ int RunGame(const AppOptions& options) {
         std::cerr << "tankwar: no display found; run ./play --headless to play without a window\n";
         return 2;
     }
-    std::cerr << "tankwar: the window build is not part of this version yet; use ./play --headless\n";
-    return 2;
+    return RunWindow(options, [&options](engine::World&) {
+        ApplyCommonOptions(options);
+        RegisterScenes();
+        return engine::SceneManager::LoadScene(kStartupScene);
+    });
 }

@@ -1,0 +1,106 @@
+#include "app/WindowApp.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <iostream>
+
+#include "app/SdlEvents.h"
+#include "engine/base/Log.h"
+#include "engine/base/PlayerPrefs.h"
+#include "engine/core/Application.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+
+namespace {
+
+constexpr int kDefaultWidth = 540;   // the 1080 x 1920 portrait reference at half size
+constexpr int kDefaultHeight = 960;
+constexpr int kDefaultFrameRate = 60;
+constexpr float kLongestFrameSeconds = 0.25f; // a stall (debugger, drag of the window) is not game time
+
+struct SdlSession {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    ~SdlSession() {
+        if (context != nullptr) SDL_GL_DeleteContext(context);
+        if (window != nullptr) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+};
+
+bool OpenWindow(SdlSession& session) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "tankwar: cannot open a window (" << SDL_GetError() << "); run ./play --headless instead\n";
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    session.window = SDL_CreateWindow("Tank War", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
+                                      kDefaultHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (session.window == nullptr) {
+        std::cerr << "tankwar: cannot create the window (" << SDL_GetError() << "); run ./play --headless instead\n";
+        return false;
+    }
+    session.context = SDL_GL_CreateContext(session.window);
+    if (session.context == nullptr) {
+        std::cerr << "tankwar: no OpenGL 3.3 context (" << SDL_GetError() << "); run ./play --headless instead\n";
+        return false;
+    }
+    SDL_GL_SetSwapInterval(0); // we pace frames ourselves, to the game's target frame rate
+    return true;
+}
+
+void ToggleFullscreen(SDL_Window* window) {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+} // namespace
+
+int RunWindow(const AppOptions& options, const std::function<bool(engine::World&)>& boot) {
+    (void)options;
+    SdlSession session;
+    if (!OpenWindow(session)) return 2;
+
+    engine::World world;
+    world.SetRealtimeClock(true);
+    auto& input = world.GetSubsystem<engine::InputSystem>();
+    if (!boot(world)) return 1;
+
+    SdlEvents events(session.window);
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    bool running = true;
+    while (running && !world.quitRequested()) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            const WindowEventResult r = events.Handle(event, input);
+            if (r.quit) running = false;
+            if (r.toggleFullscreen) ToggleFullscreen(session.window);
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
+        last = now;
+        if (dt > kLongestFrameSeconds) dt = kLongestFrameSeconds;
+        world.Step(dt);
+
+        int w = kDefaultWidth, h = kDefaultHeight;
+        SDL_GL_GetDrawableSize(session.window, &w, &h);
+        glViewport(0, 0, w, h);
+        glClearColor(0.35f, 0.55f, 0.75f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        SDL_GL_SwapWindow(session.window);
+
+        const int target = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : kDefaultFrameRate;
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        const double budget = 1.0 / target;
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    }
+    world.SendApplicationQuit();
+    engine::PlayerPrefs::Flush();
+    return 0;
+}

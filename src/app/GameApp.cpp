@@ -29,7 +29,6 @@ void ApplyCommonOptions(const AppOptions& options) {
 
 int RunHeadless(const AppOptions& options) {
     engine::World world;
-    ApplyCommonOptions(options);
     RegisterScenes();
     if (!engine::SceneManager::LoadScene(kStartupScene)) {
         std::cerr << "tankwar: the start-up scene is missing\n";
@@ -54,13 +53,13 @@ bool HasDisplay() {
 } // namespace
 
 int RunGame(const AppOptions& options) {
+    ApplyCommonOptions(options);
     if (options.headless) return RunHeadless(options);
     if (!HasDisplay()) {
         std::cerr << "tankwar: no display found; run ./play --headless to play without a window\n";
         return 2;
     }
-    return RunWindow(options, [&options](engine::World&) {
-        ApplyCommonOptions(options);
+    return RunWindow(options, [](engine::World&) {
         RegisterScenes();
         return engine::SceneManager::LoadScene(kStartupScene);
     });

@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <filesystem>
 #include <iostream>
 
 #include "app/SdlEvents.h"
+#include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/base/PlayerPrefs.h"
 #include "engine/core/Application.h"
@@ -68,6 +70,9 @@ int RunWindow(const AppOptions& options, const std::function<bool(engine::World&
 
     engine::World world;
     world.SetRealtimeClock(true);
+    std::error_code ignored;
+    std::filesystem::create_directories(engine::DataFolder::Root(), ignored);
+    engine::Debug::SetLogFile((engine::DataFolder::Root() / "player.log").string());
     auto& input = world.GetSubsystem<engine::InputSystem>();
     if (!boot(world)) return 1;
 
@@ -102,5 +107,6 @@ int RunWindow(const AppOptions& options, const std::function<bool(engine::World&
     }
     world.SendApplicationQuit();
     engine::PlayerPrefs::Flush();
+    engine::Debug::SetLogFile("");
     return 0;
 }

@@ -1,0 +1,138 @@
+// Fuzz target for the player profile reader: whatever bytes SavedData.sav holds, reading must
+// neither crash nor hang, and a profile that was read and repaired must save to a text that reads
+// back.
+//
+// Run (standalone driver, g++ or clang, from the repository root):
+//   cmake --build build/profile --target fuzz_profile_load && build/profile/fuzz/fuzz_profile_load --runs 200000
+// It takes optional input files as well (`fuzz_profile_load crash-1234 corpus/*`). For libFuzzer,
+// configure a clang build with -DCMAKE_CXX_COMPILER=clang++ -DTANK_LIBFUZZER=ON and run the same
+// binary with libFuzzer's options instead.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "game/core/LoadSave.h"
+#include "game/core/MainValues.h"
+
+namespace {
+
+// The reader does not depend on which key it is given; the target uses one of its own so it
+// needs no settings file.
+constexpr std::uint8_t fuzzKey = 0x3C;
+
+void CheckProfileText(std::string_view fileText) {
+    LoadSave::ReadResult read = LoadSave::ReadProfile(fileText, fuzzKey);
+    if (!read.profile) return;
+    LoadSave::RepairLoadedProfile(*read.profile);
+    const std::string saved = LoadSave::EncryptDecrypt(LoadSave::ProfileJsonText(*read.profile), fuzzKey);
+    const LoadSave::ReadResult again = LoadSave::ReadProfile(saved, fuzzKey);
+    if (!again.profile) {
+        std::fprintf(stderr, "a saved profile does not read back: %s\n", again.error.c_str());
+        std::abort();
+    }
+}
+
+} // namespace
+
+// The first byte picks the form of the rest: odd takes it as the profile's plain JSON, so that
+// mutations reach the record reader; even takes it as the file's bytes as they are.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool quiet = [] {
+        engine::Debug::SetStderrEnabled(false);
+        return true;
+    }();
+    (void)quiet;
+    if (size == 0) return 0;
+    const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+    if ((data[0] & 1) != 0)
+        CheckProfileText(LoadSave::EncryptDecrypt(rest, fuzzKey));
+    else
+        CheckProfileText(rest);
+    return 0;
+}
+
+#if TANK_FUZZ_STANDALONE
+namespace {
+
+std::vector<std::string> SeedInputs() {
+    auto newGame = LoadSave::NewGame(12);
+    newGame->tankMan[2]->name = "Ärger 🚀";
+    newGame->tankMan[2]->perks = {HeroTankTemplate::Perks::Damage};
+    const std::string json = LoadSave::ProfileJsonText(*newGame);
+    return {
+        "\x01" + json,
+        std::string(1, '\0') + LoadSave::EncryptDecrypt(json, fuzzKey),
+        std::string("\x01") + R"({"coins":777,"globalLevel":9,"tankMan":[null],"slotsState":[{"tankID":3}]})",
+        std::string("\x01") + R"({"savedTanks":[],"currentTank":null,"baseCampLevelStart":-1})",
+        std::string("\x00", 1),
+    };
+}
+
+std::string Mutated(std::string input, std::mt19937& random) {
+    const auto pick = [&random](std::size_t bound) { return bound == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, bound - 1)(random); };
+    const int steps = 1 + static_cast<int>(pick(8));
+    for (int i = 0; i < steps; ++i) {
+        switch (pick(6)) {
+        case 0: // flip a byte
+            if (!input.empty()) input[pick(input.size())] = static_cast<char>(pick(256));
+            break;
+        case 1: // cut the tail, as a half-written file
+            input.resize(pick(input.size() + 1));
+            break;
+        case 2: // drop a range
+            if (!input.empty()) input.erase(pick(input.size()), pick(64));
+            break;
+        case 3: // repeat a range
+            if (!input.empty()) {
+                const std::size_t at = pick(input.size());
+                input.insert(pick(input.size()), input.substr(at, pick(256)));
+            }
+            break;
+        case 4: // put in a value that a field may not hold
+            input.insert(pick(input.size() + 1), pick(2) == 0 ? "-99999999999" : "null");
+            break;
+        default: // random bytes
+            for (std::size_t n = pick(16); n > 0; --n) input.insert(pick(input.size() + 1), 1, static_cast<char>(pick(256)));
+            break;
+        }
+    }
+    return input;
+}
+
+void RunInput(const std::string& input) {
+    LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    long runs = 20000;
+    unsigned seed = 1;
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--runs" && i + 1 < argc) runs = std::strtol(argv[++i], nullptr, 10);
+        else if (arg == "--seed" && i + 1 < argc) seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+        else files.push_back(arg);
+    }
+    for (const std::string& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        RunInput({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    }
+    const std::vector<std::string> seeds = SeedInputs();
+    for (const std::string& input : seeds) RunInput(input);
+    std::mt19937 random(seed);
+    for (long run = 0; run < runs; ++run) RunInput(Mutated(seeds[static_cast<std::size_t>(run) % seeds.size()], random));
+    std::printf("fuzz_profile_load: %zu files and %ld generated inputs read without a fault\n", files.size(), runs);
+    return 0;
+}
+#endif

@@ -1,0 +1,3 @@
+#include "game/core/MainValues.h"
+
+std::unique_ptr<MainValues> MainValues::mv;

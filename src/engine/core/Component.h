@@ -12,6 +12,7 @@ class GameObject;
 class Transform;
 class Collision;
 class Collider;
+class FieldVisitor;
 
 // Something attached to a game object. The engine calls the lifecycle callbacks below in this
 // order: Awake (once, when the object is first active in a loaded scene), OnEnable, Start (once,
@@ -44,6 +45,9 @@ public:
 
     // The registered type name (scene files and dumps); "Component" when unregistered.
     [[nodiscard]] virtual const char* TypeName() const { return "Component"; }
+    // Hands each data field to the visitor in declaration order (ENGINE_COMPONENT in
+    // engine/data/ComponentFields.h); scene files, clones and dumps all go through it.
+    virtual void VisitComponentFields(FieldVisitor& /*visitor*/) {}
 
     // Lifecycle callbacks
     virtual void Awake() {}

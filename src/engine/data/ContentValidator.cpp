@@ -1,0 +1,85 @@
+#include "engine/data/ContentValidator.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/base/Json.h"
+#include "engine/core/World.h"
+#include "engine/data/ContentFolder.h"
+#include "engine/data/ContentResources.h"
+#include "engine/data/SceneFile.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kScenes = "scenes/";
+constexpr std::string_view kResources = "resources/";
+constexpr std::string_view kJson = ".json";
+
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
+
+ContentLoadResult CheckJsonText(std::string_view name) {
+    std::string whyNot;
+    const std::optional<std::string> text = ContentFolder::ReadText(name, &whyNot);
+    if (!text) return ContentLoadResult::Failure(ContentError{std::string(name), "", "", whyNot});
+    const JsonParseResult parsed = ParseJsonText(*text);
+    if (!parsed.ok) return ContentLoadResult::Failure(ContentError{std::string(name), "", "", parsed.error});
+    return {};
+}
+
+std::vector<std::string> ContentFileNames(std::vector<ContentError>& errors) {
+    std::vector<std::string> names;
+    const fs::path root = ContentFolder::Root();
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) {
+        errors.push_back(ContentError{root.string(), "", "", "the content folder does not exist"});
+        return names;
+    }
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file(ec)) names.push_back(it->path().lexically_relative(root).generic_string());
+    }
+    if (ec) errors.push_back(ContentError{root.string(), "", "", "cannot list the content folder: " + ec.message()});
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+ContentCheckReport ContentValidator::CheckAll() {
+    std::unique_ptr<World> ownWorld;
+    if (World::Current() == nullptr) ownWorld = std::make_unique<World>();
+    ContentResources::Install();
+    ContentCheckReport report;
+    for (const std::string& name : ContentFileNames(report.errors)) {
+        const std::optional<ContentLoadResult> result = CheckFile(name);
+        if (!result) {
+            ++report.filesSkipped;
+            continue;
+        }
+        ++report.filesChecked;
+        if (!*result) report.errors.push_back(result->error);
+    }
+    return report;
+}
+
+std::optional<ContentLoadResult> ContentValidator::CheckFile(std::string_view name) {
+    if (!EndsWith(name, kJson)) return std::nullopt;
+    if (StartsWith(name, kScenes)) return SceneFile::Validate(name);
+    if (StartsWith(name, kResources)) {
+        const std::string_view path = name.substr(kResources.size(), name.size() - kResources.size() - kJson.size());
+        ContentResources::FileResult loaded = ContentResources::LoadFile(path);
+        if (!loaded.found) return ContentLoadResult::Failure(ContentError{std::string(name), "", "", "the file vanished while being checked"});
+        return std::move(loaded.result);
+    }
+    return CheckJsonText(name);
+}
+
+} // namespace engine

@@ -1,0 +1,17 @@
+#include "game/core/ABChanger.h"
+
+#include <variant>
+
+#include "game/core/ABConfig.h"
+#include "game/core/ABConfigDefaults.h"
+
+void ABChanger::Awake() {
+    if (type != ChangerType::RemoveObjects) return;
+    // A scene started on its own has no ABConfig; the key's default then decides.
+    ABConfig* config = ABConfig::Instance();
+    const ABConfigDefaults::Value fallback = ABConfigDefaults::Default(abEvent);
+    const bool* fallbackOn = std::get_if<bool>(&fallback);
+    const bool isOn = config != nullptr ? config->GetBool(abEvent) : fallbackOn != nullptr && *fallbackOn;
+    if (!isOn) return;
+    for (const engine::Ref<engine::GameObject>& object : objects) Destroy(object.Get());
+}

@@ -1,0 +1,125 @@
+#include "game/core/services/LocalRemoteConfigService.h"
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+#include "engine/base/DataFolder.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "game/core/services/GameServices.h"
+#include "game/core/services/IMonotonicClock.h"
+
+namespace {
+
+// A values file is a handful of keys; anything far larger is not one.
+constexpr std::uintmax_t kMaxValuesFileBytes = 1u << 20;
+
+std::string LocalDateTimeNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return std::string(text, n);
+}
+
+std::optional<std::string> ValueText(const engine::Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
+    if (value.is_number()) return value.dump();
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxValuesFileBytes) return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+LocalRemoteConfigService::LocalRemoteConfigService(LocalRemoteConfigSettings settings) : settings(std::move(settings)) {}
+
+void LocalRemoteConfigService::SetDefaultsAsync(RemoteDefaults newDefaults, Completion done) {
+    defaults.clear();
+    for (auto& [key, text] : newDefaults) defaults.insert_or_assign(std::move(key), std::move(text));
+    readyWork.push_back(ReadyWork{false, std::move(done)});
+}
+
+void LocalRemoteConfigService::FetchAsync(std::optional<double> /*cacheAgeSeconds*/, FetchCompletion done) {
+    // Every fetch reads the file afresh: there is no cache to age.
+    lastFetchStatus = RemoteFetchStatus::Pending;
+    const double due = GameServices::Clock().NowSeconds() + settings.fetchDelaySeconds;
+    pendingFetches.push_back(PendingFetch{due, std::move(done)});
+}
+
+void LocalRemoteConfigService::ActivateAsync(Completion done) {
+    readyWork.push_back(ReadyWork{true, std::move(done)});
+}
+
+RemoteValue LocalRemoteConfigService::GetValue(std::string_view key) const {
+    if (const auto it = active.find(key); it != active.end()) return RemoteValue(it->second);
+    if (const auto it = defaults.find(key); it != defaults.end()) return RemoteValue(it->second);
+    return RemoteValue();
+}
+
+void LocalRemoteConfigService::Poll() {
+    // Completions may start new work; take the lists first so that work waits for the next Poll.
+    std::vector<ReadyWork> ready = std::exchange(readyWork, {});
+    for (ReadyWork& work : ready) {
+        if (work.activates) {
+            for (const auto& [key, text] : fetched) active.insert_or_assign(key, text);
+        }
+        if (work.done) work.done();
+    }
+    const double now = GameServices::Clock().NowSeconds();
+    std::vector<PendingFetch> due;
+    std::erase_if(pendingFetches, [&](PendingFetch& fetch) {
+        if (fetch.dueSeconds > now) return false;
+        due.push_back(std::move(fetch));
+        return true;
+    });
+    for (PendingFetch& fetch : due) FinishFetch(std::move(fetch));
+}
+
+void LocalRemoteConfigService::FinishFetch(PendingFetch fetch) {
+    lastFetchTime = LocalDateTimeNow();
+    lastFetchStatus = RemoteFetchStatus::Failure;
+    fetched.clear();
+    if (const std::optional<std::string> text = ReadValuesText()) {
+        const engine::JsonParseResult parsed = engine::ParseJsonText(*text);
+        if (!parsed.ok || !parsed.json.is_object()) {
+            engine::Debug::LogError("LocalRemoteConfigService: " + SourceName() + " is not a JSON object of values (" +
+                                    (parsed.ok ? std::string("wrong shape") : parsed.error) + "); fetch failed");
+        } else {
+            for (const auto& [key, value] : parsed.json.items()) {
+                if (const std::optional<std::string> valueText = ValueText(value)) fetched.insert_or_assign(key, *valueText);
+                else engine::Debug::LogWarning("LocalRemoteConfigService: " + SourceName() + ": \"" + key + "\" is not a number, boolean or string; skipped");
+            }
+            lastFetchStatus = RemoteFetchStatus::Success;
+        }
+    }
+    if (fetch.done) fetch.done(true);
+}
+
+std::optional<std::string> LocalRemoteConfigService::ReadValuesText() const {
+    if (!settings.valuesPath.empty()) {
+        std::optional<std::string> text = ReadWholeFile(settings.valuesPath);
+        // A path that was set on purpose but reads nothing is a mistake worth telling.
+        if (!text) engine::Debug::LogWarning("LocalRemoteConfigService: no readable values file of at most 1 MB at " + settings.valuesPath + "; fetch failed");
+        return text;
+    }
+    if (!engine::DataFolder::Exists(settings.valuesFile)) return std::nullopt;
+    return engine::DataFolder::ReadText(settings.valuesFile);
+}
+
+std::string LocalRemoteConfigService::SourceName() const {
+    return settings.valuesPath.empty() ? settings.valuesFile : settings.valuesPath;
+}

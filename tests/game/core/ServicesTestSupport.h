@@ -1,0 +1,111 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/DataFolder.h"
+#include "engine/base/Log.h"
+#include "engine/base/PlayerPrefs.h"
+#include "engine/core/World.h"
+#include "game/core/AnalyticsSend.h"
+#include "game/core/GameManager.h"
+#include "game/core/MainValues.h"
+#include "game/core/services/GameServices.h"
+#include "game/core/services/ManualClock.h"
+#include "game/core/services/ManualRemoteConfigService.h"
+#include "game/core/services/RecordingAppEventService.h"
+#include "game/core/services/RecordingEventAnalyticsService.h"
+#include "game/core/services/RecordingJsonAnalyticsService.h"
+
+namespace servicestest {
+
+// Collects log lines (all types) and keeps stderr quiet.
+class LogLines {
+public:
+    LogLines() {
+        engine::Debug::SetStderrEnabled(false);
+        id = engine::Debug::Subscribe([this](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
+    }
+    ~LogLines() {
+        engine::Debug::Unsubscribe(id);
+        engine::Debug::SetStderrEnabled(true);
+    }
+    [[nodiscard]] int Count(const std::string& part) const {
+        int n = 0;
+        for (const std::string& line : lines) n += line.find(part) != std::string::npos ? 1 : 0;
+        return n;
+    }
+    std::vector<std::string> lines;
+
+private:
+    std::uint64_t id = 0;
+};
+
+// A world, a fresh data folder (so the settings store starts empty), a manual clock and no
+// services; tests install the doubles they need. Global game state is put back afterwards.
+class ServicesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tankwar-services-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        engine::DataFolder::SetRoot(root);
+        GameServices::Reset();
+        clock = GameServices::Install(std::make_unique<ManualClock>());
+        ResetGameState();
+    }
+
+    void TearDown() override {
+        world.reset();
+        GameServices::Reset();
+        ResetGameState();
+        MainValues::mv.reset();
+        engine::DataFolder::SetRoot({});
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+
+    static void ResetGameState() {
+        AnalyticsSend::firebaseReady = false;
+        GameManager::gameState = GameManager::GameState::Lobby;
+        GameManager::tanks.clear();
+        GameManager::soldiers.clear();
+        GameManager::robot.clear();
+        GameManager::jeeps.clear();
+        GameManager::airEnemies.clear();
+    }
+
+    // A profile as a new game has it, with the given position in the campaign.
+    static MainValues& UseProfile(int globalLevel = 1, int level = 1) {
+        MainValues::mv = std::make_unique<MainValues>();
+        MainValues::mv->globalLevel = globalLevel;
+        MainValues::mv->level = level;
+        MainValues::mv->currentTank = HeroSavedTanks{};
+        return *MainValues::mv;
+    }
+
+    // Steps one frame; the clock moves with the game so both agree.
+    void Frame(float seconds = 1.0f / 60.0f) {
+        clock->Advance(seconds);
+        world->Step(seconds);
+    }
+
+    static std::string FileText(const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    LogLines log;
+    std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
+    std::filesystem::path root;
+    ManualClock* clock = nullptr;
+};
+
+} // namespace servicestest

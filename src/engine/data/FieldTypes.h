@@ -194,7 +194,9 @@ template <class T> bool CheckRecordKeys(const Json& in, const T& record, FieldRe
     for (const auto& [key, item] : in.items()) {
         bool known = false;
         for (const char* name : names) known = known || key == name;
-        if (!known) return reader.Fail("unknown field '" + key + "' (fields: " + ListFieldNames(names) + ")");
+        if (known) continue;
+        const FieldReader::Scope scope(reader, key);
+        return reader.Fail("unknown field (fields: " + ListFieldNames(names) + ")");
     }
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/base/Fields.h"
+#include "engine/data/ComponentFields.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -17,7 +17,7 @@ public:
     ABConfigKeys abEvent = ABConfigKeys::interstitial_lose_off;
     ChangerType type = ChangerType::RemoveObjects;
     std::vector<engine::Ref<engine::GameObject>> objects;
-    ENGINE_FIELDS(ABChanger, abEvent, type, objects)
+    ENGINE_COMPONENT(ABChanger, abEvent, type, objects)
 
     void Awake() override;
 };

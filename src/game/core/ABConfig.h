@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Fields.h"
+#include "engine/data/ComponentFields.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "game/core/ABConfigDefaults.h"
@@ -30,7 +30,7 @@ public:
     // Scene settings
     bool zeroCacheTimeSpan = false; // fetch with a cache age of zero instead of the service's own
     float fetchTimeout = 2.0f;      // seconds after the fetch request in which values may arrive
-    ENGINE_FIELDS(ABConfig, zeroCacheTimeSpan, fetchTimeout)
+    ENGINE_COMPONENT(ABConfig, zeroCacheTimeSpan, fetchTimeout)
 
     // Readers: the key's default before the decision, else its value, fixed at the first read.
     // A value the service can't give as the type (or a non-finite float) is logged on every

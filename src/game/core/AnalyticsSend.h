@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/data/ComponentFields.h"
 #include "game/core/services/AnalyticsParams.h"
 
 // The single entry for game events. SendEvent fans an event out to the analytics services:
@@ -23,6 +24,8 @@ public:
     [[nodiscard]] static AnalyticsSend* analytics();
     // The event analytics service is ready (set and cleared by the ad start-up).
     static inline bool firebaseReady = false;
+
+    ENGINE_COMPONENT(AnalyticsSend)
 
     // Events
     void SendEvent(const std::string& message, const AnalyticsParams& param);

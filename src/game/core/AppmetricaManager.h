@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/data/ComponentFields.h"
 #include "game/core/services/AnalyticsParams.h"
 
 // Builds the events of the JSON analytics service: the campaign ones that AnalyticsSend forwards
@@ -34,6 +35,7 @@ public:
     static void SetGateCountsSource(std::function<std::optional<GateCounts>()> source);
 
     int fightLevelStart = -1; // level id of the base fight under way; -1 when none
+    ENGINE_COMPONENT(AppmetricaManager)
 
     // Campaign events, from AnalyticsSend: the three listed names are reported, others ignored.
     void SendEvent(const std::string& message, const AnalyticsParams& param);

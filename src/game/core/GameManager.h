@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/data/ComponentFields.h"
 #include "game/core/services/AnalyticsParams.h"
 
 // The persistent game-state singleton of the campaign: the global state, the registries of the
@@ -44,6 +45,7 @@ public:
     bool sendFinish = false;  // a started level still owes its finishing event
     bool firstTech = true;    // the first scene load of the process is not reported yet
     float gameStartTime = 0.0f; // game clock (seconds) when the current level started
+    ENGINE_COMPONENT(GameManager)
 
     // Level progress events
     void SendLevelStartEvent();

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/base/Fields.h"
+#include "engine/data/ComponentFields.h"
 #include "engine/core/Behaviour.h"
 
 // A developer check of the remote configuration: shows `testValue` at the first frame and again
@@ -11,7 +11,7 @@ public:
     // What the test text shows; the scene's text element displays it.
     std::string testText;
     float testValue = 100.0f;
-    ENGINE_FIELDS(TestRemConf, testValue)
+    ENGINE_COMPONENT(TestRemConf, testValue)
 
     // Reads and shows the value again (bound to a scene button).
     void PrintTestValue();

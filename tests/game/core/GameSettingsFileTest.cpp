@@ -46,8 +46,7 @@ TEST_F(GameSettingsFile, MissingFileUnsetsEverySetting) {
     EXPECT_FALSE(errors.empty());
 }
 
-TEST_F(GameSettingsFile, OneBadSettingKeepsTheOthers) {
-    // Only the key exists so far; a wrong second entry of the same file must not unset it.
+TEST_F(GameSettingsFile, EntriesThisBuildDoesNotKnowAreIgnored) {
     PutFile(root / "settings.json", R"({"saveXorKey": 33, "unknownSetting": [1]})");
     EXPECT_TRUE(GameSettings::Load(root / "settings.json"));
     EXPECT_EQ(GameSettings::Current().SaveXorKey(), 33);

@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+
+#include "engine/base/JsonTypes.h"
+
+namespace engine {
+
+class Asset;
+struct AssetLoadContext;
+
+// Content files of the rendering assets, each {"type": "<kind>", "fields": {...}}:
+//   "Material":      shader, renderQueue, floats, colors, vectors, textures (each {texture,
+//                    offset, scale}), keywords
+//   "Mesh":          vertices, normals, uv, colors, subMeshes (index lists), recalculateNormals
+//   "Texture2D":     width, height, filterMode, wrapMode (no pixels: images are drawn flat)
+//   "RenderTexture": width, height, depth
+//   "Sprite":        texture, rect, pivot, pixelsPerUnit, border
+//   "SpriteAtlas":   sprites (names)
+// and the built-in shapes by name ("Primitives/Cube", ...). A file with a fault (an index
+// outside the vertices, a size below 1) is refused with the field named.
+class RenderAssetFiles {
+public:
+    static void Register();
+
+private:
+    [[nodiscard]] static std::unique_ptr<Asset> LoadMaterial(const Json& file, AssetLoadContext& context);
+    [[nodiscard]] static std::unique_ptr<Asset> LoadMesh(const Json& file, AssetLoadContext& context);
+    [[nodiscard]] static std::unique_ptr<Asset> LoadTexture2D(const Json& file, AssetLoadContext& context);
+    [[nodiscard]] static std::unique_ptr<Asset> LoadRenderTexture(const Json& file, AssetLoadContext& context);
+    [[nodiscard]] static std::unique_ptr<Asset> LoadSprite(const Json& file, AssetLoadContext& context);
+    [[nodiscard]] static std::unique_ptr<Asset> LoadSpriteAtlas(const Json& file, AssetLoadContext& context);
+};
+
+} // namespace engine

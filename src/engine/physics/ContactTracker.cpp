@@ -1,0 +1,220 @@
+#include "engine/physics/ContactTracker.h"
+
+#include <exception>
+#include <string>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsRecords.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine::detail {
+namespace {
+
+// Bullet keeps points a little apart from touching in its manifolds; solid contacts count from
+// this close, so a resting box does not flicker between stay and exit.
+constexpr float kContactDistance = 0.01f;
+// A trigger reports only a real overlap.
+constexpr float kTriggerDistance = 0.0f;
+
+std::uint64_t Packed(ObjectHandle handle) { return (std::uint64_t{handle.index} << 32) | handle.generation; }
+
+Vector3 VelocityOf(const ColliderRecord& record, const PhysicsTables& tables) {
+    const BodyRecord* body = tables.bodies.Get(record.body);
+    return body != nullptr ? body->velocityBeforeStep : Vector3::zero;
+}
+
+// The Behaviours on the collider's object and on its rigidbody's object, which hear about
+// the collider's contacts.
+std::vector<Ref<Component>> Listeners(const Collider& collider) {
+    std::vector<Ref<Component>> listeners;
+    const GameObject* own = collider.gameObject();
+    const Rigidbody* body = collider.attachedRigidbody();
+    const GameObject* bodyObject = body != nullptr ? body->gameObject() : nullptr;
+    for (const GameObject* object : {own, bodyObject == own ? nullptr : bodyObject}) {
+        if (object == nullptr) continue;
+        for (const auto& component : object->components()) {
+            if (component->IsBehaviour()) listeners.emplace_back(component.get());
+        }
+    }
+    return listeners;
+}
+
+template <class Call>
+void Notify(const std::vector<Ref<Component>>& listeners, const char* what, Call&& call) {
+    for (const Ref<Component>& ref : listeners) {
+        Component* component = ref.Get();
+        // A listener disabled or destroyed by an earlier callback of this dispatch hears nothing.
+        if (component == nullptr || !component->isActiveAndEnabled()) continue;
+        try {
+            call(*component);
+        } catch (const std::exception& e) {
+            Debug::LogException(std::string(what) + " of '" + component->name() + "' threw: " + e.what());
+        } catch (...) {
+            Debug::LogException(std::string(what) + " of '" + component->name() + "' threw");
+        }
+    }
+}
+
+const char* NameOf(bool isTrigger, int phase) {
+    static const char* const names[2][3] = {{"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"},
+                                            {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"}};
+    return names[isTrigger ? 1 : 0][phase];
+}
+
+} // namespace
+
+void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const PhysicsTables& tables) {
+    ++step_;
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        const int points = manifold->getNumContacts();
+        if (points == 0) continue;
+        const btCollisionObject& objectA = *manifold->getBody0();
+        const btCollisionObject& objectB = *manifold->getBody1();
+        const PhysicsObjectInfo* infoA = PhysicsTables::InfoOf(objectA);
+        const PhysicsObjectInfo* infoB = PhysicsTables::InfoOf(objectB);
+        if (infoA == nullptr || infoB == nullptr) continue;
+        const bool isTrigger = infoA->isTrigger || infoB->isTrigger;
+        const float limit = isTrigger ? kTriggerDistance : kContactDistance;
+        const bool awake = objectA.isActive() || objectB.isActive();
+        for (int j = 0; j < points; ++j) {
+            const btManifoldPoint& point = manifold->getContactPoint(j);
+            if (point.getDistance() > limit) continue;
+            const ColliderRecord* first = tables.ColliderAt(objectA, point.m_index0);
+            const ColliderRecord* second = tables.ColliderAt(objectB, point.m_index1);
+            if (first == nullptr || second == nullptr) continue;
+            AddPoint(*first, *second, point, isTrigger, awake, tables);
+        }
+    }
+    ListEvents();
+}
+
+void ContactTracker::AddPoint(const ColliderRecord& first, const ColliderRecord& second, const btManifoldPoint& point,
+                              bool isTrigger, bool awake, const PhysicsTables& tables) {
+    const std::uint64_t firstKey = Packed(first.collider.handle());
+    const std::uint64_t secondKey = Packed(second.collider.handle());
+    const bool flipped = secondKey < firstKey;
+    const ColliderRecord& a = flipped ? second : first;
+    const ColliderRecord& b = flipped ? first : second;
+    const Key key{flipped ? secondKey : firstKey, flipped ? firstKey : secondKey};
+
+    auto [found, inserted] = index_.try_emplace(key, pairs_.size());
+    if (inserted) {
+        pairs_.emplace_back();
+        pairs_.back().a = a.collider;
+        pairs_.back().b = b.collider;
+    }
+    Pair& pair = pairs_[found->second];
+    if (pair.seenStep != step_) {
+        pair.seenStep = step_;
+        pair.points.clear();
+        pair.impulseOnA = Vector3::zero;
+        pair.velocityA = VelocityOf(a, tables);
+        pair.velocityB = VelocityOf(b, tables);
+        pair.isTrigger = isTrigger;
+        pair.awake = false;
+    }
+    pair.awake = pair.awake || awake;
+    // Bullet's normal points from its second object to its first.
+    const Vector3 normal = FromBullet(point.m_normalWorldOnB) * (flipped ? -1.0f : 1.0f);
+    const Vector3 position = (FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) * 0.5f;
+    pair.points.push_back(Point{position, normal, point.getDistance()});
+    pair.impulseOnA += normal * point.getAppliedImpulse();
+}
+
+void ContactTracker::ListEvents() {
+    events_.clear();
+    exited_.clear();
+    std::vector<Pair> kept;
+    kept.reserve(pairs_.size());
+    index_.clear();
+    for (Pair& pair : pairs_) {
+        if (pair.seenStep != step_) {
+            // A pair whose collider was destroyed just ends; nobody is left to tell about it.
+            if (pair.a && pair.b) {
+                events_.push_back(Event{Phase::Exit, true, exited_.size()});
+                exited_.push_back(std::move(pair));
+            }
+            continue;
+        }
+        // Resting pairs whose bodies sleep send no stay messages, as nothing changes for them.
+        if (pair.isNew || pair.awake) {
+            events_.push_back(Event{pair.isNew ? Phase::Enter : Phase::Stay, false, kept.size()});
+        }
+        pair.isNew = false;
+        index_.emplace(Key{Packed(pair.a.handle()), Packed(pair.b.handle())}, kept.size());
+        kept.push_back(std::move(pair));
+    }
+    pairs_.swap(kept);
+}
+
+void ContactTracker::Dispatch() {
+    // Callbacks cannot reach Collect, so pairs_ and exited_ hold still while we walk them.
+    for (const bool triggers : {true, false}) {
+        for (const Event& event : events_) {
+            const Pair& pair = event.exited ? exited_[event.index] : pairs_[event.index];
+            if (pair.isTrigger == triggers) Raise(pair, event.phase);
+        }
+    }
+    events_.clear();
+    exited_.clear();
+}
+
+void ContactTracker::Raise(const Pair& pair, Phase phase) {
+    if (pair.isTrigger) {
+        RaiseTrigger(pair.a, pair.b, phase);
+        RaiseTrigger(pair.b, pair.a, phase);
+        return;
+    }
+    RaiseCollision(pair, true, phase);
+    RaiseCollision(pair, false, phase);
+}
+
+void ContactTracker::RaiseTrigger(const Ref<Collider>& self, const Ref<Collider>& other, Phase phase) {
+    const Collider* collider = self.Get();
+    if (collider == nullptr || other.IsNull()) return;
+    const std::vector<Ref<Component>> listeners = Listeners(*collider);
+    Notify(listeners, NameOf(true, static_cast<int>(phase)), [&other, phase](Component& c) {
+        Collider* otherCollider = other.Get();
+        if (otherCollider == nullptr) return;
+        switch (phase) {
+        case Phase::Enter: c.OnTriggerEnter(otherCollider); break;
+        case Phase::Stay: c.OnTriggerStay(otherCollider); break;
+        case Phase::Exit: c.OnTriggerExit(otherCollider); break;
+        }
+    });
+}
+
+void ContactTracker::RaiseCollision(const Pair& pair, bool forA, Phase phase) {
+    const Ref<Collider>& self = forA ? pair.a : pair.b;
+    const Ref<Collider>& other = forA ? pair.b : pair.a;
+    const Collider* collider = self.Get();
+    if (collider == nullptr || other.IsNull()) return;
+    const std::vector<Ref<Component>> listeners = Listeners(*collider);
+    if (listeners.empty()) return;
+
+    const float sign = forA ? 1.0f : -1.0f;
+    std::vector<ContactPoint> contacts;
+    contacts.reserve(pair.points.size());
+    for (const Point& p : pair.points) contacts.push_back(ContactPoint{p.position, p.normal * sign, p.separation, self, other});
+    const Vector3 relative = forA ? pair.velocityB - pair.velocityA : pair.velocityA - pair.velocityB;
+    const Collision collision(other, std::move(contacts), relative, pair.impulseOnA * sign);
+
+    Notify(listeners, NameOf(false, static_cast<int>(phase)), [&collision, &other, phase](Component& c) {
+        if (other.IsNull()) return;
+        switch (phase) {
+        case Phase::Enter: c.OnCollisionEnter(collision); break;
+        case Phase::Stay: c.OnCollisionStay(collision); break;
+        case Phase::Exit: c.OnCollisionExit(collision); break;
+        }
+    });
+}
+
+} // namespace engine::detail

@@ -1,0 +1,85 @@
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+
+class btCollisionDispatcher;
+class btManifoldPoint;
+
+namespace engine {
+class Collider;
+class Collision;
+} // namespace engine
+
+namespace engine::detail {
+
+struct ColliderRecord;
+struct PhysicsTables;
+
+// Turns Bullet's contact manifolds after each step into enter, stay and exit messages for the
+// collider pairs that touch, and raises them on the Behaviours of both sides. Messages are
+// raised only after the step, from a list of their own, so callbacks may create, disable or
+// destroy anything.
+class ContactTracker {
+public:
+    // Reads the touching pairs of the step that just ended.
+    void Collect(btCollisionDispatcher& dispatcher, const PhysicsTables& tables);
+    // Raises the messages found by the last Collect: triggers first, then collisions.
+    void Dispatch();
+    [[nodiscard]] std::size_t pairCount() const { return pairs_.size(); }
+
+private:
+    enum class Phase { Enter, Stay, Exit };
+
+    struct Point {
+        Vector3 position;
+        Vector3 normal;   // toward side a
+        float separation;
+    };
+
+    struct Pair {
+        Ref<Collider> a; // the side with the lower handle
+        Ref<Collider> b;
+        std::vector<Point> points;
+        Vector3 impulseOnA;
+        Vector3 velocityA; // of a's body before the step
+        Vector3 velocityB;
+        std::uint64_t seenStep = 0;
+        bool isTrigger = false;
+        bool isNew = true;
+        bool awake = false; // either side was simulated this step
+    };
+
+    struct Event {
+        Phase phase;
+        bool exited;       // the pair is in exited_, not pairs_
+        std::size_t index;
+    };
+
+    struct Key {
+        std::uint64_t a;
+        std::uint64_t b;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const { return std::hash<std::uint64_t>()(key.a * 0x9E3779B97F4A7C15ull ^ key.b); }
+    };
+
+    void AddPoint(const ColliderRecord& first, const ColliderRecord& second, const btManifoldPoint& point,
+                  bool isTrigger, bool awake, const PhysicsTables& tables);
+    void ListEvents();
+    void Raise(const Pair& pair, Phase phase);
+    void RaiseTrigger(const Ref<Collider>& self, const Ref<Collider>& other, Phase phase);
+    void RaiseCollision(const Pair& pair, bool forA, Phase phase);
+
+    std::vector<Pair> pairs_;      // in the order they first touched
+    std::unordered_map<Key, std::size_t, KeyHash> index_;
+    std::vector<Pair> exited_;
+    std::vector<Event> events_;
+    std::uint64_t step_ = 0;
+};
+
+} // namespace engine::detail

@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btOverlapFilterCallback;
+class btRigidBody;
+class btSequentialImpulseConstraintSolver;
+
+namespace engine::detail {
+
+// The Bullet world and the parts it is made of, with our pair filter installed.
+class PhysicsScene {
+public:
+    PhysicsScene();
+    PhysicsScene(const PhysicsScene&) = delete;
+    PhysicsScene& operator=(const PhysicsScene&) = delete;
+    ~PhysicsScene();
+
+    [[nodiscard]] btDiscreteDynamicsWorld& world() { return *world_; }
+    [[nodiscard]] const btDiscreteDynamicsWorld& world() const { return *world_; }
+    [[nodiscard]] btCollisionDispatcher& dispatcher() { return *dispatcher_; }
+
+    void AddBody(btRigidBody& body);
+    void AddObject(btCollisionObject& object);
+    // Takes the object out and wakes the sleeping bodies that may have rested on it.
+    void Remove(btCollisionObject& object);
+    void UpdateBounds(btCollisionObject& object);
+    // Wakes the sleeping bodies whose bounds meet the object's, as it stands now.
+    void WakeAround(const btCollisionObject& object);
+    // Exactly one Bullet step of `seconds`, without substeps or interpolation.
+    void Step(float seconds);
+
+private:
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btOverlapFilterCallback> filter_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+};
+
+} // namespace engine::detail

@@ -1,0 +1,454 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <string>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/BodyAssembler.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/physics/PhysicsPose.h"
+#include "engine/physics/PhysicsQueries.h"
+#include "engine/physics/PhysicsRecords.h"
+#include "engine/physics/PhysicsScene.h"
+#include "engine/physics/PoseSync.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+using detail::BodyRecord;
+using detail::ColliderRecord;
+using detail::PhysicsId;
+
+namespace {
+
+constexpr float kPlaceholderRadius = 0.05f;
+// Flushing a change may reveal another (a collider placed into a body that must be rebuilt);
+// a few rounds always settle it.
+constexpr int kMaxFlushRounds = 4;
+
+int DepthOf(const Transform* transform) {
+    int depth = 0;
+    for (const Transform* t = transform->parent(); t != nullptr; t = t->parent()) ++depth;
+    return depth;
+}
+
+void SetHandle(btCollisionObject& object, detail::PhysicsObjectInfo& info) {
+    object.setUserPointer(&info);
+    object.setUserIndex(static_cast<int>(info.owner.index));
+    object.setUserIndex2(static_cast<int>(info.owner.generation));
+}
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : scene_(std::make_unique<detail::PhysicsScene>()),
+      tables_(std::make_unique<detail::PhysicsTables>()),
+      contacts_(std::make_unique<detail::ContactTracker>()),
+      queries_(std::make_unique<detail::PhysicsQueries>(scene_->world(), *tables_)),
+      poses_(std::make_unique<detail::PoseSync>(*scene_, *tables_)),
+      placeholder_(std::make_unique<btSphereShape>(kPlaceholderRadius)),
+      matrixVersion_(detail::LayerCollisionMatrix::version()) {
+    scene_->world().setGravity(detail::ToBullet(gravity_));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Bullet must let go of every object before the records that own them are freed.
+    for (int i = 0; i < tables_->bodies.capacity(); ++i) {
+        BodyRecord* record = tables_->bodies.At(i);
+        if (record != nullptr && record->inWorld) scene_->Remove(*record->body);
+    }
+    for (int i = 0; i < tables_->colliders.capacity(); ++i) {
+        ColliderRecord* record = tables_->colliders.At(i);
+        if (record != nullptr && record->object) scene_->Remove(*record->object);
+    }
+}
+
+PhysicsWorld* PhysicsWorld::Current() {
+    World* world = World::Current();
+    return world != nullptr ? &world->GetSubsystem<PhysicsWorld>() : nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::Existing() {
+    const World* world = World::Current();
+    return world != nullptr ? world->FindSubsystem<PhysicsWorld>() : nullptr;
+}
+
+// Stepping
+
+void PhysicsWorld::OnPhase(FramePhase phase) {
+    if (phase == FramePhase::FixedStep) Simulate(Time::fixedDeltaTime());
+}
+
+void PhysicsWorld::Simulate(float seconds) {
+    if (simulating_) {
+        Debug::LogError("PhysicsWorld: a step was asked for from inside a step's messages; ignored");
+        return;
+    }
+    if (!(seconds > 0.0f)) return;
+    simulating_ = true;
+    lastStepSeconds_ = seconds;
+    ReadPoses(seconds);
+    for (const PhysicsId id : bodyOrder_) {
+        if (BodyRecord* record = tables_->bodies.Get(id)) {
+            record->velocityBeforeStep = detail::FromBullet(record->body->getLinearVelocity());
+            record->awakeBeforeStep = record->body->isActive();
+        }
+    }
+    scene_->Step(seconds);
+    poses_->WriteBodies(bodyOrder_);
+    for (const PhysicsId id : poses_->ReadColliders(true)) MarkCollider(id);
+    contacts_->Collect(scene_->dispatcher(), *tables_);
+    contacts_->Dispatch();
+    simulating_ = false;
+}
+
+void PhysicsWorld::SyncTransforms() { ReadPoses(lastStepSeconds_); }
+
+void PhysicsWorld::ReadPoses(float stepSeconds) {
+    Flush();
+    for (const PhysicsId id : poses_->ReadBodies(bodyOrder_, stepSeconds)) MarkCollider(id);
+    for (const PhysicsId id : poses_->ReadColliders(false)) MarkCollider(id);
+    Flush();
+}
+
+void PhysicsWorld::SetGravity(Vector3 gravity) {
+    gravity_ = gravity;
+    scene_->world().setGravity(detail::ToBullet(gravity));
+    for (int i = 0; i < tables_->bodies.capacity(); ++i) {
+        BodyRecord* record = tables_->bodies.At(i);
+        const Rigidbody* rigidbody = record != nullptr ? record->rigidbody.Get() : nullptr;
+        if (rigidbody == nullptr) continue;
+        detail::BodyAssembler::ApplyGravity(*record->body, *rigidbody, gravity);
+        if (!rigidbody->isKinematic()) record->body->activate(true);
+    }
+}
+
+const detail::PhysicsQueries& PhysicsWorld::queries() {
+    Flush();
+    return *queries_;
+}
+
+std::size_t PhysicsWorld::bodyCount() const { return tables_->bodies.size(); }
+
+std::size_t PhysicsWorld::colliderCount() const { return tables_->colliders.size(); }
+
+std::size_t PhysicsWorld::touchingPairCount() const { return contacts_->pairCount(); }
+
+// Bodies
+
+PhysicsId PhysicsWorld::AddBody(Rigidbody& rigidbody) {
+    auto record = std::make_unique<BodyRecord>();
+    record->rigidbody = Ref<Rigidbody>(&rigidbody);
+    record->compound = std::make_unique<btCompoundShape>();
+    btVector3 inertia(0, 0, 0);
+    placeholder_->calculateLocalInertia(rigidbody.mass(), inertia);
+    record->body = std::make_unique<btRigidBody>(
+        btRigidBody::btRigidBodyConstructionInfo(rigidbody.mass(), nullptr, placeholder_.get(), inertia));
+    record->depth = DepthOf(rigidbody.transform());
+    BodyRecord& body = *record;
+    const PhysicsId id = tables_->bodies.Add(std::move(record));
+    body.info.owner = rigidbody.handle();
+    body.info.kind = detail::PhysicsObjectKind::Body;
+    body.info.record = id;
+    body.info.bodyIndex = id.index;
+    SetHandle(*body.body, body.info);
+    bodyOrder_.push_back(id);
+    orderDirty_ = true;
+    MarkBody(id);
+    // Colliders below that belonged to a body further up, or to none, now belong to this one.
+    for (const Collider* collider : rigidbody.GetComponentsInChildren<Collider>()) MarkCollider(collider->physicsId());
+    return id;
+}
+
+void PhysicsWorld::RemoveBody(PhysicsId id) {
+    std::unique_ptr<BodyRecord> record = tables_->bodies.Remove(id);
+    if (!record) return;
+    if (record->inWorld) scene_->Remove(*record->body);
+    for (const PhysicsId colliderId : record->colliders) {
+        ColliderRecord* collider = tables_->colliders.Get(colliderId);
+        if (collider == nullptr) continue;
+        collider->body = {};
+        collider->childIndex = -1;
+        collider->info.bodyIndex = -1;
+        MarkCollider(colliderId);
+    }
+    orderDirty_ = true;
+}
+
+void PhysicsWorld::BodyChanged(PhysicsId id) {
+    BodyRecord* record = tables_->bodies.Get(id);
+    if (record == nullptr) return;
+    if (const Rigidbody* rigidbody = record->rigidbody.Get()) {
+        const int depth = DepthOf(rigidbody->transform());
+        orderDirty_ = orderDirty_ || depth != record->depth;
+        record->depth = depth;
+    }
+    MarkBody(id);
+}
+
+void PhysicsWorld::BodySettingsChanged(PhysicsId id) {
+    BodyRecord* record = tables_->bodies.Get(id);
+    const Rigidbody* rigidbody = record != nullptr ? record->rigidbody.Get() : nullptr;
+    if (rigidbody == nullptr) return;
+    detail::BodyAssembler::ApplySettings(*record->body, *rigidbody, gravity_, lastStepSeconds_);
+    record->dampingStep = lastStepSeconds_;
+    if (!rigidbody->isKinematic()) record->body->activate(true);
+}
+
+btRigidBody* PhysicsWorld::BulletBody(PhysicsId id) {
+    Flush();
+    BodyRecord* record = tables_->bodies.Get(id);
+    return record != nullptr ? record->body.get() : nullptr;
+}
+
+Vector3 PhysicsWorld::CenterOfMass(PhysicsId id) {
+    Flush();
+    const BodyRecord* record = tables_->bodies.Get(id);
+    return record != nullptr ? record->centerOfMass : Vector3::zero;
+}
+
+void PhysicsWorld::SetMoveTarget(PhysicsId id, std::optional<Vector3> position, std::optional<Quaternion> rotation) {
+    BodyRecord* record = tables_->bodies.Get(id);
+    if (record == nullptr) return;
+    if (position) record->movePosition = position;
+    if (rotation) record->moveRotation = rotation->normalized();
+}
+
+std::vector<Collider*> PhysicsWorld::CollidersOf(PhysicsId body) {
+    Flush();
+    std::vector<Collider*> result;
+    const BodyRecord* record = tables_->bodies.Get(body);
+    if (record == nullptr) return result;
+    for (const PhysicsId id : record->colliders) {
+        const ColliderRecord* collider = tables_->colliders.Get(id);
+        if (collider != nullptr && collider->collider) result.push_back(collider->collider.Get());
+    }
+    return result;
+}
+
+// Colliders
+
+PhysicsId PhysicsWorld::AddCollider(Collider& collider) {
+    auto record = std::make_unique<ColliderRecord>();
+    record->collider = Ref<Collider>(&collider);
+    ColliderRecord& added = *record;
+    const PhysicsId id = tables_->colliders.Add(std::move(record));
+    added.info.owner = collider.handle();
+    added.info.record = id;
+    MarkCollider(id);
+    return id;
+}
+
+void PhysicsWorld::RemoveCollider(PhysicsId id) {
+    std::unique_ptr<ColliderRecord> record = tables_->colliders.Remove(id);
+    if (record) Detach(*record);
+}
+
+void PhysicsWorld::ColliderChanged(PhysicsId id, bool shapeChanged) {
+    ColliderRecord* record = tables_->colliders.Get(id);
+    if (record == nullptr) return;
+    record->shapeDirty = record->shapeDirty || shapeChanged;
+    MarkCollider(id);
+}
+
+Rigidbody* PhysicsWorld::AttachedBody(PhysicsId collider) {
+    Flush();
+    const ColliderRecord* record = tables_->colliders.Get(collider);
+    const BodyRecord* body = record != nullptr ? tables_->bodies.Get(record->body) : nullptr;
+    return body != nullptr ? body->rigidbody.Get() : nullptr;
+}
+
+std::optional<Bounds> PhysicsWorld::ColliderBounds(PhysicsId collider) {
+    Flush();
+    const ColliderRecord* record = tables_->colliders.Get(collider);
+    if (record == nullptr || !record->shape.shape) return std::nullopt;
+    btTransform pose;
+    if (record->object) {
+        pose = record->object->getWorldTransform();
+    } else if (const BodyRecord* body = tables_->bodies.Get(record->body); body != nullptr && record->childIndex >= 0) {
+        pose = body->body->getWorldTransform() * body->compound->getChildTransform(record->childIndex);
+    } else {
+        return std::nullopt;
+    }
+    btVector3 min;
+    btVector3 max;
+    record->shape.shape->getAabb(pose, min, max);
+    Bounds bounds;
+    bounds.SetMinMax(detail::FromBullet(min), detail::FromBullet(max));
+    return bounds;
+}
+
+// Pending changes
+
+void PhysicsWorld::MarkCollider(PhysicsId id) {
+    ColliderRecord* record = tables_->colliders.Get(id);
+    if (record == nullptr || record->dirty) return;
+    record->dirty = true;
+    dirtyColliders_.push_back(id);
+}
+
+void PhysicsWorld::MarkBody(PhysicsId id) {
+    BodyRecord* record = tables_->bodies.Get(id);
+    if (record == nullptr || record->dirty) return;
+    record->dirty = true;
+    dirtyBodies_.push_back(id);
+}
+
+void PhysicsWorld::Flush() {
+    if (detail::LayerCollisionMatrix::version() != matrixVersion_) {
+        matrixVersion_ = detail::LayerCollisionMatrix::version();
+        RefilterAll();
+    }
+    for (int round = 0; round < kMaxFlushRounds && (!dirtyColliders_.empty() || !dirtyBodies_.empty()); ++round) {
+        std::vector<PhysicsId> colliders;
+        colliders.swap(dirtyColliders_);
+        for (const PhysicsId id : colliders) PlaceCollider(id);
+        std::vector<PhysicsId> bodies;
+        bodies.swap(dirtyBodies_);
+        for (const PhysicsId id : bodies) RebuildBody(id);
+    }
+    if (orderDirty_) SortBodies();
+}
+
+void PhysicsWorld::RefilterAll() {
+    // Bullet only pairs objects as they start to overlap, so each is put in again.
+    for (int i = 0; i < tables_->colliders.capacity(); ++i) {
+        if (const ColliderRecord* record = tables_->colliders.At(i)) MarkCollider(record->info.record);
+    }
+}
+
+void PhysicsWorld::SortBodies() {
+    bodyOrder_.clear();
+    for (int i = 0; i < tables_->bodies.capacity(); ++i) {
+        if (const BodyRecord* record = tables_->bodies.At(i)) bodyOrder_.push_back(record->info.record);
+    }
+    std::stable_sort(bodyOrder_.begin(), bodyOrder_.end(), [this](PhysicsId a, PhysicsId b) {
+        return tables_->bodies.Get(a)->depth < tables_->bodies.Get(b)->depth;
+    });
+    orderDirty_ = false;
+}
+
+void PhysicsWorld::PlaceCollider(PhysicsId id) {
+    ColliderRecord* record = tables_->colliders.Get(id);
+    if (record == nullptr) return;
+    record->dirty = false;
+    const Collider* collider = record->collider.Get();
+    if (collider == nullptr) return;
+    Detach(*record);
+    const Vector3 scale = collider->transform()->lossyScale();
+    if (record->shapeDirty || !detail::Same(scale, record->builtScale)) {
+        record->shape = collider->BuildShape(scale);
+        record->builtScale = scale;
+        record->shapeDirty = false;
+    }
+    record->layer = collider->gameObject()->layer();
+    if (!record->shape.shape) return;
+    const PhysicsId ownerId = OwnerBody(*collider);
+    BodyRecord* owner = tables_->bodies.Get(ownerId);
+    record->body = ownerId;
+    if (owner != nullptr) owner->colliders.push_back(id);
+    if (owner != nullptr && !collider->isTrigger() && !record->shape.isConcave) {
+        MarkBody(ownerId);
+        return;
+    }
+    if (owner != nullptr && record->shape.isConcave && !collider->isTrigger() && !owner->rigidbody->isKinematic()) {
+        Debug::LogWarning("PhysicsWorld: the non-convex MeshCollider of '" + collider->name() +
+                          "' cannot move with a non-kinematic Rigidbody; it follows the body but adds no shape. "
+                          "Make it convex.");
+    }
+    AttachStandalone(id, *record, owner);
+}
+
+void PhysicsWorld::Detach(ColliderRecord& record) {
+    if (record.object) {
+        scene_->Remove(*record.object);
+        record.object.reset();
+    }
+    if (BodyRecord* body = tables_->bodies.Get(record.body)) {
+        std::erase(body->colliders, record.info.record);
+        if (record.childIndex >= 0) {
+            // The compound still points at this collider's shape: Bullet must not see the body
+            // until it is rebuilt.
+            if (body->inWorld) scene_->Remove(*body->body);
+            body->inWorld = false;
+            MarkBody(record.body);
+        }
+    }
+    record.body = {};
+    record.childIndex = -1;
+}
+
+void PhysicsWorld::AttachStandalone(PhysicsId id, ColliderRecord& record, const BodyRecord* owner) {
+    const Collider& collider = *record.collider.Get();
+    const detail::Pose pose = detail::ShapePose(collider);
+    record.lastPosition = pose.position;
+    record.lastRotation = pose.rotation;
+    record.moving = false;
+    record.info.kind = detail::PhysicsObjectKind::Collider;
+    record.info.record = id;
+    record.info.owner = collider.handle();
+    record.info.bodyIndex = owner != nullptr ? record.body.index : -1;
+    record.info.layerBits = 1 << record.layer;
+    record.info.isTrigger = collider.isTrigger();
+    record.info.hasRigidbody = owner != nullptr;
+    record.info.isDynamic = owner != nullptr && !owner->rigidbody->isKinematic();
+    record.info.isSolid = true;
+
+    auto object = std::make_unique<btCollisionObject>();
+    object->setCollisionShape(record.shape.shape.get());
+    object->setWorldTransform(detail::ToBullet(pose.position, pose.rotation));
+    int flags = owner != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (collider.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object->setCollisionFlags(flags);
+    // Static objects rest from the start, so resting bodies on them cost nothing.
+    if (owner == nullptr) object->setActivationState(ISLAND_SLEEPING);
+    SetHandle(*object, record.info);
+    record.object = std::move(object);
+    scene_->AddObject(*record.object);
+}
+
+void PhysicsWorld::RebuildBody(PhysicsId id) {
+    BodyRecord* record = tables_->bodies.Get(id);
+    if (record == nullptr) return;
+    record->dirty = false;
+    const Rigidbody* rigidbody = record->rigidbody.Get();
+    if (rigidbody == nullptr) return;
+    if (record->inWorld) scene_->Remove(*record->body);
+    detail::BodyAssembler::Assemble(*record, *rigidbody, *tables_, *placeholder_);
+    detail::BodyAssembler::ApplySettings(*record->body, *rigidbody, gravity_, lastStepSeconds_);
+    record->dampingStep = lastStepSeconds_;
+    scene_->AddBody(*record->body);
+    // Bullet hands every body the world's gravity as it comes in.
+    detail::BodyAssembler::ApplyGravity(*record->body, *rigidbody, gravity_);
+    record->body->activate(true);
+    record->inWorld = true;
+    // Colliders that stand alone but move with the body are filtered by its kinematic state.
+    for (const PhysicsId colliderId : record->colliders) {
+        ColliderRecord* collider = tables_->colliders.Get(colliderId);
+        if (collider == nullptr || !collider->object) continue;
+        collider->info.bodyIndex = id.index;
+        collider->info.hasRigidbody = true;
+        collider->info.isDynamic = !rigidbody->isKinematic();
+        scene_->Remove(*collider->object);
+        scene_->AddObject(*collider->object);
+    }
+}
+
+PhysicsId PhysicsWorld::OwnerBody(const Collider& collider) const {
+    for (const GameObject* object = collider.gameObject(); object != nullptr; object = object->parent()) {
+        const Rigidbody* rigidbody = object->GetComponent<Rigidbody>();
+        if (rigidbody != nullptr && tables_->bodies.Get(rigidbody->physicsId()) != nullptr) return rigidbody->physicsId();
+    }
+    return {};
+}
+
+} // namespace engine

@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/OffscreenContext.h"
 #include "app/WindowApp.h"
 
 #include <cstdlib>
@@ -11,11 +12,16 @@
 #include "engine/base/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/gl/GlRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 
 namespace {
 
 constexpr int kStartupScene = 0;
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+constexpr int kScreenshotWidth = 540;   // the 1080 x 1920 reference at half size, as the window opens
+constexpr int kScreenshotHeight = 960;
 
 void RegisterScenes() {
     engine::SceneManager::RegisterScene(engine::SceneInfo{"Startup", kStartupScene, "", {}});
@@ -25,6 +31,33 @@ void RegisterScenes() {
 void ApplyCommonOptions(const AppOptions& options) {
     if (!options.dataDir.empty()) engine::DataFolder::SetRoot(options.dataDir);
     if (options.seed) engine::Random::InitState(*options.seed);
+}
+
+// Runs one more frame with the cameras drawn off-screen and writes it as a PNG.
+bool RenderLastFrame(engine::World& world, const std::string& path) {
+    OffscreenContext context;
+    if (!context.Create(kScreenshotWidth, kScreenshotHeight)) {
+        std::cerr << "tankwar: cannot render the screenshot: no OpenGL context (see the log)\n";
+        return false;
+    }
+    engine::Screen::SetResolution(kScreenshotWidth, kScreenshotHeight);
+    engine::gl::GlTarget target;
+    engine::gl::GlRenderer renderer;
+    if (!target.Create(kScreenshotWidth, kScreenshotHeight) || !renderer.Init()) {
+        std::cerr << "tankwar: cannot render the screenshot (see the log)\n";
+        return false;
+    }
+    renderer.Install(*engine::RenderSystem::Current());
+    renderer.BeginFrame(kScreenshotWidth, kScreenshotHeight, target.framebuffer());
+    world.Step(kHeadlessFrameSeconds);
+    renderer.EndFrame();
+    engine::RenderSystem::Current()->SetCameraRenderer({});
+    if (!engine::gl::WritePng(path, kScreenshotWidth, kScreenshotHeight, target.ReadRgb())) {
+        std::cerr << "tankwar: cannot write " << path << "\n";
+        return false;
+    }
+    engine::Debug::Log("tankwar: screenshot written to " + path);
+    return true;
 }
 
 int RunHeadless(const AppOptions& options) {
@@ -37,7 +70,12 @@ int RunHeadless(const AppOptions& options) {
     int frames = options.frames;
     if (options.seconds >= 0.0f) frames = static_cast<int>(options.seconds / kHeadlessFrameSeconds + 0.5f);
     if (frames < 0) frames = 600;
-    world.RunFrames(frames, kHeadlessFrameSeconds);
+    if (options.screenshot.empty()) {
+        world.RunFrames(frames, kHeadlessFrameSeconds);
+    } else {
+        world.RunFrames(frames > 0 ? frames - 1 : 0, kHeadlessFrameSeconds);
+        if (!RenderLastFrame(world, options.screenshot)) return 1;
+    }
     world.SendApplicationQuit();
     engine::PlayerPrefs::Flush();
     engine::Debug::Log("tankwar: headless run finished after " + std::to_string(world.time().frameCount) + " frames");

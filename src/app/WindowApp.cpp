@@ -12,7 +12,10 @@
 #include "engine/base/PlayerPrefs.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
+#include "engine/gl/GlRenderer.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 
 namespace {
 
@@ -74,6 +77,12 @@ int RunWindow(const AppOptions& options, const std::function<bool(engine::World&
     std::filesystem::create_directories(engine::DataFolder::Root(), ignored);
     engine::Debug::SetLogFile((engine::DataFolder::Root() / "player.log").string());
     auto& input = world.GetSubsystem<engine::InputSystem>();
+    engine::gl::GlRenderer renderer;
+    if (!renderer.Init()) {
+        std::cerr << "tankwar: the window's shaders do not build (see the log); run ./play --headless instead\n";
+        return 2;
+    }
+    renderer.Install(*engine::RenderSystem::Current());
     if (!boot(world)) return 1;
 
     SdlEvents events(session.window);
@@ -91,13 +100,12 @@ int RunWindow(const AppOptions& options, const std::function<bool(engine::World&
         float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;
         if (dt > kLongestFrameSeconds) dt = kLongestFrameSeconds;
-        world.Step(dt);
-
         int w = kDefaultWidth, h = kDefaultHeight;
         SDL_GL_GetDrawableSize(session.window, &w, &h);
-        glViewport(0, 0, w, h);
-        glClearColor(0.35f, 0.55f, 0.75f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        engine::Screen::SetResolution(w, h);
+        renderer.BeginFrame(w, h, 0);
+        world.Step(dt);
+        renderer.EndFrame();
         SDL_GL_SwapWindow(session.window);
 
         const int target = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : kDefaultFrameRate;

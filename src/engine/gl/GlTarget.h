@@ -22,6 +22,7 @@ public:
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
     [[nodiscard]] GLuint colorTexture() const { return color_; }
+    [[nodiscard]] GLuint framebuffer() const { return framebuffer_; }
     // Top row first, RGB, 8 bits a channel.
     [[nodiscard]] std::vector<std::uint8_t> ReadRgb() const;
 

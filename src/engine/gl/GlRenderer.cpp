@@ -1,0 +1,247 @@
+#include "engine/gl/GlRenderer.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine::gl {
+namespace {
+
+const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform vec4 uTexTransform; // scale xy, offset zw
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vNormal = mat3(uNormalMatrix) * aNormal;
+    vUv = aUv * uTexTransform.xy + uTexTransform.zw;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kMeshFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform int uLit;
+uniform vec3 uLightDirection; // towards the light
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec4 uEmission;
+out vec4 fragColor;
+void main() {
+    vec4 base = texture(uTexture, vUv) * uColor * vColor;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        float diffuse = max(dot(n, uLightDirection), 0.0);
+        base.rgb = base.rgb * (uAmbient + uLightColor * diffuse) + uEmission.rgb;
+    }
+    fragColor = base;
+}
+)";
+
+constexpr Color kSkyColor{0.53f, 0.70f, 0.90f, 1.0f};
+constexpr Vector3 kAmbient{0.45f, 0.45f, 0.5f};
+
+bool IsTransparent(const Material& m) {
+    const std::string& shader = m.shader();
+    return m.renderQueue >= Material::kTransparentQueue || shader.find("Transparent") != std::string::npos ||
+           shader.find("Fade") != std::string::npos || shader.find("Particles") != std::string::npos;
+}
+
+bool IsUnlit(const Material& m) {
+    const std::string& shader = m.shader();
+    return shader.find("Unlit") != std::string::npos || shader.find("UI") != std::string::npos ||
+           shader.find("Particles") != std::string::npos;
+}
+
+Color MaterialColor(const Material& m) { return m.HasColor("_Color") ? m.GetColor("_Color") : Color::white; }
+
+} // namespace
+
+GlRenderer::GlRenderer() = default;
+
+GlRenderer::~GlRenderer() = default;
+
+bool GlRenderer::Init() { return meshShader_.Build("mesh", kMeshVertex, kMeshFragment); }
+
+void GlRenderer::Install(RenderSystem& renderSystem) {
+    renderSystem.SetCameraRenderer([this](Camera& camera) { DrawCamera(camera); });
+}
+
+void GlRenderer::BeginFrame(int screenWidth, int screenHeight, GLuint screenFramebuffer) {
+    screenWidth_ = screenWidth;
+    screenHeight_ = screenHeight;
+    screenFramebuffer_ = screenFramebuffer;
+    ++frame_;
+    current_ = FrameStats{};
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+    glViewport(0, 0, screenWidth_, screenHeight_);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderer::EndFrame() {
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+    glDisable(GL_SCISSOR_TEST);
+    lastFrame_ = current_;
+    if (frame_ % 120 == 0) {
+        meshes_.Sweep(frame_);
+        textures_.Sweep();
+    }
+}
+
+void GlRenderer::BindTarget(Camera& camera) {
+    RenderTexture* texture = camera.targetTexture.Get();
+    if (texture == nullptr) {
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+        return;
+    }
+    auto& target = targets_[texture->GetInstanceID()];
+    if (!target || target->width() != texture->width() || target->height() != texture->height()) {
+        target = std::make_unique<GlTarget>();
+        if (!target->Create(std::max(1, texture->width()), std::max(1, texture->height()))) return;
+        textures_.Alias(*texture, target->colorTexture());
+    }
+    target->Bind();
+}
+
+void GlRenderer::Clear(const Camera& camera) const {
+    const Rect r = camera.pixelRect();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.width), static_cast<GLsizei>(r.height));
+    switch (camera.clearFlags) {
+    case CameraClearFlags::Skybox:
+        glClearColor(kSkyColor.r, kSkyColor.g, kSkyColor.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClearFlags::SolidColor:
+        glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case CameraClearFlags::Nothing: break;
+    }
+}
+
+void GlRenderer::SetLighting(const Camera& camera) {
+    Vector3 towardLight = Vector3(0.3f, 0.8f, -0.5f).normalized();
+    Vector3 lightColor{0.75f, 0.75f, 0.7f};
+    if (RenderSystem* rs = RenderSystem::Find()) {
+        for (const Light* light : rs->lights()) {
+            if (light->type != LightType::Directional || !light->isActiveAndEnabled()) continue;
+            if ((light->cullingMask & (1 << camera.gameObject()->layer())) == 0 && light->cullingMask != -1) continue;
+            towardLight = -light->transform()->forward();
+            lightColor = Vector3(light->color.r, light->color.g, light->color.b) * light->intensity;
+            break;
+        }
+    }
+    meshShader_.Set("uLightDirection", towardLight);
+    meshShader_.Set("uLightColor", lightColor);
+    meshShader_.Set("uAmbient", kAmbient);
+}
+
+void GlRenderer::CollectDrawItems(const Camera& camera, std::vector<DrawItem>& opaque, std::vector<DrawItem>& transparent) {
+    const Vector3 eye = camera.transform()->position();
+    for (Renderer* renderer : camera.VisibleRenderers()) {
+        const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer);
+        if (meshRenderer == nullptr) continue;
+        const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
+        const Mesh* mesh = filter != nullptr ? filter->sharedMesh.Get() : nullptr;
+        if (mesh == nullptr) continue;
+        const GlMeshCache::Entry* entry = meshes_.Get(*mesh, frame_);
+        if (entry == nullptr) continue;
+        ++current_.objects;
+        std::vector<const Material*> materials;
+        for (const auto& slot : renderer->sharedMaterials) materials.push_back(slot.Get());
+        const float distance = (renderer->bounds().center - eye).sqrMagnitude();
+        for (int s = 0; s < static_cast<int>(entry->subMeshes.size()); ++s) {
+            const Material* m = s < static_cast<int>(materials.size()) ? materials[static_cast<std::size_t>(s)]
+                                : materials.empty()                    ? nullptr
+                                                                       : materials.back();
+            DrawItem item{renderer, entry, s, m, distance};
+            (m != nullptr && IsTransparent(*m) ? transparent : opaque).push_back(item);
+        }
+    }
+}
+
+void GlRenderer::Draw(const DrawItem& item, const Matrix4x4& viewProjection) {
+    const Matrix4x4& model = item.renderer->transform()->localToWorldMatrix();
+    const Material* m = item.material;
+    meshShader_.Set("uModel", model);
+    meshShader_.Set("uNormalMatrix", model.inverse().transpose());
+    meshShader_.Set("uViewProjection", viewProjection);
+    meshShader_.Set("uColor", m != nullptr ? MaterialColor(*m) : Color(0.8f, 0.8f, 0.8f, 1.0f));
+    meshShader_.Set("uLit", m != nullptr && IsUnlit(*m) ? 0 : 1);
+    meshShader_.Set("uEmission", m != nullptr && m->HasColor("_EmissionColor") ? m->GetColor("_EmissionColor") : Color::black);
+    Vector4 texTransform{1.0f, 1.0f, 0.0f, 0.0f};
+    const Texture* texture = m != nullptr ? m->mainTexture() : nullptr;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(texture));
+    meshShader_.Set("uTexTransform", texTransform);
+    const GlMeshCache::SubMesh& sub = item.mesh->subMeshes[static_cast<std::size_t>(item.subMesh)];
+    glBindVertexArray(item.mesh->vao);
+    glDrawElements(GL_TRIANGLES, sub.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(static_cast<std::uintptr_t>(sub.first) * sizeof(GLuint)));
+    ++current_.drawCalls;
+}
+
+void GlRenderer::DrawCamera(Camera& camera) {
+    if (!meshShader_.IsValid()) return;
+    ++current_.cameras;
+    BindTarget(camera);
+    const Rect r = camera.pixelRect();
+    glViewport(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.width), static_cast<GLsizei>(r.height));
+    Clear(camera);
+
+    std::vector<DrawItem> opaque;
+    std::vector<DrawItem> transparent;
+    CollectDrawItems(camera, opaque, transparent);
+    const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+
+    meshShader_.Use();
+    meshShader_.Set("uTexture", 0);
+    SetLighting(camera);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE); // content winding is not promised; lighting handles back faces
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const DrawItem& item : opaque) Draw(item, viewProjection);
+
+    std::stable_sort(transparent.begin(), transparent.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const DrawItem& item : transparent) Draw(item, viewProjection);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    if (camera.targetTexture.Get() != nullptr) glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+}
+
+} // namespace engine::gl

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/gl/GlRenderer.h"
+#include "engine/gl/GlTarget.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSize = 64;
+
+// One GL context for the whole binary: Mesa's start-up is the slow part.
+class GlContext : public ::testing::Environment {
+public:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        window = SDL_CreateWindow("test", 0, 0, kSize, kSize, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        context = SDL_GL_CreateContext(window);
+        ASSERT_NE(context, nullptr) << SDL_GetError();
+    }
+    void TearDown() override {
+        SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+[[maybe_unused]] const auto* const environment = ::testing::AddGlobalTestEnvironment(new GlContext);
+
+struct Pixel {
+    int r, g, b;
+};
+
+Pixel At(const std::vector<std::uint8_t>& rgb, int x, int y) {
+    const std::size_t i = (static_cast<std::size_t>(y) * kSize + static_cast<std::size_t>(x)) * 3;
+    return {rgb[i], rgb[i + 1], rgb[i + 2]};
+}
+
+} // namespace
+
+TEST(OffscreenRender, UnlitCubeShowsItsColourOverTheBackground) {
+    World world;
+    Screen::SetResolution(kSize, kSize);
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0.0f, 0.0f, 1.0f, 1.0f);
+    cameraObject->transform()->SetPosition({0, 0, -5});
+
+    GameObject* cube = GameObject::Create("Cube");
+    cube->AddComponent<MeshFilter>()->AdoptMesh(Mesh::CreatePrimitive(PrimitiveType::Cube));
+    auto* renderer = cube->AddComponent<MeshRenderer>();
+    auto material = std::make_unique<Material>("Unlit/Color");
+    material->SetColor(Color(1.0f, 0.0f, 0.0f, 1.0f));
+    renderer->AdoptMaterial(std::move(material));
+
+    gl::GlTarget target;
+    ASSERT_TRUE(target.Create(kSize, kSize));
+    gl::GlRenderer gl;
+    ASSERT_TRUE(gl.Init());
+    gl.Install(*RenderSystem::Current());
+    gl.BeginFrame(kSize, kSize, target.framebuffer());
+    world.Step(1.0f / 60.0f);
+    gl.EndFrame();
+    const std::vector<std::uint8_t> rgb = target.ReadRgb();
+
+    const Pixel centre = At(rgb, kSize / 2, kSize / 2);
+    EXPECT_GT(centre.r, 200);
+    EXPECT_LT(centre.g, 30);
+    EXPECT_LT(centre.b, 30);
+    const Pixel corner = At(rgb, 1, 1);
+    EXPECT_LT(corner.r, 30);
+    EXPECT_GT(corner.b, 200);
+    EXPECT_EQ(gl.lastFrame().drawCalls, 1);
+}
+
+TEST(OffscreenRender, ObjectsOffTheCullingMaskAreNotDrawn) {
+    World world;
+    Screen::SetResolution(kSize, kSize);
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::black;
+    camera->cullingMask = 1 << 0;
+    cameraObject->transform()->SetPosition({0, 0, -5});
+    GameObject* cube = GameObject::Create("Hidden");
+    cube->SetLayer(5);
+    cube->AddComponent<MeshFilter>()->AdoptMesh(Mesh::CreatePrimitive(PrimitiveType::Cube));
+    cube->AddComponent<MeshRenderer>();
+
+    gl::GlTarget target;
+    ASSERT_TRUE(target.Create(kSize, kSize));
+    gl::GlRenderer gl;
+    ASSERT_TRUE(gl.Init());
+    gl.Install(*RenderSystem::Current());
+    gl.BeginFrame(kSize, kSize, target.framebuffer());
+    world.Step(1.0f / 60.0f);
+    gl.EndFrame();
+    EXPECT_EQ(gl.lastFrame().drawCalls, 0);
+    const Pixel centre = At(target.ReadRgb(), kSize / 2, kSize / 2);
+    EXPECT_LT(centre.r + centre.g + centre.b, 10);
+}

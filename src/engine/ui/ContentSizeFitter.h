@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/base/Fields.h"
+#include "engine/core/Component.h"
+#include "engine/ui/ILayoutController.h"
+
+namespace engine {
+
+// Sizes its own rect to what the layout elements on its object ask for (a text's preferred
+// size, a layout group's children).
+class ContentSizeFitter final : public Component, public ILayoutController {
+public:
+    enum class FitMode { Unconstrained, MinSize, PreferredSize };
+
+    [[nodiscard]] const char* TypeName() const override { return "ContentSizeFitter"; }
+
+    FitMode horizontalFit = FitMode::Unconstrained;
+    FitMode verticalFit = FitMode::Unconstrained;
+    ENGINE_FIELDS(ContentSizeFitter, horizontalFit, verticalFit)
+
+    void SetLayoutHorizontal() override { Fit(0); }
+    void SetLayoutVertical() override { Fit(1); }
+    [[nodiscard]] bool ControlsOwnRect() const override { return true; }
+
+private:
+    void Fit(int axis);
+};
+
+} // namespace engine

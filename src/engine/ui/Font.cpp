@@ -1,0 +1,144 @@
+#include "engine/ui/Font.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <system_error>
+
+#include "engine/base/Log.h"
+
+// The engine's only copy of the rasterizer: static, so no other library's copy can clash with it.
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb_truetype.h>
+
+namespace engine {
+namespace {
+
+bool IsSafeResourcePath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+    if (path.find('\0') != std::string_view::npos) return false;
+    for (const auto& part : std::filesystem::path(path)) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+Font::~Font() = default;
+
+std::unique_ptr<Font> Font::LoadFromFile(const std::filesystem::path& file) {
+    auto bytes = ReadBytes(file);
+    if (!bytes) {
+        Debug::LogError("Font: cannot read '" + file.string() + "'");
+        return nullptr;
+    }
+    return LoadFromMemory(std::move(*bytes), file.stem().string());
+}
+
+std::unique_ptr<Font> Font::LoadFromMemory(std::vector<std::uint8_t> bytes, std::string name) {
+    // The rasterizer trusts table offsets, so at least the header it reads first must be there.
+    if (bytes.size() < 12) {
+        Debug::LogError("Font: '" + name + "' is too short to be a TrueType font");
+        return nullptr;
+    }
+    std::unique_ptr<Font> font(new Font());
+    font->bytes_ = std::move(bytes);
+    font->info_ = std::make_unique<stbtt_fontinfo>();
+    const int offset = stbtt_GetFontOffsetForIndex(font->bytes_.data(), 0);
+    if (offset < 0 || stbtt_InitFont(font->info_.get(), font->bytes_.data(), offset) == 0) {
+        Debug::LogError("Font: '" + name + "' is not a TrueType font");
+        return nullptr;
+    }
+    stbtt_GetFontVMetrics(font->info_.get(), &font->ascentUnits_, &font->descentUnits_, &font->lineGapUnits_);
+    font->SetName(std::move(name));
+    return font;
+}
+
+AssetProvider Font::FileProvider(std::filesystem::path contentRoot) {
+    return [root = std::move(contentRoot)](std::string_view path) -> std::unique_ptr<Asset> {
+        if (!IsSafeResourcePath(path)) {
+            Debug::LogWarning("Font: resource path '" + std::string(path) + "' leaves the content folder; refused");
+            return nullptr;
+        }
+        std::filesystem::path file = root / std::filesystem::path(path);
+        if (file.extension() != ".ttf") file += ".ttf";
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+        return LoadFromFile(file);
+    };
+}
+
+float Font::UnitScale(float fontSize) const { return stbtt_ScaleForMappingEmToPixels(info_.get(), fontSize); }
+
+FontLineMetrics Font::LineMetrics(float fontSize) const {
+    const float scale = UnitScale(fontSize);
+    return FontLineMetrics{static_cast<float>(ascentUnits_) * scale, static_cast<float>(descentUnits_) * scale,
+                           static_cast<float>(lineGapUnits_) * scale};
+}
+
+int Font::glyphCount() const { return info_->numGlyphs; }
+
+int Font::GlyphIndex(char32_t codepoint) const {
+    const auto it = glyphIndexCache_.find(codepoint);
+    if (it != glyphIndexCache_.end()) return it->second;
+    const int index = codepoint > 0x10FFFF ? 0 : stbtt_FindGlyphIndex(info_.get(), static_cast<int>(codepoint));
+    glyphIndexCache_.emplace(codepoint, index);
+    return index;
+}
+
+const GlyphUnits& Font::Glyph(int glyphIndex) const {
+    const auto it = glyphCache_.find(glyphIndex);
+    if (it != glyphCache_.end()) return it->second;
+    GlyphUnits g;
+    if (glyphIndex >= 0 && glyphIndex < info_->numGlyphs) {
+        int lsb = 0;
+        stbtt_GetGlyphHMetrics(info_.get(), glyphIndex, &g.advance, &lsb);
+        if (stbtt_GetGlyphBox(info_.get(), glyphIndex, &g.x0, &g.y0, &g.x1, &g.y1) == 0) g.x0 = g.y0 = g.x1 = g.y1 = 0;
+    }
+    return glyphCache_.emplace(glyphIndex, g).first->second;
+}
+
+int Font::KerningUnits(int leftGlyph, int rightGlyph) const {
+    if (leftGlyph <= 0 || rightGlyph <= 0) return 0;
+    const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(leftGlyph)) << 32) |
+                              static_cast<std::uint32_t>(rightGlyph);
+    const auto it = kerningCache_.find(key);
+    if (it != kerningCache_.end()) return it->second;
+    const int kern = stbtt_GetGlyphKernAdvance(info_.get(), leftGlyph, rightGlyph);
+    kerningCache_.emplace(key, kern);
+    return kern;
+}
+
+const AtlasGlyph& Font::RasterizeGlyph(int glyphIndex, int pixelSize) {
+    const int size = std::clamp(pixelSize, 1, kMaxPixelSize);
+    if (const AtlasGlyph* found = atlas_.Find(glyphIndex, size)) return *found;
+    const float scale = UnitScale(static_cast<float>(size));
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphBitmapBox(info_.get(), glyphIndex, scale, scale, &x0, &y0, &x1, &y1);
+    const int width = x1 - x0;
+    const int height = y1 - y0;
+    if (width <= 0 || height <= 0 || stbtt_IsGlyphEmpty(info_.get(), glyphIndex) != 0) {
+        atlas_.InsertEmpty(glyphIndex, size);
+        return *atlas_.Find(glyphIndex, size);
+    }
+    AtlasGlyph& cell = atlas_.Insert(glyphIndex, size, width, height);
+    cell.offsetX = x0;
+    cell.offsetY = y0;
+    const int stride = atlas_.pages()[static_cast<std::size_t>(cell.page)].width;
+    stbtt_MakeGlyphBitmap(info_.get(), atlas_.PixelsOf(cell), width, height, stride, scale, scale, glyphIndex);
+    atlas_.MarkChanged(cell);
+    return cell;
+}
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+#include "engine/base/Fields.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Rect.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/ImageFill.h"
+
+namespace engine {
+
+class Sprite;
+
+// A sprite (or a plain colour without one) drawn over the rect: stretched (Simple), nine-sliced
+// by the sprite's border (Sliced), or partly shown by a fill (Filled: health bars, timers).
+class Image final : public Graphic, public ILayoutElement {
+public:
+    enum class Type { Simple, Sliced, Filled };
+
+    [[nodiscard]] const char* TypeName() const override { return "Image"; }
+
+    Ref<Sprite> sprite;
+    Type type = Type::Simple;
+    bool preserveAspect = false;   // Simple and Filled: fit the sprite's shape inside the rect
+    bool fillCenter = true;        // Sliced: draw the middle part
+    FillMethod fillMethod = FillMethod::Radial360;
+    int fillOrigin = 0;            // the method's origin enum as an int
+    bool fillClockwise = true;     // radial fills
+    float fillAmount = 1.0f;       // 0..1 of the fill shown; values outside are clamped where used
+    float pixelsPerUnitMultiplier = 1.0f; // Sliced: larger values draw the border thinner
+    ENGINE_FIELDS(Image, color, raycastTarget, sprite, type, preserveAspect, fillCenter, fillMethod, fillOrigin,
+                  fillClockwise, fillAmount, pixelsPerUnitMultiplier)
+
+    // Resizes the rect to the sprite's size in canvas units.
+    void SetNativeSize();
+
+    // Drawing
+    void PopulateMesh(UiMesh& mesh, Color tint) const override;
+    [[nodiscard]] Texture* mainTexture() const override;
+
+    // Layout: the sprite's size is the preferred size.
+    [[nodiscard]] float LayoutMin(int /*axis*/) const override { return 0.0f; }
+    [[nodiscard]] float LayoutPreferred(int axis) const override;
+    [[nodiscard]] float LayoutFlexible(int /*axis*/) const override { return -1.0f; }
+
+private:
+    // Sprite pixels per canvas unit (the sprite's own density against the canvas's reference).
+    [[nodiscard]] float PixelsPerCanvasUnit() const;
+    [[nodiscard]] Rect DrawingRect() const;
+    [[nodiscard]] Rect SpriteUv() const;
+    void AddSliced(UiMesh& mesh, Color tint) const;
+    void AddFilled(UiMesh& mesh, Color tint) const;
+};
+
+} // namespace engine

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "UiTestSupport.h"
+#include "engine/ui/UiMesh.h"
+
+using namespace engine;
+
+namespace {
+
+struct FillCase {
+    FillMethod method;
+    int origin;
+    float amount;
+    bool clockwise;
+    float areaFraction;
+    const char* what;
+};
+
+class ImageFillAmounts : public uitest::UiWorld, public ::testing::WithParamInterface<FillCase> {};
+
+struct Extent {
+    Vector2 min{1e9f, 1e9f};
+    Vector2 max{-1e9f, -1e9f};
+};
+
+Extent ExtentOf(const UiMesh& mesh) {
+    Extent e;
+    for (const UiVertex& v : mesh.vertices()) {
+        e.min = Vector2::Min(e.min, Vector2(v.position));
+        e.max = Vector2::Max(e.max, Vector2(v.position));
+    }
+    return e;
+}
+
+} // namespace
+
+TEST_P(ImageFillAmounts, FilledAreaMatchesTheAmount) {
+    const FillCase c = GetParam();
+    Image* image = MakeImage("Timer", canvas, {0, 0}, {100, 100});
+    image->type = Image::Type::Filled;
+    image->fillMethod = c.method;
+    image->fillOrigin = c.origin;
+    image->fillAmount = c.amount;
+    image->fillClockwise = c.clockwise;
+    UiMesh mesh;
+    image->PopulateMesh(mesh, Color::white);
+    EXPECT_NEAR(mesh.Area(), c.areaFraction * 100.0f * 100.0f, 0.5f) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fills, ImageFillAmounts,
+    ::testing::Values(FillCase{FillMethod::Horizontal, 0, 0.3f, true, 0.3f, "health bar"},
+                      FillCase{FillMethod::Vertical, 1, 0.25f, true, 0.25f, "from the top"},
+                      FillCase{FillMethod::Radial360, 2, 0.125f, true, 0.125f, "an eighth turn reaches a corner"},
+                      FillCase{FillMethod::Radial360, 0, 0.75f, false, 0.75f, "three quarters"},
+                      FillCase{FillMethod::Radial360, 0, 1.0f, true, 1.0f, "full"},
+                      FillCase{FillMethod::Radial90, 0, 0.5f, true, 0.5f, "corner sweep to the diagonal"},
+                      FillCase{FillMethod::Radial180, 0, 0.5f, true, 0.5f, "edge sweep to the top"},
+                      FillCase{FillMethod::Horizontal, 0, 1.7f, true, 1.0f, "clamped above"},
+                      FillCase{FillMethod::Radial360, 0, -0.2f, true, 0.0f, "clamped below"}));
+
+using FillGeometry = uitest::UiWorld;
+
+TEST_F(FillGeometry, FillsGrowFromTheirOrigin) {
+    Image* bar = MakeImage("Reload", canvas, {0, 0}, {200, 100});
+    bar->type = Image::Type::Filled;
+    bar->fillMethod = FillMethod::Horizontal;
+    bar->fillAmount = 0.3f;
+    UiMesh fromLeft;
+    bar->PopulateMesh(fromLeft, Color::white);
+    EXPECT_FLOAT_EQ(ExtentOf(fromLeft).min.x, -100.0f);
+    EXPECT_FLOAT_EQ(ExtentOf(fromLeft).max.x, -40.0f);
+    bar->fillOrigin = static_cast<int>(OriginHorizontal::Right);
+    UiMesh fromRight;
+    bar->PopulateMesh(fromRight, Color::white);
+    EXPECT_FLOAT_EQ(ExtentOf(fromRight).min.x, 40.0f);
+
+    // A quarter turn clockwise from the bottom covers the bottom-left quarter of the image.
+    Image* dial = MakeImage("Dial", canvas, {0, 0}, {100, 100});
+    dial->type = Image::Type::Filled;
+    dial->fillMethod = FillMethod::Radial360;
+    dial->fillOrigin = static_cast<int>(Origin360::Bottom);
+    dial->fillAmount = 0.25f;
+    UiMesh quarter;
+    dial->PopulateMesh(quarter, Color::white);
+    const Extent e = ExtentOf(quarter);
+    EXPECT_NEAR(e.min.x, -50.0f, 1e-4f);
+    EXPECT_NEAR(e.max.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(e.min.y, -50.0f, 1e-4f);
+    EXPECT_NEAR(e.max.y, 0.0f, 1e-4f);
+}

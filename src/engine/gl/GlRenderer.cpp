@@ -7,12 +7,16 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace engine::gl {
 namespace {
@@ -83,7 +87,11 @@ Color MaterialColor(const Material& m) { return m.HasColor("_Color") ? m.GetColo
 
 GlRenderer::GlRenderer() = default;
 
-GlRenderer::~GlRenderer() = default;
+GlRenderer::~GlRenderer() {
+    if (dynamicVbo_ != 0) glDeleteBuffers(1, &dynamicVbo_);
+    if (dynamicVao_ != 0) glDeleteVertexArrays(1, &dynamicVao_);
+    if (softDot_ != 0) glDeleteTextures(1, &softDot_);
+}
 
 bool GlRenderer::Init() { return meshShader_.Build("mesh", kMeshVertex, kMeshFragment); }
 
@@ -168,7 +176,10 @@ void GlRenderer::CollectDrawItems(const Camera& camera, std::vector<DrawItem>& o
     const Vector3 eye = camera.transform()->position();
     for (Renderer* renderer : camera.VisibleRenderers()) {
         const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer);
-        if (meshRenderer == nullptr) continue;
+        if (meshRenderer == nullptr) {
+            dynamicRenderers_.push_back(renderer);
+            continue;
+        }
         const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
         const Mesh* mesh = filter != nullptr ? filter->sharedMesh.Get() : nullptr;
         if (mesh == nullptr) continue;
@@ -218,6 +229,7 @@ void GlRenderer::DrawCamera(Camera& camera) {
 
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;
+    dynamicRenderers_.clear();
     CollectDrawItems(camera, opaque, transparent);
     const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
 
@@ -237,11 +249,160 @@ void GlRenderer::DrawCamera(Camera& camera) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (const DrawItem& item : transparent) Draw(item, viewProjection);
+    DrawDynamic(camera, dynamicRenderers_, viewProjection);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
     if (camera.targetTexture.Get() != nullptr) glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+}
+
+GLuint GlRenderer::SoftDotTexture() {
+    if (softDot_ != 0) return softDot_;
+    constexpr int kSize = 32;
+    std::vector<std::uint8_t> pixels(kSize * kSize * 4);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
+            const float fall = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy * dy));
+            std::uint8_t* p = &pixels[static_cast<std::size_t>((y * kSize + x) * 4)];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(255.0f * fall * fall);
+        }
+    }
+    glGenTextures(1, &softDot_);
+    glBindTexture(GL_TEXTURE_2D, softDot_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    return softDot_;
+}
+
+void GlRenderer::DrawDynamic(const Camera& camera, const std::vector<const Renderer*>& renderers,
+                             const Matrix4x4& viewProjection) {
+    if (renderers.empty()) return;
+    if (dynamicVao_ == 0) {
+        glGenVertexArrays(1, &dynamicVao_);
+        glGenBuffers(1, &dynamicVbo_);
+        glBindVertexArray(dynamicVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
+        const auto stride = static_cast<GLsizei>(sizeof(DynamicVertex));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DynamicVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DynamicVertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DynamicVertex, uv)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DynamicVertex, color)));
+    }
+    meshShader_.Set("uModel", Matrix4x4::identity);
+    meshShader_.Set("uNormalMatrix", Matrix4x4::identity);
+    meshShader_.Set("uViewProjection", viewProjection);
+    meshShader_.Set("uLit", 0);
+    meshShader_.Set("uTexTransform", Vector4{1.0f, 1.0f, 0.0f, 0.0f});
+    for (const Renderer* renderer : renderers) {
+        const Material* material = renderer->sharedMaterials.empty() ? nullptr : renderer->sharedMaterials[0].Get();
+        if (const auto* line = dynamic_cast<const LineRenderer*>(renderer)) {
+            std::vector<Vector3> points;
+            for (int i = 0; i < line->positionCount(); ++i) points.push_back(line->GetWorldPosition(i));
+            if (line->loop && points.size() > 2) points.push_back(points.front());
+            AppendStrip(camera, points, *renderer);
+            FlushDynamic(material, false);
+        } else if (const auto* trail = dynamic_cast<const TrailRenderer*>(renderer)) {
+            AppendStrip(camera, trail->GetPositions(), *renderer);
+            FlushDynamic(material, false);
+        } else if (dynamic_cast<const ParticleSystemRenderer*>(renderer) != nullptr) {
+            AppendParticles(camera, *renderer);
+            FlushDynamic(material, material == nullptr || material->mainTexture() == nullptr);
+        }
+    }
+}
+
+void GlRenderer::AppendStrip(const Camera& camera, const std::vector<Vector3>& points, const Renderer& renderer) {
+    const auto* strip = dynamic_cast<const StripRenderer*>(&renderer);
+    if (strip == nullptr || points.size() < 2) return;
+    const Vector3 eye = camera.transform()->position();
+    const std::size_t n = points.size();
+    auto edge = [&](std::size_t i, float& halfWidth, Vector3& side, Color& color) {
+        const float t = static_cast<float>(i) / static_cast<float>(n - 1);
+        halfWidth = strip->widthCurve.Evaluate(t) * strip->widthMultiplier * 0.5f;
+        const Vector3 tangent = (points[std::min(i + 1, n - 1)] - points[i > 0 ? i - 1 : 0]).normalized();
+        side = Vector3::Cross(tangent, (eye - points[i]).normalized()).normalized();
+        color = Color::Lerp(strip->startColor, strip->endColor, t);
+    };
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        float w0 = 0, w1 = 0;
+        Vector3 s0, s1;
+        Color c0, c1;
+        edge(i, w0, s0, c0);
+        edge(i + 1, w1, s1, c1);
+        const Vector3 quad[4] = {points[i] - s0 * w0, points[i] + s0 * w0, points[i + 1] + s1 * w1, points[i + 1] - s1 * w1};
+        const Color colors[4] = {c0, c0, c1, c1};
+        const float v0 = static_cast<float>(i) / static_cast<float>(n - 1);
+        const float v1 = static_cast<float>(i + 1) / static_cast<float>(n - 1);
+        const float uvs[4][2] = {{v0, 0}, {v0, 1}, {v1, 1}, {v1, 0}};
+        for (const int k : {0, 1, 2, 0, 2, 3}) {
+            DynamicVertex v{};
+            v.position[0] = quad[k].x;
+            v.position[1] = quad[k].y;
+            v.position[2] = quad[k].z;
+            v.uv[0] = uvs[k][0];
+            v.uv[1] = uvs[k][1];
+            v.color[0] = colors[k].r;
+            v.color[1] = colors[k].g;
+            v.color[2] = colors[k].b;
+            v.color[3] = colors[k].a;
+            dynamic_.push_back(v);
+        }
+    }
+}
+
+void GlRenderer::AppendParticles(const Camera& camera, const Renderer& renderer) {
+    const ParticleSystem* system = renderer.GetComponent<ParticleSystem>();
+    if (system == nullptr || system->particles().empty()) return;
+    const Matrix4x4 toWorld = system->simulationToWorldMatrix();
+    const Vector3 right = camera.transform()->right();
+    const Vector3 up = camera.transform()->up();
+    for (const Particle& p : system->particles()) {
+        const Vector3 centre = toWorld.MultiplyPoint3x4(p.position);
+        const float half = p.startSize * 0.5f;
+        // Fade out over the last third of a particle's life.
+        const float life = p.startLifetime > 0.0f ? p.remainingLifetime / p.startLifetime : 1.0f;
+        const float alpha = p.startColor.a * std::min(1.0f, life * 3.0f);
+        const Vector3 corners[4] = {centre - right * half - up * half, centre + right * half - up * half,
+                                    centre + right * half + up * half, centre - right * half + up * half};
+        const float uvs[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (const int k : {0, 1, 2, 0, 2, 3}) {
+            DynamicVertex v{};
+            v.position[0] = corners[k].x;
+            v.position[1] = corners[k].y;
+            v.position[2] = corners[k].z;
+            v.uv[0] = uvs[k][0];
+            v.uv[1] = uvs[k][1];
+            v.color[0] = p.startColor.r;
+            v.color[1] = p.startColor.g;
+            v.color[2] = p.startColor.b;
+            v.color[3] = alpha;
+            dynamic_.push_back(v);
+        }
+    }
+}
+
+void GlRenderer::FlushDynamic(const Material* material, bool softDot) {
+    if (dynamic_.empty()) return;
+    meshShader_.Set("uColor", material != nullptr ? MaterialColor(*material) : Color::white);
+    meshShader_.Set("uEmission", Color::black);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, softDot ? SoftDotTexture() : textures_.Get(material != nullptr ? material->mainTexture() : nullptr));
+    glBindVertexArray(dynamicVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dynamic_.size() * sizeof(DynamicVertex)), dynamic_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(dynamic_.size()));
+    ++current_.drawCalls;
+    dynamic_.clear();
 }
 
 } // namespace engine::gl

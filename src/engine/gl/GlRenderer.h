@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/gl/GlMeshCache.h"
 #include "engine/gl/GlShader.h"
@@ -58,7 +59,24 @@ private:
     void CollectDrawItems(const Camera& camera, std::vector<DrawItem>& opaque, std::vector<DrawItem>& transparent);
     void Draw(const DrawItem& item, const Matrix4x4& viewProjection);
     void SetLighting(const Camera& camera);
+    // Lines, trails and particles: built on the CPU each frame, drawn unlit and blended.
+    void DrawDynamic(const Camera& camera, const std::vector<const Renderer*>& renderers, const Matrix4x4& viewProjection);
+    void AppendStrip(const Camera& camera, const std::vector<Vector3>& points, const Renderer& renderer);
+    void AppendParticles(const Camera& camera, const Renderer& renderer);
+    void FlushDynamic(const Material* material, bool softDot);
+    [[nodiscard]] GLuint SoftDotTexture();
 
+    struct DynamicVertex {
+        float position[3];
+        float normal[3];
+        float uv[2];
+        float color[4];
+    };
+    std::vector<DynamicVertex> dynamic_;
+    std::vector<const Renderer*> dynamicRenderers_; // for this camera only
+    GLuint dynamicVao_ = 0;
+    GLuint dynamicVbo_ = 0;
+    GLuint softDot_ = 0;
     GlShader meshShader_;
     GlMeshCache meshes_;
     GlTextureCache textures_;

@@ -8,6 +8,7 @@
 #include "engine/gl/GlRenderer.h"
 #include "engine/gl/GlTarget.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -119,4 +120,30 @@ TEST(OffscreenRender, ObjectsOffTheCullingMaskAreNotDrawn) {
     EXPECT_EQ(gl.lastFrame().drawCalls, 0);
     const Pixel centre = At(target.ReadRgb(), kSize / 2, kSize / 2);
     EXPECT_LT(centre.r + centre.g + centre.b, 10);
+}
+
+TEST(OffscreenRender, LinesDrawAsCameraFacingStrips) {
+    World world;
+    Screen::SetResolution(kSize, kSize);
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::black;
+    cameraObject->transform()->SetPosition({0, 0, -5});
+    auto* line = GameObject::Create("Laser")->AddComponent<LineRenderer>();
+    line->SetPositions({{-3, 0, 0}, {3, 0, 0}});
+    line->widthMultiplier = 0.5f;
+    line->startColor = line->endColor = Color(0.0f, 1.0f, 0.0f, 1.0f);
+
+    gl::GlTarget target;
+    ASSERT_TRUE(target.Create(kSize, kSize));
+    gl::GlRenderer gl;
+    ASSERT_TRUE(gl.Init());
+    gl.Install(*RenderSystem::Current());
+    gl.BeginFrame(kSize, kSize, target.framebuffer());
+    world.Step(1.0f / 60.0f);
+    gl.EndFrame();
+    const std::vector<std::uint8_t> rgb = target.ReadRgb();
+    EXPECT_GT(At(rgb, kSize / 2, kSize / 2).g, 200);
+    EXPECT_LT(At(rgb, kSize / 2, 4).g, 30) << "the strip is only as wide as asked";
 }

@@ -86,7 +86,7 @@ template <class T> bool AssignReference(void* field, GameObject& target, const O
                      " that fits the field";
             return false;
         }
-        ref = static_cast<T*>(dynamic_cast<T*>(picked));
+        ref = dynamic_cast<T*>(picked);
         return true;
     }
 }

@@ -44,6 +44,10 @@ const std::string* UnknownKey(const Json& entry, Keys allowed) {
     return nullptr;
 }
 
+// Far deeper than any level needs; a file nested deeper is broken, and reading it would run the
+// stack out.
+constexpr int kMaxDepth = 200;
+
 std::string Label(const std::string& list, std::size_t index) { return list + "[" + std::to_string(index) + "]"; }
 
 // Reads object references into the file's queue; everything else like the base.
@@ -81,6 +85,17 @@ public:
         return text.empty() ? "none" : text;
     }
     std::vector<Named> fields;
+};
+
+class DepthScope {
+public:
+    explicit DepthScope(int& depth) : depth_(depth) { ++depth_; }
+    ~DepthScope() { --depth_; }
+    DepthScope(const DepthScope&) = delete;
+    DepthScope& operator=(const DepthScope&) = delete;
+
+private:
+    int& depth_;
 };
 
 // The index-th component of `object` whose registered type is `typeName`.
@@ -138,6 +153,10 @@ std::unique_ptr<GameObject> ObjectFileReader::ReadObject(const Json& entry, cons
         object = GameObject::CreateDetached(name != entry.end() ? name->get<std::string>() : "GameObject");
     }
     const std::string path = ObjectPath::Join(parentPath, object->name());
+    if (depth_ >= kMaxDepth) {
+        Fail(path, "children", "objects are nested more than " + std::to_string(kMaxDepth) + " levels deep");
+        return nullptr;
+    }
     const Keys allowed = isInstance ? kInstanceKeys : kObjectKeys;
     if (const std::string* unknown = UnknownKey(entry, allowed)) {
         Fail(path, *unknown, "unknown key (an object entry has: " + KeyList(allowed) + ")");
@@ -280,6 +299,7 @@ bool ObjectFileReader::ReadChildren(const Json& entry, GameObject& object, const
     const auto children = entry.find("children");
     if (children == entry.end()) return true;
     if (!children->is_array()) return Fail(path, "children", "expected an array of object entries");
+    const DepthScope deeper(depth_);
     for (std::size_t i = 0; i < children->size(); ++i) {
         std::unique_ptr<GameObject> child = ReadObject((*children)[i], path, Label("children", i));
         if (child == nullptr) return false;

@@ -78,6 +78,7 @@ private:
     std::vector<PendingReference> pending_;
     std::unordered_map<std::int64_t, IdEntry> ids_;
     ContentError error_;
+    int depth_ = 0; // of the entry being read, below the file's roots
     bool failed_ = false;
 };
 

@@ -89,6 +89,14 @@ TEST_F(ContentErrors, UnreadableFilesAreFaultsOfTheFile) {
     EXPECT_TRUE(Matches(SceneFile::Validate("../scenes/Cut.json").error.ToString(), "../scenes/Cut.json: refused name: ..."));
 }
 
+TEST_F(ContentErrors, NestingTooDeepIsRefusedBeforeTheStackRunsOut) {
+    std::string nested = R"({"name": "L"})";
+    for (int i = 0; i < 300; ++i) nested = R"({"name": "L", "children": [)" + nested + "]}";
+    const ContentLoadResult result = SceneFile::ValidateJson(Parse(R"({"objects": [)" + nested + "]}"), "scenes/Deep.json");
+    EXPECT_TRUE(Matches(result.error.ToString(), "scenes/Deep.json: object 'L/L/L/...")) << result.error.ToString();
+    EXPECT_NE(result.error.message.find("nested more than 200 levels"), std::string::npos);
+}
+
 TEST_F(ContentErrors, TemplateThatIncludesItselfIsRefused) {
     PutTemplate("Loop/A", R"({"name": "A", "children": [{"template": "Loop/B"}]})");
     PutTemplate("Loop/B", R"({"name": "B", "children": [{"template": "Loop/A"}]})");

@@ -1,9 +1,13 @@
 #include "app/GameApp.h"
 
 #include "app/OffscreenContext.h"
+#include "app/Scenario.h"
 #include "app/WindowApp.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "engine/base/DataFolder.h"
@@ -13,6 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/gl/GlRenderer.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 
@@ -60,7 +65,49 @@ bool RenderLastFrame(engine::World& world, const std::string& path) {
     return true;
 }
 
+std::filesystem::path FreshDataFolder(const std::string& name) {
+    const auto path = std::filesystem::temp_directory_path() / ("tankwar-scenario-" + name + "-" + std::to_string(::getpid()));
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+    std::filesystem::create_directories(path, ignored);
+    return path;
+}
+
+int RunScenario(const AppOptions& options) {
+    RegisterGameScenarios();
+    const Scenario* scenario = ScenarioRegistry::Find(options.scenario);
+    if (scenario == nullptr) {
+        std::cerr << "tankwar: no scenario named '" << options.scenario << "'; known:";
+        for (const std::string& n : ScenarioRegistry::Names()) std::cerr << ' ' << n;
+        std::cerr << '\n';
+        return 2;
+    }
+    const std::filesystem::path dataFolder = options.dataDir.empty() ? FreshDataFolder(scenario->name) : std::filesystem::path(options.dataDir);
+    engine::DataFolder::SetRoot(dataFolder);
+    engine::PlayerPrefs::Reload();
+    if (scenario->prepare) scenario->prepare(dataFolder);
+
+    engine::World world;
+    RegisterScenes();
+    engine::ScriptedInput input;
+    if (scenario->script) scenario->script(input);
+    input.Attach(world.GetSubsystem<engine::InputSystem>());
+    if (!engine::SceneManager::LoadScene(kStartupScene)) return 1;
+    const int maxFrames = static_cast<int>(scenario->maxSeconds / kHeadlessFrameSeconds + 0.5f);
+    if (scenario->done)
+        world.RunUntil(scenario->done, maxFrames, kHeadlessFrameSeconds);
+    else
+        world.RunFrames(maxFrames, kHeadlessFrameSeconds);
+    const ScenarioResult result = scenario->check ? scenario->check(world, dataFolder) : ScenarioResult{true, "ran"};
+    if (!options.screenshot.empty() && !RenderLastFrame(world, options.screenshot)) return 1;
+    world.SendApplicationQuit();
+    engine::PlayerPrefs::Flush();
+    std::cout << "scenario " << scenario->name << ": " << (result.passed ? "PASS" : "FAIL") << " - " << result.message << '\n';
+    return result.passed ? 0 : 1;
+}
+
 int RunHeadless(const AppOptions& options) {
+    if (!options.scenario.empty()) return RunScenario(options);
     engine::World world;
     RegisterScenes();
     if (!engine::SceneManager::LoadScene(kStartupScene)) {

@@ -1,10 +1,13 @@
 #include "app/content_check/RegisterAllComponentTypes.h"
 
+#include "engine/render/RenderComponents.h"
+
 void RegisterAllComponentTypes() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    // Each module adds its one registration call here as it lands (RegisterRenderComponents(),
-    // RegisterUiComponents(), the game subsystems' own); until then content may use only
-    // objects, poses and templates, and any component type in a file is reported as unknown.
+    // Each module adds its one registration call here as it lands (the UI's, physics', audio's,
+    // then the game subsystems' own); a type not registered here is reported as unknown by the
+    // content check and refused by the game's loader.
+    engine::RegisterRenderComponents();
 }

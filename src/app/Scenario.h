@@ -1,0 +1,44 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/input/ScriptedInput.h"
+
+namespace engine {
+class World;
+}
+
+// What a scenario's check found.
+struct ScenarioResult {
+    bool passed = false;
+    std::string message;
+};
+
+// A named, scripted run of the whole game: a start state (a fresh data folder, or one the
+// scenario prepares), an input timeline, a time limit and a check on the end state.
+struct Scenario {
+    std::string name;
+    std::string description;
+    // Fills the data folder before the game boots (profile, settings); may be empty.
+    std::function<void(const std::filesystem::path& dataFolder)> prepare;
+    // Builds the input timeline; runs after the game booted.
+    std::function<void(engine::ScriptedInput& input)> script;
+    // Ends the run early once it holds (checked every frame).
+    std::function<bool()> done;
+    float maxSeconds = 60.0f;
+    // Judges the end state.
+    std::function<ScenarioResult(engine::World& world, const std::filesystem::path& dataFolder)> check;
+};
+
+// The game's scenarios, by name.
+class ScenarioRegistry {
+public:
+    static void Add(Scenario scenario);
+    [[nodiscard]] static const Scenario* Find(const std::string& name);
+    [[nodiscard]] static std::vector<std::string> Names();
+};
+
+// Registers every scenario the game ships (called once by the runner).
+void RegisterGameScenarios();

@@ -11,6 +11,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/ContentResources.h"
 #include "engine/data/FieldTypes.h"
+#include "engine/data/NamedFieldCollector.h"
 #include "engine/data/ObjectCloner.h"
 #include "engine/data/ObjectPath.h"
 #include "engine/data/Template.h"
@@ -22,7 +23,7 @@ using Keys = std::initializer_list<std::string_view>;
 
 const Keys kObjectKeys = {"name", "tag", "layer", "active", "position", "rotation", "scale", "id", "components", "children"};
 const Keys kInstanceKeys = {"template", "overrides", "name", "tag", "layer", "active", "position", "rotation", "scale",
-                                "id", "components", "children"};
+                           "id", "components", "children"};
 const Keys kOverrideKeys = {"path", "name", "tag", "layer", "active", "position", "rotation", "scale", "components"};
 const Keys kComponentKeys = {"type", "enabled", "fields"};
 const Keys kComponentOverrideKeys = {"type", "index", "enabled", "fields"};
@@ -64,27 +65,6 @@ public:
 private:
     std::vector<ObjectFileReader::PendingReference>& pending_;
     std::string objectPath_;
-};
-
-class NamedFieldCollector final : public FieldVisitor {
-public:
-    struct Named {
-        const char* name;
-        FieldRef field;
-    };
-    void Field(const char* name, FieldRef field) override { fields.push_back({name, field}); }
-    [[nodiscard]] const Named* Find(std::string_view name) const {
-        for (const Named& named : fields) {
-            if (name == named.name) return &named;
-        }
-        return nullptr;
-    }
-    [[nodiscard]] std::string NameList() const {
-        std::string text;
-        for (const Named& named : fields) text += (text.empty() ? "" : ", ") + std::string(named.name);
-        return text.empty() ? "none" : text;
-    }
-    std::vector<Named> fields;
 };
 
 class DepthScope {

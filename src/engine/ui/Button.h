@@ -4,13 +4,13 @@
 
 #include "engine/base/Fields.h"
 #include "engine/core/Action.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/data/ComponentFields.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
-
-class GameObject;
 
 // A named operation on an object that a control calls (how scene files bind buttons to the
 // screens' operations).
@@ -24,13 +24,11 @@ struct PersistentCall {
 // on, unless the touch became a drag or the button is not interactable.
 class Button final : public Selectable, public IPointerClickHandler {
 public:
-    [[nodiscard]] const char* TypeName() const override { return "Button"; }
-
     // Raised on every click, before the persistent calls.
     Event<Button> onClick;
     // Called after onClick's handlers, in order; a target that lacks the operation is logged.
     std::vector<PersistentCall> persistentCalls;
-    ENGINE_FIELDS(Button, interactable, transition, colors, scales, targetGraphic, persistentCalls)
+    ENGINE_COMPONENT(Button, interactable, transition, colors, scales, targetGraphic, persistentCalls)
 
     void OnPointerClick(const PointerEventData& eventData) override;
     // Clicks the button as a tap would (nothing happens when it is not interactable).

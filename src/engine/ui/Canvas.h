@@ -1,13 +1,13 @@
 #pragma once
-#include "engine/base/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/ComponentFields.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
 
-class Camera;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -22,14 +22,12 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // others). A canvas inside another one is part of it unless it sets overrideSorting.
 class Canvas final : public Component {
 public:
-    [[nodiscard]] const char* TypeName() const override { return "Canvas"; }
-
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;
     bool overrideSorting = false; // nested canvases only
     float planeDistance = 100.0f; // camera canvases, world units in front of the camera
     Ref<Camera> worldCamera;      // camera canvases (none: drawn as an overlay) and world canvases
-    ENGINE_FIELDS(Canvas, renderMode, sortingOrder, overrideSorting, planeDistance, worldCamera)
+    ENGINE_COMPONENT(Canvas, renderMode, sortingOrder, overrideSorting, planeDistance, worldCamera)
 
     // Queries
     [[nodiscard]] RectTransform* rectTransform() const;

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/base/Fields.h"
 #include "engine/core/Component.h"
+#include "engine/data/ComponentFields.h"
 
 namespace engine {
 
@@ -12,13 +12,11 @@ class GameObject;
 // parents. A disabled group has no effect.
 class CanvasGroup final : public Component {
 public:
-    [[nodiscard]] const char* TypeName() const override { return "CanvasGroup"; }
-
     float alpha = 1.0f; // 0..1; values outside are clamped where used
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
-    ENGINE_FIELDS(CanvasGroup, alpha, interactable, blocksRaycasts, ignoreParentGroups)
+    ENGINE_COMPONENT(CanvasGroup, alpha, interactable, blocksRaycasts, ignoreParentGroups)
 
     // What the groups on `object` and above it add up to.
     [[nodiscard]] static float EffectiveAlpha(const GameObject& object);

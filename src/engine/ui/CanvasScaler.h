@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/base/Fields.h"
 #include "engine/core/Component.h"
+#include "engine/data/ComponentFields.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -12,8 +12,6 @@ public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
-    [[nodiscard]] const char* TypeName() const override { return "CanvasScaler"; }
-
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
     float scaleFactor = 1.0f; // ConstantPixelSize only
     Vector2 referenceResolution{1080.0f, 1920.0f};
@@ -22,7 +20,7 @@ public:
     float matchWidthOrHeight = 0.0f;
     // Sprite pixels per canvas unit for sprites of density 100 (images' native sizes).
     float referencePixelsPerUnit = 100.0f;
-    ENGINE_FIELDS(CanvasScaler, uiScaleMode, scaleFactor, referenceResolution, screenMatchMode, matchWidthOrHeight,
+    ENGINE_COMPONENT(CanvasScaler, uiScaleMode, scaleFactor, referenceResolution, screenMatchMode, matchWidthOrHeight,
                   referencePixelsPerUnit)
 
     // The factor for a screen of this size in pixels; 1 for degenerate sizes.

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/base/Fields.h"
 #include "engine/core/Component.h"
+#include "engine/data/ComponentFields.h"
 #include "engine/ui/ILayoutController.h"
 
 namespace engine {
@@ -11,11 +11,9 @@ class ContentSizeFitter final : public Component, public ILayoutController {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
-    [[nodiscard]] const char* TypeName() const override { return "ContentSizeFitter"; }
-
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
-    ENGINE_FIELDS(ContentSizeFitter, horizontalFit, verticalFit)
+    ENGINE_COMPONENT(ContentSizeFitter, horizontalFit, verticalFit)
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/base/Fields.h"
+#include "engine/data/ComponentFields.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
@@ -11,15 +11,13 @@ public:
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
-    [[nodiscard]] const char* TypeName() const override { return "GridLayoutGroup"; }
-
     Corner startCorner = Corner::UpperLeft;
     Axis startAxis = Axis::Horizontal; // which way consecutive children go
     Vector2 cellSize{100.0f, 100.0f};
     Vector2 spacing;
     Constraint constraint = Constraint::Flexible;
     int constraintCount = 2; // columns or rows for the fixed constraints; at least 1
-    ENGINE_FIELDS(GridLayoutGroup, padding, childAlignment, startCorner, startAxis, cellSize, spacing, constraint,
+    ENGINE_COMPONENT(GridLayoutGroup, padding, childAlignment, startCorner, startAxis, cellSize, spacing, constraint,
                   constraintCount)
 
     void CalculateLayoutInputHorizontal() override;

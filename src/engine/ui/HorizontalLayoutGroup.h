@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/base/Fields.h"
+#include "engine/data/ComponentFields.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
 namespace engine {
@@ -7,8 +7,7 @@ namespace engine {
 // Children side by side from left to right (right to left with reverseArrangement).
 class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
 public:
-    [[nodiscard]] const char* TypeName() const override { return "HorizontalLayoutGroup"; }
-    ENGINE_FIELDS(HorizontalLayoutGroup, padding, childAlignment, spacing, childForceExpandWidth, childForceExpandHeight,
+    ENGINE_COMPONENT(HorizontalLayoutGroup, padding, childAlignment, spacing, childForceExpandWidth, childForceExpandHeight,
                   childControlWidth, childControlHeight, childScaleWidth, childScaleHeight, reverseArrangement)
 
     void CalculateLayoutInputHorizontal() override;

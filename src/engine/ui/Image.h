@@ -1,6 +1,7 @@
 #pragma once
-#include "engine/base/Fields.h"
-#include "engine/core/Ref.h"
+#include "engine/data/AssetRef.h"
+#include "engine/data/ComponentFields.h"
+#include "engine/render/Sprite.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
@@ -8,17 +9,13 @@
 
 namespace engine {
 
-class Sprite;
-
 // A sprite (or a plain colour without one) drawn over the rect: stretched (Simple), nine-sliced
 // by the sprite's border (Sliced), or partly shown by a fill (Filled: health bars, timers).
 class Image final : public Graphic, public ILayoutElement {
 public:
     enum class Type { Simple, Sliced, Filled };
 
-    [[nodiscard]] const char* TypeName() const override { return "Image"; }
-
-    Ref<Sprite> sprite;
+    AssetRef<Sprite> sprite;
     Type type = Type::Simple;
     bool preserveAspect = false;   // Simple and Filled: fit the sprite's shape inside the rect
     bool fillCenter = true;        // Sliced: draw the middle part
@@ -27,7 +24,7 @@ public:
     bool fillClockwise = true;     // radial fills
     float fillAmount = 1.0f;       // 0..1 of the fill shown; values outside are clamped where used
     float pixelsPerUnitMultiplier = 1.0f; // Sliced: larger values draw the border thinner
-    ENGINE_FIELDS(Image, color, raycastTarget, sprite, type, preserveAspect, fillCenter, fillMethod, fillOrigin,
+    ENGINE_COMPONENT(Image, color, raycastTarget, sprite, type, preserveAspect, fillCenter, fillMethod, fillOrigin,
                   fillClockwise, fillAmount, pixelsPerUnitMultiplier)
 
     // Resizes the rect to the sprite's size in canvas units.

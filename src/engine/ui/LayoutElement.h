@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/base/Fields.h"
 #include "engine/core/Component.h"
+#include "engine/data/ComponentFields.h"
 #include "engine/ui/ILayoutElement.h"
 
 namespace engine {
@@ -9,8 +9,6 @@ namespace engine {
 // values leave a size to the others; priority 1 beats images and texts (0).
 class LayoutElement final : public Component, public ILayoutElement {
 public:
-    [[nodiscard]] const char* TypeName() const override { return "LayoutElement"; }
-
     bool ignoreLayout = false; // layout groups skip this object entirely
     float minWidth = -1.0f;
     float minHeight = -1.0f;
@@ -19,7 +17,7 @@ public:
     float flexibleWidth = -1.0f;
     float flexibleHeight = -1.0f;
     int layoutPriority = 1;
-    ENGINE_FIELDS(LayoutElement, ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth,
+    ENGINE_COMPONENT(LayoutElement, ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth,
                   flexibleHeight, layoutPriority)
 
     [[nodiscard]] float LayoutMin(int axis) const override { return axis == 0 ? minWidth : minHeight; }

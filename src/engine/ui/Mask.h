@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/base/Fields.h"
 #include "engine/core/Component.h"
+#include "engine/data/ComponentFields.h"
 
 namespace engine {
 
@@ -10,10 +10,8 @@ namespace engine {
 // canvas.
 class Mask final : public Component {
 public:
-    [[nodiscard]] const char* TypeName() const override { return "Mask"; }
-
     bool showMaskGraphic = true; // draws the graphic on the mask's own object
-    ENGINE_FIELDS(Mask, showMaskGraphic)
+    ENGINE_COMPONENT(Mask, showMaskGraphic)
 };
 
 } // namespace engine

@@ -22,7 +22,7 @@ float RawImage::LayoutPreferred(int axis) const {
 
 void RawImage::SetNativeSize() {
     RectTransform* rect = rectTransform();
-    if (rect == nullptr || texture.IsNull()) return;
+    if (rect == nullptr || texture.Get() == nullptr) return;
     rect->SetAnchorMax(rect->anchorMin());
     rect->SetSizeDelta(Vector2(LayoutPreferred(0), LayoutPreferred(1)));
 }

@@ -1,6 +1,7 @@
 #pragma once
-#include "engine/base/Fields.h"
-#include "engine/core/Ref.h"
+#include "engine/data/AssetRef.h"
+#include "engine/data/ComponentFields.h"
+#include "engine/render/Texture.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
@@ -10,11 +11,9 @@ namespace engine {
 // A texture (a render target, a generated picture) drawn over the rect, showing `uvRect` of it.
 class RawImage final : public Graphic, public ILayoutElement {
 public:
-    [[nodiscard]] const char* TypeName() const override { return "RawImage"; }
-
-    Ref<Texture> texture;
+    AssetRef<Texture> texture;
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
-    ENGINE_FIELDS(RawImage, color, raycastTarget, texture, uvRect)
+    ENGINE_COMPONENT(RawImage, color, raycastTarget, texture, uvRect)
 
     void PopulateMesh(UiMesh& mesh, Color tint) const override;
     [[nodiscard]] Texture* mainTexture() const override { return texture.Get(); }

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/base/Fields.h"
 #include "engine/core/Component.h"
+#include "engine/data/ComponentFields.h"
 
 namespace engine {
 
@@ -8,8 +8,7 @@ namespace engine {
 // needing a graphic of its own.
 class RectMask2D final : public Component {
 public:
-    [[nodiscard]] const char* TypeName() const override { return "RectMask2D"; }
-    ENGINE_FIELDS(RectMask2D)
+    ENGINE_COMPONENT(RectMask2D)
 };
 
 } // namespace engine

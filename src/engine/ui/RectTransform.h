@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/data/ComponentFields.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -77,6 +78,7 @@ public:
     using EngineFieldsType = RectTransform;
     template <class V> void VisitFields(V& v) { VisitLayout(*this, v); }
     template <class V> void VisitFields(V& v) const { VisitLayout(*this, v); }
+    void VisitComponentFields(FieldVisitor& visitor) override { detail::VisitErasedFields(*this, visitor); }
 
 private:
     template <class Self, class V>

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/base/Fields.h"
+#include "engine/data/ComponentFields.h"
 #include "engine/core/Action.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -9,10 +9,9 @@
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
 #include "engine/ui/IInitializePotentialDragHandler.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
-
-class RectTransform;
 
 // A scroll view: dragging moves `content` inside `viewport` (this object's rect when not set;
 // put a Mask or RectMask2D on it to hide what lies outside). Content keeps moving after a flick
@@ -26,8 +25,6 @@ class ScrollRect final : public Behaviour,
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
-    [[nodiscard]] const char* TypeName() const override { return "ScrollRect"; }
-
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;
     bool horizontal = true;
@@ -37,7 +34,7 @@ public:
     bool inertia = true;
     float decelerationRate = 0.135f; // velocity kept after one second
     Event<ScrollRect, Vector2> onValueChanged; // the normalized position after each move
-    ENGINE_FIELDS(ScrollRect, content, viewport, horizontal, vertical, movementType, elasticity, inertia, decelerationRate)
+    ENGINE_COMPONENT(ScrollRect, content, viewport, horizontal, vertical, movementType, elasticity, inertia, decelerationRate)
 
     // Queries
     // UI units per second, in the viewport's space.

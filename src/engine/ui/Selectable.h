@@ -2,6 +2,7 @@
 #include "engine/base/Fields.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Graphic.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/IPointerDownHandler.h"
@@ -10,8 +11,6 @@
 #include "engine/ui/IPointerUpHandler.h"
 
 namespace engine {
-
-class Graphic;
 
 // Tints of a control's graphic per state (times colorMultiplier), blended in over fadeDuration.
 struct ColorBlock {

@@ -1,22 +1,19 @@
 #pragma once
-#include "engine/base/Fields.h"
+#include "engine/data/ComponentFields.h"
 #include "engine/core/Action.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IInitializePotentialDragHandler.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
-
-class RectTransform;
 
 // A value between two limits set by dragging along the control. The fill rect stretches from
 // the start to the value and the handle sits at the value; a tap jumps to where it lands.
 class Slider final : public Selectable, public IInitializePotentialDragHandler, public IDragHandler {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
-
-    [[nodiscard]] const char* TypeName() const override { return "Slider"; }
 
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;
@@ -27,7 +24,7 @@ public:
     // Writing the field directly skips clamping and onValueChanged; SetValue does both.
     float value = 0.0f;
     Event<Slider, float> onValueChanged;
-    ENGINE_FIELDS(Slider, interactable, transition, colors, scales, targetGraphic, fillRect, handleRect, direction,
+    ENGINE_COMPONENT(Slider, interactable, transition, colors, scales, targetGraphic, fillRect, handleRect, direction,
                   minValue, maxValue, wholeNumbers, value)
 
     // Clamped to the limits (and rounded with wholeNumbers); raises onValueChanged on a change.

@@ -34,7 +34,8 @@ TextGenerationSettings Text::GenerationSettings() const {
 Text::CacheKey Text::KeyFor(const TextGenerationSettings& s) const {
     CacheKey k;
     k.text = text;
-    k.font = font.Get() != nullptr ? font.handle() : ObjectHandle{};
+    const Font* f = font.Get();
+    k.font = f != nullptr ? f->handle() : ObjectHandle{};
     k.fontSize = s.fontSize;
     k.lineSpacing = s.lineSpacing;
     k.richText = s.richText;

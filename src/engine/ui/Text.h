@@ -1,15 +1,14 @@
 #pragma once
 #include <string>
 
-#include "engine/base/Fields.h"
-#include "engine/core/Ref.h"
+#include "engine/data/AssetRef.h"
+#include "engine/data/ComponentFields.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/TextGenerator.h"
 
 namespace engine {
-
-class Font;
 
 // How a text's characters become glyphs: Plain draws them left to right as stored; Bidi orders
 // right-to-left scripts for display and joins Arabic letters (see BidiTextShaper).
@@ -20,10 +19,8 @@ enum class TextShaping { Plain, Bidi };
 // and kept until the text, a setting or the rect changes.
 class Text final : public Graphic, public ILayoutElement {
 public:
-    [[nodiscard]] const char* TypeName() const override { return "Text"; }
-
     std::string text;             // UTF-8
-    Ref<Font> font;
+    AssetRef<Font> font;
     int fontSize = 14;            // UI units (the em size)
     float lineSpacing = 1.0f;
     bool supportRichText = true;  // see RichText
@@ -34,7 +31,7 @@ public:
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
     TextShaping shaping = TextShaping::Plain;
-    ENGINE_FIELDS(Text, color, raycastTarget, text, font, fontSize, lineSpacing, supportRichText, alignment,
+    ENGINE_COMPONENT(Text, color, raycastTarget, text, font, fontSize, lineSpacing, supportRichText, alignment,
                   horizontalOverflow, verticalOverflow, resizeTextForBestFit, resizeTextMinSize, resizeTextMaxSize, shaping)
 
     // Layout results

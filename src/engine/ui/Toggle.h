@@ -1,25 +1,22 @@
 #pragma once
-#include "engine/base/Fields.h"
+#include "engine/data/ComponentFields.h"
 #include "engine/core/Action.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
 
-class Graphic;
-
 // An on/off switch (sound, vibration): a tap flips it and `graphic` (the checkmark) is shown
 // while it is on.
 class Toggle final : public Selectable, public IPointerClickHandler {
 public:
-    [[nodiscard]] const char* TypeName() const override { return "Toggle"; }
-
     // Writing the field directly changes the state without raising onValueChanged.
     bool isOn = true;
     Ref<Graphic> graphic;
     Event<Toggle, bool> onValueChanged;
-    ENGINE_FIELDS(Toggle, interactable, transition, colors, scales, targetGraphic, isOn, graphic)
+    ENGINE_COMPONENT(Toggle, interactable, transition, colors, scales, targetGraphic, isOn, graphic)
 
     // Sets the state and raises onValueChanged when it changed.
     void SetIsOn(bool value);

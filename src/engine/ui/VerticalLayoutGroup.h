@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/base/Fields.h"
+#include "engine/data/ComponentFields.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
 namespace engine {
@@ -7,8 +7,7 @@ namespace engine {
 // Children stacked from the top down (bottom up with reverseArrangement).
 class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
 public:
-    [[nodiscard]] const char* TypeName() const override { return "VerticalLayoutGroup"; }
-    ENGINE_FIELDS(VerticalLayoutGroup, padding, childAlignment, spacing, childForceExpandWidth, childForceExpandHeight,
+    ENGINE_COMPONENT(VerticalLayoutGroup, padding, childAlignment, spacing, childForceExpandWidth, childForceExpandHeight,
                   childControlWidth, childControlHeight, childScaleWidth, childScaleHeight, reverseArrangement)
 
     void CalculateLayoutInputHorizontal() override;

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "UiTestSupport.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
 
 using namespace engine;
@@ -89,4 +94,32 @@ TEST_F(RectSync, MovingTheTransformMovesTheAnchoredPosition) {
     panel->SetSizeDelta({600, 400});
     EXPECT_NEAR(corner->transform()->position().x, 540 + 300, 0.01f);
     EXPECT_EQ(corner->anchoredPosition(), Vector2::zero);
+}
+
+TEST_F(RectSync, CameraCanvasFillsTheViewAndTakesTaps) {
+    GameObject* eye = GameObject::Create("UiCamera");
+    auto* camera = eye->AddComponent<Camera>();
+    camera->fieldOfView = 60.0f;
+    canvas->renderMode = RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = Ref<Camera>(camera);
+    canvas->planeDistance = 10.0f;
+    int clicks = 0;
+    RectTransform* corner = MakeRect("Corner", canvas, Vector2::zero, {100, 100});
+    corner->SetAnchors(Vector2::one, Vector2::one);
+    corner->SetPivot(Vector2::one);
+    auto* button = corner->gameObject()->AddComponent<Image>()->gameObject()->AddComponent<Button>();
+    (void)button->onClick.Add([&clicks] { ++clicks; });
+    world.Step(1.0f / 60.0f);
+
+    // The canvas's top-right corner is the view's top-right corner 10 units in front.
+    const float halfHeight = 10.0f * std::tan(30.0f * Mathf::Deg2Rad);
+    const Vector3 topRight = canvas->rectTransform()->GetWorldCorners()[2];
+    EXPECT_NEAR(topRight.y, halfHeight, 1e-3f);
+    EXPECT_NEAR(topRight.x, halfHeight * 1080.0f / 1920.0f, 1e-3f);
+    EXPECT_NEAR(topRight.z, 10.0f, 1e-3f);
+
+    Tap({1080 - 50, 1920 - 50});
+    EXPECT_EQ(clicks, 1);
+    Tap({1080 - 150, 1920 - 50});
+    EXPECT_EQ(clicks, 1);
 }

@@ -93,7 +93,7 @@ TEST_F(DrawList, TextDrawsGlyphsFromTheFontAtlas) {
     Font& font = uitest::ShippedFont();
     RectTransform* label = MakeRect("Coins", canvas, {0, 0}, {400, 100});
     auto* text = label->gameObject()->AddComponent<Text>();
-    text->font = Ref<Font>(&font);
+    text->font = AssetRef<Font>(&font);
     text->fontSize = 48;
     text->text = "1250";
     Screen::SetResolution(540, 960); // half size: glyphs are rasterized at 24 pixels

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/tween/Easing.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiMesh.h"
+#include "engine/ui/UiTweens.h"
 
 using namespace engine;
 
@@ -88,4 +91,18 @@ TEST_F(FillGeometry, FillsGrowFromTheirOrigin) {
     EXPECT_NEAR(e.max.x, 0.0f, 1e-4f);
     EXPECT_NEAR(e.min.y, -50.0f, 1e-4f);
     EXPECT_NEAR(e.max.y, 0.0f, 1e-4f);
+}
+
+TEST_F(FillGeometry, FillAndFadeTweensRunOnGameTime) {
+    Image* bar = MakeImage("Reload", canvas, {0, 0}, {200, 100});
+    bar->type = Image::Type::Filled;
+    bar->fillAmount = 0.0f;
+    (void)DOFillAmount(bar, 1.4f, 1.0f).SetEase(Ease::Linear);
+    auto* group = bar->gameObject()->AddComponent<CanvasGroup>();
+    (void)DOFade(group, 0.0f, 0.5f);
+    world.RunSeconds(0.5f);
+    EXPECT_NEAR(bar->fillAmount, 0.5f, 0.02f);
+    EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+    world.RunSeconds(1.0f);
+    EXPECT_FLOAT_EQ(bar->fillAmount, 1.0f) << "the end is clamped like the amount";
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "engine/core/Transform.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -161,4 +162,19 @@ TEST_F(PointerDelivery, ScriptedTapTimelineDrivesAButton) {
     button->interactable = false;
     button->Press();
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(PointerDelivery, PressedButtonShrinksAndComesBack) {
+    int clicks = 0;
+    Button* button = MakeButton("Buy", canvas, {0, 0}, &clicks);
+    button->transition = Selectable::Transition::Scale;
+    button->transform()->SetLocalScale(Vector3(2, 2, 2));
+    world.Step(1.0f / 60.0f);
+    input().QueuePointer({0, PointerAction::Down, kCentre});
+    world.RunSeconds(0.3f);
+    EXPECT_NEAR(button->transform()->localScale().x, 2 * 0.9f, 1e-4f);
+    input().QueuePointer({0, PointerAction::Up, kCentre});
+    world.RunSeconds(0.3f);
+    EXPECT_NEAR(button->transform()->localScale().x, 2.0f, 1e-4f) << "back to the scale it had before the press";
+    EXPECT_EQ(clicks, 1);
 }

@@ -121,7 +121,7 @@ using TextComponent = uitest::UiWorld;
 TEST_F(TextComponent, LayoutFollowsTheTextAndRichTextTints) {
     Image* background = MakeImage("Label", canvas, {0, 0}, {600, 80});
     auto* text = background->gameObject()->AddComponent<Text>();
-    text->font = Ref<Font>(&uitest::ShippedFont());
+    text->font = AssetRef<Font>(&uitest::ShippedFont());
     text->fontSize = 40;
     text->horizontalOverflow = HorizontalWrapMode::Overflow;
     text->text = "Oil <color=#FF0000FF>1250</color>";

@@ -31,6 +31,16 @@ float ShareOf(const BodyAssembler::Part& part, float totalVolume, std::size_t co
     return 1.0f / static_cast<float>(count);
 }
 
+// A lone collider posed at the body's centre of mass can be the body's shape as it is.
+bool Centred(const std::vector<BodyAssembler::Part>& parts, Vector3 center) {
+    constexpr float kTolerance = 1e-6f;
+    if (parts.size() != 1) return false;
+    const Vector3 offset = parts.front().position - center;
+    const Quaternion turn = parts.front().rotation;
+    return offset.sqrMagnitude() <= kTolerance * kTolerance && Mathf::Abs(turn.x) <= kTolerance &&
+           Mathf::Abs(turn.y) <= kTolerance && Mathf::Abs(turn.z) <= kTolerance;
+}
+
 BodyAssembler::Part PartOf(const ColliderRecord& record, const Collider& collider, Vector3 position,
                            Quaternion rotation) {
     const Pose pose = RelativePose(collider, position, rotation);
@@ -68,8 +78,11 @@ void BodyAssembler::Assemble(BodyRecord& record, const Rigidbody& rigidbody, con
     }
     record.centerOfMass = center;
     const bool solid = !parts.empty();
+    record.usesCompound = solid && !Centred(parts, center);
     btRigidBody& body = *record.body;
-    body.setCollisionShape(solid ? static_cast<btCollisionShape*>(compound.get()) : &placeholder);
+    btCollisionShape* shape = &placeholder;
+    if (solid) shape = record.usesCompound ? compound.get() : parts.front().shape;
+    body.setCollisionShape(shape);
     record.compound = std::move(compound);
 
     record.info.isSolid = solid;

@@ -73,11 +73,14 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const PhysicsTab
     ++step_;
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
-        const int points = manifold->getNumContacts();
-        if (points == 0) continue;
+        btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        if (manifold->getNumContacts() == 0) continue;
         const btCollisionObject& objectA = *manifold->getBody0();
         const btCollisionObject& objectB = *manifold->getBody1();
+        // Bullet measured these points before it moved the bodies; measure again where they are
+        // now, so a contact is reported in the step it happened (as the next step would anyway).
+        manifold->refreshContactPoints(objectA.getWorldTransform(), objectB.getWorldTransform());
+        const int points = manifold->getNumContacts();
         const PhysicsObjectInfo* infoA = PhysicsTables::InfoOf(objectA);
         const PhysicsObjectInfo* infoB = PhysicsTables::InfoOf(objectB);
         if (infoA == nullptr || infoB == nullptr) continue;
@@ -86,7 +89,9 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const PhysicsTab
         const bool awake = objectA.isActive() || objectB.isActive();
         for (int j = 0; j < points; ++j) {
             const btManifoldPoint& point = manifold->getContactPoint(j);
-            if (point.getDistance() > limit) continue;
+            // A point the solver pushed on in this step touched, wherever it is now.
+            const bool pushed = !isTrigger && point.getAppliedImpulse() > 0.0f;
+            if (point.getDistance() > limit && !pushed) continue;
             const ColliderRecord* first = tables.ColliderAt(objectA, point.m_index0);
             const ColliderRecord* second = tables.ColliderAt(objectB, point.m_index1);
             if (first == nullptr || second == nullptr) continue;
@@ -105,13 +110,12 @@ void ContactTracker::AddPoint(const ColliderRecord& first, const ColliderRecord&
     const ColliderRecord& b = flipped ? first : second;
     const Key key{flipped ? secondKey : firstKey, flipped ? firstKey : secondKey};
 
-    auto [found, inserted] = index_.try_emplace(key, pairs_.size());
+    auto [found, inserted] = pairs_.try_emplace(key);
+    Pair& pair = found->second;
     if (inserted) {
-        pairs_.emplace_back();
-        pairs_.back().a = a.collider;
-        pairs_.back().b = b.collider;
+        pair.a = a.collider;
+        pair.b = b.collider;
     }
-    Pair& pair = pairs_[found->second];
     if (pair.seenStep != step_) {
         pair.seenStep = step_;
         pair.points.clear();
@@ -132,34 +136,29 @@ void ContactTracker::AddPoint(const ColliderRecord& first, const ColliderRecord&
 void ContactTracker::ListEvents() {
     events_.clear();
     exited_.clear();
-    std::vector<Pair> kept;
-    kept.reserve(pairs_.size());
-    index_.clear();
-    for (Pair& pair : pairs_) {
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        Pair& pair = it->second;
         if (pair.seenStep != step_) {
             // A pair whose collider was destroyed just ends; nobody is left to tell about it.
             if (pair.a && pair.b) {
-                events_.push_back(Event{Phase::Exit, true, exited_.size()});
+                events_.push_back(Event{Phase::Exit, nullptr, exited_.size()});
                 exited_.push_back(std::move(pair));
             }
+            it = pairs_.erase(it);
             continue;
         }
         // Resting pairs whose bodies sleep send no stay messages, as nothing changes for them.
-        if (pair.isNew || pair.awake) {
-            events_.push_back(Event{pair.isNew ? Phase::Enter : Phase::Stay, false, kept.size()});
-        }
+        if (pair.isNew || pair.awake) events_.push_back(Event{pair.isNew ? Phase::Enter : Phase::Stay, &pair, 0});
         pair.isNew = false;
-        index_.emplace(Key{Packed(pair.a.handle()), Packed(pair.b.handle())}, kept.size());
-        kept.push_back(std::move(pair));
+        ++it;
     }
-    pairs_.swap(kept);
 }
 
 void ContactTracker::Dispatch() {
     // Callbacks cannot reach Collect, so pairs_ and exited_ hold still while we walk them.
     for (const bool triggers : {true, false}) {
         for (const Event& event : events_) {
-            const Pair& pair = event.exited ? exited_[event.index] : pairs_[event.index];
+            const Pair& pair = event.pair != nullptr ? *event.pair : exited_[event.exitedIndex];
             if (pair.isTrigger == triggers) Raise(pair, event.phase);
         }
     }

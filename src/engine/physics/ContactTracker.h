@@ -55,8 +55,8 @@ private:
 
     struct Event {
         Phase phase;
-        bool exited;       // the pair is in exited_, not pairs_
-        std::size_t index;
+        const Pair* pair;       // in pairs_, or null when it exited
+        std::size_t exitedIndex; // in exited_
     };
 
     struct Key {
@@ -75,8 +75,8 @@ private:
     void RaiseTrigger(const Ref<Collider>& self, const Ref<Collider>& other, Phase phase);
     void RaiseCollision(const Pair& pair, bool forA, Phase phase);
 
-    std::vector<Pair> pairs_;      // in the order they first touched
-    std::unordered_map<Key, std::size_t, KeyHash> index_;
+    // Nodes stay put while others come and go, so events can point at their pairs.
+    std::unordered_map<Key, Pair, KeyHash> pairs_;
     std::vector<Pair> exited_;
     std::vector<Event> events_;
     std::uint64_t step_ = 0;

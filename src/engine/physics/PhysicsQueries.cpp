@@ -40,6 +40,10 @@ bool MayHit(const btBroadphaseProxy* proxy, const QueryFilter& filter, const Phy
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     const PhysicsObjectInfo* info = object != nullptr ? PhysicsTables::InfoOf(*object) : nullptr;
     if (info == nullptr || !info->isSolid) return false;
+    // The layers noted at the last step all pass: each hit is checked again as it comes in.
+    const bool layersPass = (filter.layerMask & info->layerBits) == info->layerBits;
+    if (layersPass && (filter.hitTriggers || !info->isTrigger)) return true;
+    // Otherwise ask the objects themselves, whose layers may have changed since.
     if (info->kind == PhysicsObjectKind::Collider) {
         const ColliderRecord* record = tables.colliders.Get(info->record);
         return record != nullptr && Accepts(*record, filter);
@@ -110,12 +114,12 @@ private:
     btVector3 to_;
 };
 
-// Collects every hit of a sweep (Bullet has no all-hits sweep): it never narrows the search,
-// because a collider found to overlap the start later must drop out without hiding others.
+// Collects the hits of a sweep: every one (Bullet has no all-hits sweep), or with `nearestOnly`
+// just enough to find the nearest, narrowing the search as it goes.
 class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
 public:
-    SweepCollector(const PhysicsTables& tables, QueryFilter filter, const btVector3& direction)
-        : tables_(tables), filter_(filter), direction_(direction) {}
+    SweepCollector(const PhysicsTables& tables, QueryFilter filter, const btVector3& direction, bool nearestOnly)
+        : tables_(tables), filter_(filter), direction_(direction), nearestOnly_(nearestOnly) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return MayHit(proxy, filter_, tables_); }
 
@@ -132,7 +136,27 @@ public:
         const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
                                                     : object.getWorldTransform().getBasis() * result.m_hitNormalLocal;
         KeepNearest(hits, {record, result.m_hitFraction, FromBullet(result.m_hitPointLocal), FromBullet(normal).normalized(), 0.0f});
+        if (nearestOnly_) m_closestHitFraction = std::min(m_closestHitFraction, result.m_hitFraction);
         return m_closestHitFraction;
+    }
+
+    // Whether a collider that was hit turned out to overlap the start. After a narrowed search
+    // that means hits beyond it may have been skipped.
+    [[nodiscard]] bool HitOverlapsStart() const {
+        return std::any_of(hits.begin(), hits.end(), [this](const QueryHit& hit) {
+            return std::find(startOverlaps.begin(), startOverlaps.end(), hit.record) != startOverlaps.end();
+        });
+    }
+
+    // The hits of colliders the sweep did not start in, for a sweep of `length` metres.
+    [[nodiscard]] std::vector<QueryHit> Survivors(float length) const {
+        std::vector<QueryHit> kept;
+        for (QueryHit hit : hits) {
+            if (std::find(startOverlaps.begin(), startOverlaps.end(), hit.record) != startOverlaps.end()) continue;
+            hit.length = length;
+            kept.push_back(hit);
+        }
+        return kept;
     }
 
     std::vector<QueryHit> hits;
@@ -142,6 +166,7 @@ private:
     const PhysicsTables& tables_;
     QueryFilter filter_;
     btVector3 direction_;
+    bool nearestOnly_;
 };
 
 class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
@@ -199,7 +224,7 @@ std::vector<RaycastHit> PhysicsQueries::RaycastAll(Vector3 origin, Vector3 direc
 
 std::optional<RaycastHit> PhysicsQueries::SphereCast(Vector3 origin, float radius, Vector3 direction, float distance,
                                                      QueryFilter filter) const {
-    const std::vector<QueryHit> hits = CastSphere(origin, radius, direction, distance, filter);
+    const std::vector<QueryHit> hits = CastSphere(origin, radius, direction, distance, filter, true);
     const auto nearest = std::min_element(hits.begin(), hits.end(), [](const QueryHit& a, const QueryHit& b) {
         return a.fraction < b.fraction;
     });
@@ -210,7 +235,7 @@ std::optional<RaycastHit> PhysicsQueries::SphereCast(Vector3 origin, float radiu
 std::vector<RaycastHit> PhysicsQueries::SphereCastAll(Vector3 origin, float radius, Vector3 direction, float distance,
                                                       QueryFilter filter) const {
     std::vector<RaycastHit> result;
-    for (const QueryHit& hit : CastSphere(origin, radius, direction, distance, filter)) result.push_back(ToHit(hit));
+    for (const QueryHit& hit : CastSphere(origin, radius, direction, distance, filter, false)) result.push_back(ToHit(hit));
     return result;
 }
 
@@ -242,23 +267,20 @@ std::vector<QueryHit> PhysicsQueries::CastRay(Vector3 origin, Vector3 direction,
     return std::move(collector.hits);
 }
 
-std::vector<QueryHit> PhysicsQueries::CastSphere(Vector3 origin, float radius, Vector3 direction,
-                                                            float distance, QueryFilter filter) const {
+std::vector<QueryHit> PhysicsQueries::CastSphere(Vector3 origin, float radius, Vector3 direction, float distance,
+                                                 QueryFilter filter, bool nearestOnly) const {
     if (!Usable(direction, distance) || !(radius >= 0.0f)) return {};
-    if (radius == 0.0f) return CastRay(origin, direction, distance, filter, true);
+    if (radius == 0.0f) return CastRay(origin, direction, distance, filter, !nearestOnly);
     const btSphereShape sphere(radius);
     const btTransform from(btQuaternion::getIdentity(), ToBullet(origin));
     const btTransform to(btQuaternion::getIdentity(), ToBullet(origin + direction * distance));
-    SweepCollector collector(tables_, filter, ToBullet(direction));
-    world_.convexSweepTest(&sphere, from, to, collector);
-    std::vector<QueryHit> hits;
-    for (QueryHit& hit : collector.hits) {
-        const auto& overlaps = collector.startOverlaps;
-        if (std::find(overlaps.begin(), overlaps.end(), hit.record) != overlaps.end()) continue;
-        hit.length = distance;
-        hits.push_back(hit);
-    }
-    return hits;
+    SweepCollector first(tables_, filter, ToBullet(direction), nearestOnly);
+    world_.convexSweepTest(&sphere, from, to, first);
+    if (!nearestOnly || !first.HitOverlapsStart()) return first.Survivors(distance);
+    // Rare (a mesh touched at the start and again further on): look again without narrowing.
+    SweepCollector full(tables_, filter, ToBullet(direction), false);
+    world_.convexSweepTest(&sphere, from, to, full);
+    return full.Survivors(distance);
 }
 
 RaycastHit PhysicsQueries::ToHit(const QueryHit& hit) {

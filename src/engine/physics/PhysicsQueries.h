@@ -46,7 +46,7 @@ private:
     [[nodiscard]] std::vector<QueryHit> CastRay(Vector3 origin, Vector3 direction, float distance, QueryFilter filter,
                                                 bool all) const;
     [[nodiscard]] std::vector<QueryHit> CastSphere(Vector3 origin, float radius, Vector3 direction, float distance,
-                                                   QueryFilter filter) const;
+                                                   QueryFilter filter, bool nearestOnly) const;
     [[nodiscard]] static RaycastHit ToHit(const QueryHit& hit);
 
     btCollisionWorld& world_;

@@ -29,6 +29,9 @@ struct BodyRecord {
     std::unique_ptr<btRigidBody> body;
     std::vector<PhysicsId> colliders;          // every collider that moves with the body
     std::vector<PhysicsId> children;           // compound child i -> its collider
+    // False when the body's one collider sits at its centre of mass and is Bullet's shape itself,
+    // which spares Bullet the compound's extra pass over every contact.
+    bool usesCompound = true;
     Vector3 centerOfMass = Vector3::zero;      // in the body's frame; Bullet's body origin sits here
     // The transform's pose as of the last sync; a difference means the game moved it.
     Vector3 posePosition = Vector3::zero;

@@ -275,7 +275,8 @@ std::optional<Bounds> PhysicsWorld::ColliderBounds(PhysicsId collider) {
     if (record->object) {
         pose = record->object->getWorldTransform();
     } else if (const BodyRecord* body = tables_->bodies.Get(record->body); body != nullptr && record->childIndex >= 0) {
-        pose = body->body->getWorldTransform() * body->compound->getChildTransform(record->childIndex);
+        pose = body->body->getWorldTransform();
+        if (body->usesCompound) pose = pose * body->compound->getChildTransform(record->childIndex);
     } else {
         return std::nullopt;
     }

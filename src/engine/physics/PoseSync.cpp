@@ -80,6 +80,11 @@ void PoseSync::ReadChildren(BodyRecord& record, std::vector<PhysicsId>& changed)
         if (collider->gameObject() == own) continue;
         const Pose pose = RelativePose(*collider, position, rotation);
         if (Same(pose.position, child->lastPosition) && Same(pose.rotation, child->lastRotation)) continue;
+        if (!record.usesCompound) {
+            // The lone shape moved off the centre of mass: the body needs a compound now.
+            changed.push_back(record.children[i]);
+            continue;
+        }
         record.compound->updateChildTransform(static_cast<int>(i), ToBullet(pose.position - record.centerOfMass, pose.rotation),
                                               false);
         child->lastPosition = pose.position;

@@ -3,6 +3,7 @@
 #include "app/OffscreenContext.h"
 #include "app/Scenario.h"
 #include "app/WindowApp.h"
+#include "app/content_check/RegisterAllComponentTypes.h"
 
 #include <unistd.h>
 
@@ -16,6 +17,9 @@
 #include "engine/base/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/data/ContentFolder.h"
+#include "engine/data/ContentResources.h"
+#include "engine/data/SceneFile.h"
 #include "engine/gl/GlRenderer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -29,11 +33,19 @@ constexpr int kScreenshotWidth = 540;   // the 1080 x 1920 reference at half siz
 constexpr int kScreenshotHeight = 960;
 
 void RegisterScenes() {
-    engine::SceneManager::RegisterScene(engine::SceneInfo{"Startup", kStartupScene, "", {}});
+    engine::SceneFile::Register("Startup", kStartupScene, "scenes/Startup.json");
+}
+
+// Content the world reads by path: scene files, templates and assets under the content folder.
+void InstallContent() {
+    RegisterAllComponentTypes();
+    engine::ContentResources::Install();
 }
 
 // Settings that every run applies before the first frame, window or not.
 void ApplyCommonOptions(const AppOptions& options) {
+    engine::ContentFolder::SetRoot(options.contentDir.empty() ? std::filesystem::path(TANK_SOURCE_DIR) / "content"
+                                                              : std::filesystem::path(options.contentDir));
     if (!options.dataDir.empty()) engine::DataFolder::SetRoot(options.dataDir);
     if (options.seed) engine::Random::InitState(*options.seed);
 }
@@ -88,6 +100,7 @@ int RunScenario(const AppOptions& options) {
     if (scenario->prepare) scenario->prepare(dataFolder);
 
     engine::World world;
+    InstallContent();
     RegisterScenes();
     engine::ScriptedInput input;
     if (scenario->script) scenario->script(input);
@@ -109,6 +122,7 @@ int RunScenario(const AppOptions& options) {
 int RunHeadless(const AppOptions& options) {
     if (!options.scenario.empty()) return RunScenario(options);
     engine::World world;
+    InstallContent();
     RegisterScenes();
     if (!engine::SceneManager::LoadScene(kStartupScene)) {
         std::cerr << "tankwar: the start-up scene is missing\n";
@@ -145,6 +159,7 @@ int RunGame(const AppOptions& options) {
         return 2;
     }
     return RunWindow(options, [](engine::World&) {
+        InstallContent();
         RegisterScenes();
         return engine::SceneManager::LoadScene(kStartupScene);
     });

@@ -33,8 +33,9 @@ struct PhysicsTables;
 // Collider, and the fixed step. Each fixed step (after the components' FixedUpdate) it takes up
 // transforms the game moved, runs one Bullet step of the fixed delta time, writes the bodies'
 // poses back to their transforms and then raises the contact and trigger messages.
-// Nothing is added to or taken out of Bullet while it steps: components only mark their records,
-// and the changes are applied before the next step or query.
+// No game code runs while Bullet steps, so Bullet is never changed under it: new and changed
+// colliders and bodies are marked and built before the next step or query, and removals take
+// their objects out of Bullet at once.
 class PhysicsWorld final : public Subsystem {
 public:
     PhysicsWorld();

@@ -179,3 +179,23 @@ TEST_F(ContactMessages, ChildCollidersReportToTheirObjectAndTheBodysObject) {
     EXPECT_EQ(Count(journal, "Track.OnCollisionEnter(Ground)"), 1);
     EXPECT_EQ(Count(journal, "Tank.OnCollisionEnter(Ground)"), 1);
 }
+
+TEST_F(ContactMessages, ATriggerMadeSolidHoldsWhatFalls) {
+    std::vector<std::string> journal;
+    GameObject* floor = MakeBox("Floor", Vector3(0.0f, -0.5f, 0.0f), Vector3(4.0f, 1.0f, 4.0f));
+    auto* box = floor->GetComponent<BoxCollider>();
+    box->SetIsTrigger(true);
+    floor->AddComponent<ContactJournal>(&journal);
+    GameObject* ball = MakeSphere("Ball", Vector3(0.0f, 0.6f, 0.0f));
+    AddBody(ball);
+    Steps(10);
+    EXPECT_EQ(Count(journal, "Floor.OnTriggerEnter(Ball)"), 1);
+    EXPECT_LT(ball->transform()->position().y, 0.5f) << "a trigger holds nothing";
+
+    ball->transform()->SetPosition(Vector3(0.0f, 1.0f, 0.0f));
+    box->SetIsTrigger(false);
+    Steps(40);
+    EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.02f);
+    EXPECT_EQ(Count(journal, "Floor.OnTriggerExit(Ball)"), 1);
+    EXPECT_EQ(Count(journal, "Floor.OnCollisionEnter(Ball)"), 1);
+}

@@ -145,6 +145,27 @@ TEST_F(Raycast, MovedCollidersAreFoundWhereTheyAreAfterTheStep) {
     EXPECT_TRUE(Physics::Raycast(Vector3::zero, Vector3::forward));
 }
 
+TEST_F(Raycast, CollidersMovingWithinABodyOrGrowingAreFollowed) {
+    GameObject* tank = GameObject::Create("tank");
+    tank->transform()->SetPosition(Vector3(0.0f, 0.0f, 10.0f));
+    AddBody(tank, true);
+    GameObject* tower = MakeBox("tower", Vector3(0.0f, 0.0f, 10.0f));
+    tower->transform()->SetParent(tank->transform());
+    ASSERT_TRUE(Physics::Raycast(Vector3::zero, Vector3::forward));
+    tower->transform()->SetLocalPosition(Vector3(3.0f, 0.0f, 0.0f));
+    Steps(1);
+    EXPECT_FALSE(Physics::Raycast(Vector3::zero, Vector3::forward));
+    EXPECT_TRUE(Physics::Raycast(Vector3(3.0f, 0.0f, 0.0f), Vector3::forward));
+
+    GameObject* crate = MakeBox("crate", Vector3(-5.0f, 0.0f, 10.0f));
+    crate->transform()->SetLocalScale(Vector3(4.0f, 4.0f, 4.0f));
+    Steps(1);
+    const auto hit = Physics::Raycast(Vector3(-5.0f, 0.0f, 0.0f), Vector3::forward);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 8.0f, 1e-3f) << "the scaled box reaches two metres out";
+    EXPECT_NEAR(crate->GetComponent<BoxCollider>()->bounds().size().x, 4.0f, 1e-3f);
+}
+
 TEST_F(Raycast, KeptHitsReadNullOnceTheColliderIsGone) {
     GameObject* crate = MakeBox("crate", Vector3(0.0f, 0.0f, 5.0f));
     const auto hit = Physics::Raycast(Vector3::zero, Vector3::forward);

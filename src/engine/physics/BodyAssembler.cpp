@@ -66,6 +66,7 @@ void BodyAssembler::Assemble(BodyRecord& record, const Rigidbody& rigidbody, con
         collider.childIndex = static_cast<int>(record.children.size());
         collider.lastPosition = part.position;
         collider.lastRotation = part.rotation;
+        collider.lastMatrix = component->transform()->localToWorldMatrix().values;
         record.children.push_back(id);
         layers |= 1 << collider.layer;
         parts.push_back(part);

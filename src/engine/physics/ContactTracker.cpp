@@ -24,17 +24,11 @@ constexpr float kTriggerDistance = 0.0f;
 
 std::uint64_t Packed(ObjectHandle handle) { return (std::uint64_t{handle.index} << 32) | handle.generation; }
 
-Vector3 VelocityOf(const ColliderRecord& record, const PhysicsTables& tables) {
-    const BodyRecord* body = tables.bodies.Get(record.body);
-    return body != nullptr ? body->velocityBeforeStep : Vector3::zero;
-}
-
 // The Behaviours on the collider's object and on its rigidbody's object, which hear about
 // the collider's contacts.
-std::vector<Ref<Component>> Listeners(const Collider& collider) {
+std::vector<Ref<Component>> Listeners(const Collider& collider, const Rigidbody* body) {
     std::vector<Ref<Component>> listeners;
     const GameObject* own = collider.gameObject();
-    const Rigidbody* body = collider.attachedRigidbody();
     const GameObject* bodyObject = body != nullptr ? body->gameObject() : nullptr;
     for (const GameObject* object : {own, bodyObject == own ? nullptr : bodyObject}) {
         if (object == nullptr) continue;
@@ -77,16 +71,19 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const PhysicsTab
         if (manifold->getNumContacts() == 0) continue;
         const btCollisionObject& objectA = *manifold->getBody0();
         const btCollisionObject& objectB = *manifold->getBody1();
-        // Bullet measured these points before it moved the bodies; measure again where they are
-        // now, so a contact is reported in the step it happened (as the next step would anyway).
-        manifold->refreshContactPoints(objectA.getWorldTransform(), objectB.getWorldTransform());
-        const int points = manifold->getNumContacts();
         const PhysicsObjectInfo* infoA = PhysicsTables::InfoOf(objectA);
         const PhysicsObjectInfo* infoB = PhysicsTables::InfoOf(objectB);
         if (infoA == nullptr || infoB == nullptr) continue;
         const bool isTrigger = infoA->isTrigger || infoB->isTrigger;
         const float limit = isTrigger ? kTriggerDistance : kContactDistance;
         const bool awake = objectA.isActive() || objectB.isActive();
+        // Bullet measured these points before it moved the bodies; measure again where they are
+        // now, so a contact is reported in the step it happened (as the next step would anyway).
+        if (awake) manifold->refreshContactPoints(objectA.getWorldTransform(), objectB.getWorldTransform());
+        const int points = manifold->getNumContacts();
+        const ColliderRecord* lastFirst = nullptr;
+        const ColliderRecord* lastSecond = nullptr;
+        Side side{nullptr, false};
         for (int j = 0; j < points; ++j) {
             const btManifoldPoint& point = manifold->getContactPoint(j);
             // A point the solver pushed on in this step touched, wherever it is now.
@@ -95,39 +92,52 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const PhysicsTab
             const ColliderRecord* first = tables.ColliderAt(objectA, point.m_index0);
             const ColliderRecord* second = tables.ColliderAt(objectB, point.m_index1);
             if (first == nullptr || second == nullptr) continue;
-            AddPoint(*first, *second, point, isTrigger, awake, tables);
+            // The points of one manifold nearly always join the same pair.
+            if (first != lastFirst || second != lastSecond) {
+                side = PairOf(*first, *second, isTrigger, tables);
+                lastFirst = first;
+                lastSecond = second;
+            }
+            AddPoint(side, point, awake);
         }
     }
     ListEvents();
 }
 
-void ContactTracker::AddPoint(const ColliderRecord& first, const ColliderRecord& second, const btManifoldPoint& point,
-                              bool isTrigger, bool awake, const PhysicsTables& tables) {
+ContactTracker::Side ContactTracker::PairOf(const ColliderRecord& first, const ColliderRecord& second, bool isTrigger,
+                                            const PhysicsTables& tables) {
     const std::uint64_t firstKey = Packed(first.collider.handle());
     const std::uint64_t secondKey = Packed(second.collider.handle());
     const bool flipped = secondKey < firstKey;
     const ColliderRecord& a = flipped ? second : first;
     const ColliderRecord& b = flipped ? first : second;
-    const Key key{flipped ? secondKey : firstKey, flipped ? firstKey : secondKey};
-
-    auto [found, inserted] = pairs_.try_emplace(key);
+    auto [found, inserted] = pairs_.try_emplace(Key{flipped ? secondKey : firstKey, flipped ? firstKey : secondKey});
     Pair& pair = found->second;
     if (inserted) {
         pair.a = a.collider;
         pair.b = b.collider;
     }
     if (pair.seenStep != step_) {
+        const BodyRecord* bodyA = tables.bodies.Get(a.body);
+        const BodyRecord* bodyB = tables.bodies.Get(b.body);
         pair.seenStep = step_;
         pair.points.clear();
         pair.impulseOnA = Vector3::zero;
-        pair.velocityA = VelocityOf(a, tables);
-        pair.velocityB = VelocityOf(b, tables);
+        pair.bodyA = bodyA != nullptr ? bodyA->rigidbody : Ref<Rigidbody>();
+        pair.bodyB = bodyB != nullptr ? bodyB->rigidbody : Ref<Rigidbody>();
+        pair.velocityA = bodyA != nullptr ? bodyA->velocityBeforeStep : Vector3::zero;
+        pair.velocityB = bodyB != nullptr ? bodyB->velocityBeforeStep : Vector3::zero;
         pair.isTrigger = isTrigger;
         pair.awake = false;
     }
+    return {&pair, flipped};
+}
+
+void ContactTracker::AddPoint(Side side, const btManifoldPoint& point, bool awake) {
+    Pair& pair = *side.pair;
     pair.awake = pair.awake || awake;
     // Bullet's normal points from its second object to its first.
-    const Vector3 normal = FromBullet(point.m_normalWorldOnB) * (flipped ? -1.0f : 1.0f);
+    const Vector3 normal = FromBullet(point.m_normalWorldOnB) * (side.flipped ? -1.0f : 1.0f);
     const Vector3 position = (FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) * 0.5f;
     pair.points.push_back(Point{position, normal, point.getDistance()});
     pair.impulseOnA += normal * point.getAppliedImpulse();
@@ -168,18 +178,19 @@ void ContactTracker::Dispatch() {
 
 void ContactTracker::Raise(const Pair& pair, Phase phase) {
     if (pair.isTrigger) {
-        RaiseTrigger(pair.a, pair.b, phase);
-        RaiseTrigger(pair.b, pair.a, phase);
+        RaiseTrigger(pair.a, pair.bodyA, pair.b, phase);
+        RaiseTrigger(pair.b, pair.bodyB, pair.a, phase);
         return;
     }
     RaiseCollision(pair, true, phase);
     RaiseCollision(pair, false, phase);
 }
 
-void ContactTracker::RaiseTrigger(const Ref<Collider>& self, const Ref<Collider>& other, Phase phase) {
+void ContactTracker::RaiseTrigger(const Ref<Collider>& self, const Ref<Rigidbody>& body, const Ref<Collider>& other,
+                                  Phase phase) {
     const Collider* collider = self.Get();
     if (collider == nullptr || other.IsNull()) return;
-    const std::vector<Ref<Component>> listeners = Listeners(*collider);
+    const std::vector<Ref<Component>> listeners = Listeners(*collider, body.Get());
     Notify(listeners, NameOf(true, static_cast<int>(phase)), [&other, phase](Component& c) {
         Collider* otherCollider = other.Get();
         if (otherCollider == nullptr) return;
@@ -196,7 +207,7 @@ void ContactTracker::RaiseCollision(const Pair& pair, bool forA, Phase phase) {
     const Ref<Collider>& other = forA ? pair.b : pair.a;
     const Collider* collider = self.Get();
     if (collider == nullptr || other.IsNull()) return;
-    const std::vector<Ref<Component>> listeners = Listeners(*collider);
+    const std::vector<Ref<Component>> listeners = Listeners(*collider, (forA ? pair.bodyA : pair.bodyB).Get());
     if (listeners.empty()) return;
 
     const float sign = forA ? 1.0f : -1.0f;

@@ -12,6 +12,7 @@ class btManifoldPoint;
 namespace engine {
 class Collider;
 class Collision;
+class Rigidbody;
 } // namespace engine
 
 namespace engine::detail {
@@ -43,6 +44,8 @@ private:
     struct Pair {
         Ref<Collider> a; // the side with the lower handle
         Ref<Collider> b;
+        Ref<Rigidbody> bodyA; // the rigidbody each collider moved with, when it has one
+        Ref<Rigidbody> bodyB;
         std::vector<Point> points;
         Vector3 impulseOnA;
         Vector3 velocityA; // of a's body before the step
@@ -68,11 +71,16 @@ private:
         std::size_t operator()(const Key& key) const { return std::hash<std::uint64_t>()(key.a * 0x9E3779B97F4A7C15ull ^ key.b); }
     };
 
-    void AddPoint(const ColliderRecord& first, const ColliderRecord& second, const btManifoldPoint& point,
-                  bool isTrigger, bool awake, const PhysicsTables& tables);
+    struct Side {
+        Pair* pair;
+        bool flipped; // the manifold's first object is the pair's side b
+    };
+    [[nodiscard]] Side PairOf(const ColliderRecord& first, const ColliderRecord& second, bool isTrigger,
+                              const PhysicsTables& tables);
+    static void AddPoint(Side side, const btManifoldPoint& point, bool awake);
     void ListEvents();
     void Raise(const Pair& pair, Phase phase);
-    void RaiseTrigger(const Ref<Collider>& self, const Ref<Collider>& other, Phase phase);
+    void RaiseTrigger(const Ref<Collider>& self, const Ref<Rigidbody>& body, const Ref<Collider>& other, Phase phase);
     void RaiseCollision(const Pair& pair, bool forA, Phase phase);
 
     // Nodes stay put while others come and go, so events can point at their pairs.

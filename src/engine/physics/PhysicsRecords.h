@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -59,6 +60,9 @@ struct ColliderRecord {
     // Standalone: the shape's world pose. Compound child: its pose in the body's frame.
     Vector3 lastPosition = Vector3::zero;
     Quaternion lastRotation = Quaternion::identity;
+    // The transform's world matrix as of the last sync; while it reads the same, neither pose
+    // nor scale can have changed, which spares the full test for the many colliders at rest.
+    std::array<float, 16> lastMatrix{};
     int layer = 0;
     bool dirty = false;                        // waiting to be placed again
     bool shapeDirty = true;                    // the shape must be built again

@@ -393,6 +393,7 @@ void PhysicsWorld::AttachStandalone(PhysicsId id, ColliderRecord& record, const 
     const detail::Pose pose = detail::ShapePose(collider);
     record.lastPosition = pose.position;
     record.lastRotation = pose.rotation;
+    record.lastMatrix = collider.transform()->localToWorldMatrix().values;
     record.moving = false;
     record.info.kind = detail::PhysicsObjectKind::Collider;
     record.info.record = id;

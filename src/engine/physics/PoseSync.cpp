@@ -25,8 +25,12 @@ void Place(BodyRecord& record, PhysicsScene& scene, Vector3 position, Quaternion
     scene.UpdateBounds(body);
 }
 
+bool LayerChanged(const ColliderRecord& record, const Collider& collider) {
+    return collider.gameObject()->layer() != record.layer;
+}
+
 bool NeedsPlacing(const ColliderRecord& record, const Collider& collider) {
-    return collider.gameObject()->layer() != record.layer || !Same(collider.transform()->lossyScale(), record.builtScale);
+    return LayerChanged(record, collider) || !Same(collider.transform()->lossyScale(), record.builtScale);
 }
 
 } // namespace
@@ -72,6 +76,12 @@ void PoseSync::ReadChildren(BodyRecord& record, std::vector<PhysicsId>& changed)
         ColliderRecord* child = tables_.colliders.Get(record.children[i]);
         const Collider* collider = child != nullptr ? child->collider.Get() : nullptr;
         if (collider == nullptr) continue;
+        const auto& matrix = collider->transform()->localToWorldMatrix().values;
+        if (matrix == child->lastMatrix) {
+            if (LayerChanged(*child, *collider)) changed.push_back(record.children[i]);
+            continue;
+        }
+        child->lastMatrix = matrix;
         if (NeedsPlacing(*child, *collider)) {
             changed.push_back(record.children[i]);
             continue;
@@ -106,20 +116,25 @@ std::vector<PhysicsId> PoseSync::ReadColliders(bool followersOnly) {
         if (followersOnly && !follower) continue;
         const Collider* collider = record->collider.Get();
         if (collider == nullptr) continue;
-        if (!followersOnly && NeedsPlacing(*record, *collider)) {
-            changed.push_back(record->info.record);
-            continue;
-        }
         btCollisionObject& object = *record->object;
-        const Pose pose = ShapePose(*collider);
-        if (Same(pose.position, record->lastPosition) && Same(pose.rotation, record->lastRotation)) {
+        const auto& matrix = collider->transform()->localToWorldMatrix().values;
+        if (matrix == record->lastMatrix) {
+            if (followersOnly) continue;
+            if (LayerChanged(*record, *collider)) changed.push_back(record->info.record);
             // A static collider at rest again stops keeping the bodies around it awake.
-            if (!followersOnly && record->moving) {
+            if (record->moving) {
                 record->moving = false;
                 object.setActivationState(ISLAND_SLEEPING);
             }
             continue;
         }
+        record->lastMatrix = matrix;
+        if (!followersOnly && NeedsPlacing(*record, *collider)) {
+            changed.push_back(record->info.record);
+            continue;
+        }
+        const Pose pose = ShapePose(*collider);
+        if (Same(pose.position, record->lastPosition) && Same(pose.rotation, record->lastRotation)) continue;
         // What rested on a static collider must not be left hanging where it was.
         if (!follower) scene_.WakeAround(object);
         object.setWorldTransform(ToBullet(pose.position, pose.rotation));

@@ -80,6 +80,12 @@ struct PhysicsTables {
     [[nodiscard]] static const PhysicsObjectInfo* InfoOf(const btCollisionObject& object) {
         return static_cast<const PhysicsObjectInfo*>(object.getUserPointer());
     }
+    // Makes `info` what the object says about itself; the user indices carry the owner's handle.
+    static void Bind(btCollisionObject& object, PhysicsObjectInfo& info) {
+        object.setUserPointer(&info);
+        object.setUserIndex(static_cast<int>(info.owner.index));
+        object.setUserIndex2(static_cast<int>(info.owner.generation));
+    }
 };
 
 } // namespace engine::detail

@@ -13,6 +13,7 @@
 #include "engine/physics/BodyAssembler.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderPlacer.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/PhysicsPose.h"
@@ -41,12 +42,6 @@ int DepthOf(const Transform* transform) {
     return depth;
 }
 
-void SetHandle(btCollisionObject& object, detail::PhysicsObjectInfo& info) {
-    object.setUserPointer(&info);
-    object.setUserIndex(static_cast<int>(info.owner.index));
-    object.setUserIndex2(static_cast<int>(info.owner.generation));
-}
-
 } // namespace
 
 PhysicsWorld::PhysicsWorld()
@@ -55,6 +50,7 @@ PhysicsWorld::PhysicsWorld()
       contacts_(std::make_unique<detail::ContactTracker>()),
       queries_(std::make_unique<detail::PhysicsQueries>(scene_->world(), *tables_)),
       poses_(std::make_unique<detail::PoseSync>(*scene_, *tables_)),
+      placer_(std::make_unique<detail::ColliderPlacer>(*scene_, *tables_)),
       placeholder_(std::make_unique<btSphereShape>(kPlaceholderRadius)),
       matrixVersion_(detail::LayerCollisionMatrix::version()) {
     scene_->world().setGravity(detail::ToBullet(gravity_));
@@ -160,7 +156,7 @@ PhysicsId PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     body.info.kind = detail::PhysicsObjectKind::Body;
     body.info.record = id;
     body.info.bodyIndex = id.index;
-    SetHandle(*body.body, body.info);
+    detail::PhysicsTables::Bind(*body.body, body.info);
     bodyOrder_.push_back(id);
     orderDirty_ = true;
     MarkBody(id);
@@ -250,7 +246,7 @@ PhysicsId PhysicsWorld::AddCollider(Collider& collider) {
 
 void PhysicsWorld::RemoveCollider(PhysicsId id) {
     std::unique_ptr<ColliderRecord> record = tables_->colliders.Remove(id);
-    if (record) Detach(*record);
+    if (record) MarkBody(placer_->Detach(*record));
 }
 
 void PhysicsWorld::ColliderChanged(PhysicsId id, bool shapeChanged) {
@@ -312,7 +308,11 @@ void PhysicsWorld::Flush() {
     for (int round = 0; round < kMaxFlushRounds && (!dirtyColliders_.empty() || !dirtyBodies_.empty()); ++round) {
         std::vector<PhysicsId> colliders;
         colliders.swap(dirtyColliders_);
-        for (const PhysicsId id : colliders) PlaceCollider(id);
+        for (const PhysicsId id : colliders) {
+            const detail::ColliderPlacer::Rebuilds rebuilds = placer_->Place(id);
+            MarkBody(rebuilds.left);
+            MarkBody(rebuilds.joined);
+        }
         std::vector<PhysicsId> bodies;
         bodies.swap(dirtyBodies_);
         for (const PhysicsId id : bodies) RebuildBody(id);
@@ -336,86 +336,6 @@ void PhysicsWorld::SortBodies() {
         return tables_->bodies.Get(a)->depth < tables_->bodies.Get(b)->depth;
     });
     orderDirty_ = false;
-}
-
-void PhysicsWorld::PlaceCollider(PhysicsId id) {
-    ColliderRecord* record = tables_->colliders.Get(id);
-    if (record == nullptr) return;
-    record->dirty = false;
-    const Collider* collider = record->collider.Get();
-    if (collider == nullptr) return;
-    Detach(*record);
-    const Vector3 scale = collider->transform()->lossyScale();
-    if (record->shapeDirty || !detail::Same(scale, record->builtScale)) {
-        record->shape = collider->BuildShape(scale);
-        record->builtScale = scale;
-        record->shapeDirty = false;
-    }
-    record->layer = collider->gameObject()->layer();
-    if (!record->shape.shape) return;
-    const PhysicsId ownerId = OwnerBody(*collider);
-    BodyRecord* owner = tables_->bodies.Get(ownerId);
-    record->body = ownerId;
-    if (owner != nullptr) owner->colliders.push_back(id);
-    if (owner != nullptr && !collider->isTrigger() && !record->shape.isConcave) {
-        MarkBody(ownerId);
-        return;
-    }
-    if (owner != nullptr && record->shape.isConcave && !collider->isTrigger() && !owner->rigidbody->isKinematic()) {
-        Debug::LogWarning("PhysicsWorld: the non-convex MeshCollider of '" + collider->name() +
-                          "' cannot move with a non-kinematic Rigidbody; it follows the body but adds no shape. "
-                          "Make it convex.");
-    }
-    AttachStandalone(id, *record, owner);
-}
-
-void PhysicsWorld::Detach(ColliderRecord& record) {
-    if (record.object) {
-        scene_->Remove(*record.object);
-        record.object.reset();
-    }
-    if (BodyRecord* body = tables_->bodies.Get(record.body)) {
-        std::erase(body->colliders, record.info.record);
-        if (record.childIndex >= 0) {
-            // The compound still points at this collider's shape: Bullet must not see the body
-            // until it is rebuilt.
-            if (body->inWorld) scene_->Remove(*body->body);
-            body->inWorld = false;
-            MarkBody(record.body);
-        }
-    }
-    record.body = {};
-    record.childIndex = -1;
-}
-
-void PhysicsWorld::AttachStandalone(PhysicsId id, ColliderRecord& record, const BodyRecord* owner) {
-    const Collider& collider = *record.collider.Get();
-    const detail::Pose pose = detail::ShapePose(collider);
-    record.lastPosition = pose.position;
-    record.lastRotation = pose.rotation;
-    record.lastMatrix = collider.transform()->localToWorldMatrix().values;
-    record.moving = false;
-    record.info.kind = detail::PhysicsObjectKind::Collider;
-    record.info.record = id;
-    record.info.owner = collider.handle();
-    record.info.bodyIndex = owner != nullptr ? record.body.index : -1;
-    record.info.layerBits = 1 << record.layer;
-    record.info.isTrigger = collider.isTrigger();
-    record.info.hasRigidbody = owner != nullptr;
-    record.info.isDynamic = owner != nullptr && !owner->rigidbody->isKinematic();
-    record.info.isSolid = true;
-
-    auto object = std::make_unique<btCollisionObject>();
-    object->setCollisionShape(record.shape.shape.get());
-    object->setWorldTransform(detail::ToBullet(pose.position, pose.rotation));
-    int flags = owner != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
-    if (collider.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    object->setCollisionFlags(flags);
-    // Static objects rest from the start, so resting bodies on them cost nothing.
-    if (owner == nullptr) object->setActivationState(ISLAND_SLEEPING);
-    SetHandle(*object, record.info);
-    record.object = std::move(object);
-    scene_->AddObject(*record.object);
 }
 
 void PhysicsWorld::RebuildBody(PhysicsId id) {
@@ -443,14 +363,6 @@ void PhysicsWorld::RebuildBody(PhysicsId id) {
         scene_->Remove(*collider->object);
         scene_->AddObject(*collider->object);
     }
-}
-
-PhysicsId PhysicsWorld::OwnerBody(const Collider& collider) const {
-    for (const GameObject* object = collider.gameObject(); object != nullptr; object = object->parent()) {
-        const Rigidbody* rigidbody = object->GetComponent<Rigidbody>();
-        if (rigidbody != nullptr && tables_->bodies.Get(rigidbody->physicsId()) != nullptr) return rigidbody->physicsId();
-    }
-    return {};
 }
 
 } // namespace engine

@@ -19,13 +19,11 @@ class Collider;
 class Rigidbody;
 
 namespace detail {
+class ColliderPlacer;
 class ContactTracker;
 class PhysicsQueries;
 class PhysicsScene;
 class PoseSync;
-struct BodyRecord;
-struct ColliderRecord;
-struct ColliderShape;
 struct PhysicsTables;
 } // namespace detail
 
@@ -90,22 +88,19 @@ public:
 
 private:
     void Flush();
-    void PlaceCollider(detail::PhysicsId id);
-    void Detach(detail::ColliderRecord& record);
-    void AttachStandalone(detail::PhysicsId id, detail::ColliderRecord& record, const detail::BodyRecord* owner);
     void RebuildBody(detail::PhysicsId id);
     void MarkCollider(detail::PhysicsId id);
     void MarkBody(detail::PhysicsId id);
     void RefilterAll();
     void SortBodies();
     void ReadPoses(float stepSeconds);
-    [[nodiscard]] detail::PhysicsId OwnerBody(const Collider& collider) const;
 
     std::unique_ptr<detail::PhysicsScene> scene_;
     std::unique_ptr<detail::PhysicsTables> tables_;
     std::unique_ptr<detail::ContactTracker> contacts_;
     std::unique_ptr<detail::PhysicsQueries> queries_;
     std::unique_ptr<detail::PoseSync> poses_;
+    std::unique_ptr<detail::ColliderPlacer> placer_;
     std::unique_ptr<btCollisionShape> placeholder_; // the shape of bodies with no solid collider
     std::vector<detail::PhysicsId> dirtyColliders_;
     std::vector<detail::PhysicsId> dirtyBodies_;

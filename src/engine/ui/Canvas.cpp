@@ -138,6 +138,8 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
     if (World* world = World::Current()) world->GetSubsystem<CanvasSystem>().Add(*this);
+    // Screens read their sizes in Start, before the first frame is drawn.
+    if (isRootCanvas()) UpdateCanvas();
 }
 
 void Canvas::OnDisable() {

@@ -26,18 +26,18 @@ public:
 
     void Visit(GameObject& object, WalkState state, bool isStart) {
         if (!object.activeInHierarchy()) return;
-        if (!isStart && UiHierarchy::StartsOwnSortingRoot(object)) return;
-        state.blocks = UiHierarchy::GroupBlocksRaycasts(object, state.blocks);
+        const UiNode node = UiHierarchy::Inspect(object);
+        if (!isStart && node.startsOwnSortingRoot()) return;
+        if (node.hasGroups) state.blocks = UiHierarchy::GroupBlocksRaycasts(object, state.blocks);
         if (!state.blocks) return;
-        const RectTransform* rect = object.GetComponent<RectTransform>();
-        const std::optional<Vector3> world =
-            rect != nullptr ? RectTransformUtility::ScreenPointToWorldPointInRectangle(*rect, point_, camera_) : std::nullopt;
-        Graphic* graphic = UiHierarchy::EnabledGraphic(object);
-        if (graphic != nullptr && graphic->raycastTarget && state.insideMasks && world) {
-            if (graphic->ContainsLocalPoint(Vector2(object.transform()->InverseTransformPoint(*world)))) Record(*graphic, *world);
-        }
-        if (UiHierarchy::ClipsChildren(object)) {
-            state.insideMasks = state.insideMasks && world && rect->rect().Contains(Vector2(object.transform()->InverseTransformPoint(*world)));
+        Graphic* graphic = node.graphic != nullptr && node.graphic->raycastTarget && state.insideMasks ? node.graphic : nullptr;
+        const bool clips = node.clipsChildren() && state.insideMasks;
+        if (node.rect != nullptr && (graphic != nullptr || clips)) {
+            const std::optional<Vector2> local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*node.rect, point_, camera_);
+            if (graphic != nullptr && local && graphic->ContainsLocalPoint(*local)) Record(*graphic, object.transform()->TransformPoint(local->ToVector3()));
+            if (clips) state.insideMasks = local && node.rect->rect().Contains(*local);
+        } else if (node.clipsChildren()) {
+            state.insideMasks = false;
         }
         ++depth_;
         for (const auto& child : object.children()) Visit(*child, state, false);

@@ -8,6 +8,9 @@ namespace {
 
 int Index(RectTransform::Axis axis) { return axis == RectTransform::Axis::Horizontal ? 0 : 1; }
 
+// Exact: layout code sets the same values every frame, and only real changes should cascade.
+bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+
 } // namespace
 
 RectTransform* RectTransform::Create(std::string name, Transform* parent) {
@@ -18,18 +21,21 @@ RectTransform* RectTransform::Create(std::string name, Transform* parent) {
 
 void RectTransform::SetAnchorMin(Vector2 value) {
     SyncFromTransform();
+    if (applied_ && Same(anchorMin_, value)) return;
     anchorMin_ = value;
     Apply();
 }
 
 void RectTransform::SetAnchorMax(Vector2 value) {
     SyncFromTransform();
+    if (applied_ && Same(anchorMax_, value)) return;
     anchorMax_ = value;
     Apply();
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     SyncFromTransform();
+    if (applied_ && Same(anchorMin_, min) && Same(anchorMax_, max)) return;
     anchorMin_ = min;
     anchorMax_ = max;
     Apply();
@@ -37,12 +43,14 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 
 void RectTransform::SetPivot(Vector2 value) {
     SyncFromTransform();
+    if (applied_ && Same(pivot_, value)) return;
     pivot_ = value;
     Apply();
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
     SyncFromTransform();
+    if (applied_ && Same(sizeDelta_, value)) return;
     sizeDelta_ = value;
     Apply();
 }
@@ -54,6 +62,7 @@ Vector2 RectTransform::anchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
     SyncFromTransform();
+    if (applied_ && Same(anchoredPosition_, value)) return;
     anchoredPosition_ = value;
     Apply();
 }
@@ -82,7 +91,9 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     SyncFromTransform();
     const int i = Index(axis);
     const Vector2 parentSize = ParentRect().size();
-    sizeDelta_[i] = size - parentSize[i] * (anchorMax_[i] - anchorMin_[i]);
+    const float wanted = size - parentSize[i] * (anchorMax_[i] - anchorMin_[i]);
+    if (applied_ && sizeDelta_[i] == wanted) return;
+    sizeDelta_[i] = wanted;
     Apply();
 }
 
@@ -107,7 +118,9 @@ void RectTransform::StretchToParent() {
     Apply();
 }
 
-Rect RectTransform::rect() const {
+Rect RectTransform::rect() const { return applied_ ? rect_ : ComputeRect(); }
+
+Rect RectTransform::ComputeRect() const {
     const Vector2 parentSize = ParentRect().size();
     const Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
     return Rect(-Vector2::Scale(pivot_, size), size);
@@ -135,6 +148,11 @@ RectTransform* RectTransform::parentRect() const {
 void RectTransform::ForceUpdateRectTransforms() { Apply(); }
 
 void RectTransform::SetDriven(Vector2 pivot, Vector2 anchoredPosition, Vector2 sizeDelta) {
+    const Vector3 local = transform()->localPosition();
+    const bool unchanged = Same(anchorMin_, Vector2::zero) && Same(anchorMax_, Vector2::zero) && Same(pivot_, pivot) &&
+                           Same(anchoredPosition_, anchoredPosition) && Same(sizeDelta_, sizeDelta) &&
+                           Same(appliedLocal_, Vector2(local));
+    if (applied_ && unchanged) return;
     anchorMin_ = Vector2::zero;
     anchorMax_ = Vector2::zero;
     pivot_ = pivot;
@@ -169,8 +187,11 @@ void RectTransform::SyncFromTransform() const {
 
 void RectTransform::Apply() {
     SyncFromTransform();
-    const Vector2 anchor = AnchorReference(ParentRect());
+    const Rect parent = ParentRect();
+    const Vector2 anchor = AnchorReference(parent);
     const Vector2 local = anchor + anchoredPosition_;
+    const Vector2 size = Vector2::Scale(parent.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+    rect_ = Rect(-Vector2::Scale(pivot_, size), size);
     Transform* t = transform();
     const Vector3 current = t->localPosition();
     if (current.x != local.x || current.y != local.y) t->SetLocalPosition(Vector3(local.x, local.y, current.z));

@@ -76,7 +76,11 @@ public:
 
     // The fields data may set (scene files, clones); Awake applies them to the Transform.
     using EngineFieldsType = RectTransform;
-    template <class V> void VisitFields(V& v) { VisitLayout(*this, v); }
+    template <class V> void VisitFields(V& v) {
+        VisitLayout(*this, v);
+        // Data may have written the fields directly.
+        Apply();
+    }
     template <class V> void VisitFields(V& v) const { VisitLayout(*this, v); }
     void VisitComponentFields(FieldVisitor& visitor) override { detail::VisitErasedFields(*this, visitor); }
 
@@ -94,6 +98,7 @@ private:
     void SyncFromTransform() const;
     void Apply();
     [[nodiscard]] Rect ParentRect() const;
+    [[nodiscard]] Rect ComputeRect() const;
     [[nodiscard]] Vector2 AnchorReference(const Rect& parent) const;
 
     Vector2 anchorMin_{0.5f, 0.5f};
@@ -106,6 +111,8 @@ private:
     mutable Vector2 appliedLocal_;
     mutable Vector2 appliedAnchor_;
     bool applied_ = false;
+    // The rect as of the last Apply, which every change of this rect or a parent's runs.
+    Rect rect_;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/base/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/BidiTextShaper.h"
 #include "engine/ui/Font.h"
@@ -85,8 +86,15 @@ void Text::PopulateMesh(UiMesh& mesh, Color tint) const {
 
 void Text::BuildDrawables(Color tint, float pixelsPerUnit, std::vector<UiDrawable>& out) {
     Font* f = font.Get();
+    if (f == nullptr) {
+        if (!text.empty() && !warnedNoFont_) {
+            Debug::LogWarning("Text: '" + name() + "' has no font, so \"" + text + "\" is not drawn");
+            warnedNoFont_ = true;
+        }
+        return;
+    }
     const TextLayout& l = layout();
-    if (f == nullptr || l.glyphs.empty() || l.fontSize <= 0) return;
+    if (l.glyphs.empty() || l.fontSize <= 0) return;
     const int pixelSize = std::clamp(Mathf::RoundToInt(static_cast<float>(l.fontSize) * pixelsPerUnit), 1, Font::kMaxPixelSize);
     // Pixels of the rasterized glyph per UI unit; not exactly pixelsPerUnit after rounding.
     const float density = static_cast<float>(pixelSize) / static_cast<float>(l.fontSize);

@@ -80,6 +80,7 @@ private:
     mutable CacheKey preferredKey_;
     mutable float preferredWidth_ = 0.0f;
     mutable float preferredHeight_ = 0.0f;
+    bool warnedNoFont_ = false;
 };
 
 } // namespace engine

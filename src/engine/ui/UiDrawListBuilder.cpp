@@ -27,13 +27,13 @@ public:
 
     void Visit(GameObject& object, WalkState state, bool isStart) {
         if (!object.activeInHierarchy()) return;
-        if (!isStart && UiHierarchy::StartsOwnSortingRoot(object)) return;
-        state.alpha = UiHierarchy::GroupAlpha(object, state.alpha);
+        const UiNode node = UiHierarchy::Inspect(object);
+        if (!isStart && node.startsOwnSortingRoot()) return;
+        if (node.hasGroups) state.alpha = UiHierarchy::GroupAlpha(object, state.alpha);
         if (state.alpha <= 0.0f) return;
-        Graphic* graphic = UiHierarchy::EnabledGraphic(object);
-        if (graphic != nullptr && !UiHierarchy::HidesOwnGraphic(object)) Emit(*graphic, state);
-        if (UiHierarchy::ClipsChildren(object)) {
-            const Rect bounds = UiHierarchy::BoundsIn(object, worldToCanvas_);
+        if (node.graphic != nullptr && !node.hidesOwnGraphic()) Emit(*node.graphic, state);
+        if (node.clipsChildren() && node.rect != nullptr) {
+            const Rect bounds = UiHierarchy::BoundsIn(*node.rect, worldToCanvas_);
             state.clip = state.clipped ? UiClipping::Intersect(state.clip, bounds) : bounds;
             state.clipped = true;
         }

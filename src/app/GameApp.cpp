@@ -24,6 +24,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 
@@ -36,10 +37,12 @@ void RegisterScenes() {
     engine::SceneFile::Register("Startup", kStartupScene, "scenes/Startup.json");
 }
 
-// Content the world reads by path: scene files, templates and assets under the content folder.
-void InstallContent() {
+// Content the world reads by path (scene files, templates and assets under the content folder)
+// and the UI event system that turns touches into taps on the canvases.
+void InstallContent(engine::World& world) {
     RegisterAllComponentTypes();
     engine::ContentResources::Install();
+    engine::EventSystem::Install(world);
 }
 
 // Settings that every run applies before the first frame, window or not.
@@ -100,7 +103,7 @@ int RunScenario(const AppOptions& options) {
     if (scenario->prepare) scenario->prepare(dataFolder);
 
     engine::World world;
-    InstallContent();
+    InstallContent(world);
     RegisterScenes();
     engine::ScriptedInput input;
     if (scenario->script) scenario->script(input);
@@ -122,7 +125,7 @@ int RunScenario(const AppOptions& options) {
 int RunHeadless(const AppOptions& options) {
     if (!options.scenario.empty()) return RunScenario(options);
     engine::World world;
-    InstallContent();
+    InstallContent(world);
     RegisterScenes();
     if (!engine::SceneManager::LoadScene(kStartupScene)) {
         std::cerr << "tankwar: the start-up scene is missing\n";
@@ -158,8 +161,8 @@ int RunGame(const AppOptions& options) {
         std::cerr << "tankwar: no display found; run ./play --headless to play without a window\n";
         return 2;
     }
-    return RunWindow(options, [](engine::World&) {
-        InstallContent();
+    return RunWindow(options, [](engine::World& world) {
+        InstallContent(world);
         RegisterScenes();
         return engine::SceneManager::LoadScene(kStartupScene);
     });

@@ -93,7 +93,7 @@ GlRenderer::~GlRenderer() {
     if (softDot_ != 0) glDeleteTextures(1, &softDot_);
 }
 
-bool GlRenderer::Init() { return meshShader_.Build("mesh", kMeshVertex, kMeshFragment); }
+bool GlRenderer::Init() { return meshShader_.Build("mesh", kMeshVertex, kMeshFragment) && ui_.Init(); }
 
 void GlRenderer::Install(RenderSystem& renderSystem) {
     renderSystem.SetCameraRenderer([this](Camera& camera) { DrawCamera(camera); });
@@ -115,6 +115,7 @@ void GlRenderer::BeginFrame(int screenWidth, int screenHeight, GLuint screenFram
 void GlRenderer::EndFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
     glDisable(GL_SCISSOR_TEST);
+    current_.drawCalls += ui_.DrawCanvases(screenWidth_, screenHeight_, textures_);
     lastFrame_ = current_;
     if (frame_ % 120 == 0) {
         meshes_.Sweep(frame_);

@@ -9,6 +9,7 @@
 #include "engine/gl/GlShader.h"
 #include "engine/gl/GlTarget.h"
 #include "engine/gl/GlTextureCache.h"
+#include "engine/gl/GlUiRenderer.h"
 
 namespace engine {
 class Camera;
@@ -42,6 +43,7 @@ public:
     void Install(RenderSystem& renderSystem);
     // Where screen cameras draw this frame: 0 for the window, or an off-screen target.
     void BeginFrame(int screenWidth, int screenHeight, GLuint screenFramebuffer);
+    // Draws the UI canvases over the screen, then ends the frame.
     void EndFrame();
     void DrawCamera(Camera& camera);
     [[nodiscard]] const FrameStats& lastFrame() const { return lastFrame_; }
@@ -78,6 +80,7 @@ private:
     GLuint dynamicVbo_ = 0;
     GLuint softDot_ = 0;
     GlShader meshShader_;
+    GlUiRenderer ui_;
     GlMeshCache meshes_;
     GlTextureCache textures_;
     std::unordered_map<std::uint64_t, std::unique_ptr<GlTarget>> targets_; // by render texture id

@@ -15,6 +15,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace engine;
 
@@ -146,4 +149,35 @@ TEST(OffscreenRender, LinesDrawAsCameraFacingStrips) {
     const std::vector<std::uint8_t> rgb = target.ReadRgb();
     EXPECT_GT(At(rgb, kSize / 2, kSize / 2).g, 200);
     EXPECT_LT(At(rgb, kSize / 2, 4).g, 30) << "the strip is only as wide as asked";
+}
+
+TEST(OffscreenRender, OverlayCanvasDrawsOverTheCameras) {
+    World world;
+    Screen::SetResolution(kSize, kSize);
+    auto* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::black;
+    GameObject* canvasObject = GameObject::Create("Canvas");
+    canvasObject->AddComponent<RectTransform>();
+    canvasObject->AddComponent<Canvas>();
+    RectTransform* panel = RectTransform::Create("Panel", canvasObject->transform());
+    panel->SetAnchors({0, 0}, {1, 0.5f}); // the lower half of the screen
+    panel->SetSizeDelta(Vector2::zero);
+    panel->SetAnchoredPosition(Vector2::zero);
+    panel->gameObject()->AddComponent<Image>()->color = Color(1.0f, 1.0f, 0.0f, 1.0f);
+
+    gl::GlTarget target;
+    ASSERT_TRUE(target.Create(kSize, kSize));
+    gl::GlRenderer gl;
+    ASSERT_TRUE(gl.Init());
+    gl.Install(*RenderSystem::Current());
+    gl.BeginFrame(kSize, kSize, target.framebuffer());
+    world.Step(1.0f / 60.0f);
+    gl.EndFrame();
+    const std::vector<std::uint8_t> rgb = target.ReadRgb();
+    const Pixel low = At(rgb, kSize / 2, kSize - 8); // image rows run top-down
+    const Pixel high = At(rgb, kSize / 2, 8);
+    EXPECT_GT(low.r, 200);
+    EXPECT_GT(low.g, 200);
+    EXPECT_LT(high.r + high.g + high.b, 10);
 }

@@ -9,6 +9,8 @@
 #include "app/SdlEvents.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/base/PlayerPrefs.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
@@ -83,6 +85,8 @@ int RunWindow(const AppOptions& options, const std::function<bool(engine::World&
         return 2;
     }
     renderer.Install(*engine::RenderSystem::Current());
+    // The window plays sound; it falls back to a silent device when the machine has none.
+    engine::AudioSystem::Current()->SetBackend(std::make_unique<engine::SdlAudioBackend>());
     if (!boot(world)) return 1;
 
     SdlEvents events(session.window);

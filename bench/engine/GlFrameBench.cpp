@@ -1,0 +1,99 @@
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/gl/GlRenderer.h"
+#include "engine/gl/GlTarget.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+// A frame of 500 lit meshes under a full UI canvas (panels, buttons and texts), drawn off-screen
+// on software GL at the window's default size.
+void BM_GlFrame500MeshesAndCanvas(benchmark::State& state) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError("no offscreen video driver");
+        return;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
+    if (context == nullptr) {
+        state.SkipWithError("no GL context");
+        SDL_Quit();
+        return;
+    }
+    {
+        engine::World world;
+        engine::Screen::SetResolution(kWidth, kHeight);
+        engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+        cameraObject->SetTag("MainCamera");
+        cameraObject->AddComponent<engine::Camera>();
+        cameraObject->transform()->SetPosition({0, 25, -40});
+        cameraObject->transform()->LookAt({0, 0, 0});
+        engine::GameObject::Create("Sun")->AddComponent<engine::Light>()->transform()->SetEulerAngles({50, 30, 0});
+        engine::Mesh* cube = engine::Mesh::SharedPrimitive(engine::PrimitiveType::Cube);
+        auto shared = std::make_unique<engine::Material>("Standard");
+        shared->SetColor(engine::Color(0.4f, 0.6f, 0.3f, 1.0f));
+        for (int i = 0; i < 500; ++i) {
+            engine::GameObject* o = engine::GameObject::Create("Block");
+            o->transform()->SetPosition({static_cast<float>(i % 25 - 12) * 2.0f, 0.0f, static_cast<float>(i / 25) * 2.0f});
+            o->AddComponent<engine::MeshFilter>()->sharedMesh = cube;
+            o->AddComponent<engine::MeshRenderer>()->sharedMaterials = {shared.get()};
+        }
+        engine::GameObject* canvasObject = engine::GameObject::Create("Canvas");
+        canvasObject->AddComponent<engine::RectTransform>();
+        canvasObject->AddComponent<engine::CanvasScaler>();
+        canvasObject->AddComponent<engine::Canvas>();
+        for (int i = 0; i < 40; ++i) {
+            engine::RectTransform* panel = engine::RectTransform::Create("Panel", canvasObject->transform());
+            panel->SetSizeDelta({240, 90});
+            panel->SetAnchoredPosition({static_cast<float>(i % 4 - 2) * 260.0f, static_cast<float>(i / 4 - 5) * 180.0f});
+            panel->gameObject()->AddComponent<engine::Image>()->color = engine::Color(0.1f, 0.1f, 0.1f, 0.6f);
+            engine::RectTransform* label = engine::RectTransform::Create("Label", panel->transform());
+            label->SetSizeDelta({220, 70});
+            label->gameObject()->AddComponent<engine::Text>()->text = "Level " + std::to_string(i + 1);
+        }
+        engine::gl::GlTarget target;
+        engine::gl::GlRenderer renderer;
+        if (!target.Create(kWidth, kHeight) || !renderer.Init()) {
+            state.SkipWithError("renderer did not start");
+        } else {
+            renderer.Install(*engine::RenderSystem::Current());
+            for (auto _ : state) {
+                renderer.BeginFrame(kWidth, kHeight, target.framebuffer());
+                world.Step(1.0f / 60.0f);
+                renderer.EndFrame();
+                glFinish();
+            }
+            state.counters["drawCalls"] = renderer.lastFrame().drawCalls;
+        }
+    }
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+BENCHMARK(BM_GlFrame500MeshesAndCanvas)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace

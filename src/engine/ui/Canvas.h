@@ -12,7 +12,7 @@ class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
-// The root of a piece of UI. A screen-space canvas covers the screen: its rect is the screen
+// The root of a UI screen. A screen-space canvas covers the screen: its rect is the screen
 // size divided by the scale factor, so a 1080 x 1920 layout keeps its proportions on any
 // phone (the CanvasScaler on the same object sets the factor). An overlay canvas's world
 // space is screen pixels; a camera canvas sits `planeDistance` in front of its camera and

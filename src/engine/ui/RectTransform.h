@@ -19,7 +19,7 @@ class Transform;
 // reads the Transform (world corners, world positions of icons) sees the UI layout.
 //
 // Moving the Transform directly (tweens of the local position, SetPosition) is taken over as
-// a new anchored position the next time the rect is read, as the usual engine does.
+// a new anchored position the next time the rect is read.
 class RectTransform final : public Component {
 public:
     enum class Axis { Horizontal, Vertical };

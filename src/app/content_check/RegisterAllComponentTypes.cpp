@@ -1,6 +1,8 @@
 #include "app/content_check/RegisterAllComponentTypes.h"
 
+#include "engine/anim/AnimationTypes.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
 
 void RegisterAllComponentTypes() {
     static bool registered = false;
@@ -10,4 +12,6 @@ void RegisterAllComponentTypes() {
     // then the game subsystems' own); a type not registered here is reported as unknown by the
     // content check and refused by the game's loader.
     engine::RegisterRenderComponents();
+    engine::RegisterUiComponents();
+    engine::RegisterAnimationTypes();
 }

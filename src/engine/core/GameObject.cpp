@@ -114,10 +114,13 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
 
 bool GameObject::SendMessage(std::string_view operation) {
     bool handled = false;
+    const ObjectHandle self = handle();
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
         if (!c.IsBehaviour() || c.IsPendingDestroy()) continue;
         handled = static_cast<Behaviour&>(c).CallOperation(operation) || handled;
+        // A receiver may have destroyed this object at once; stop before touching it again.
+        if (detail::ResolveHandle(self) == nullptr) break;
     }
     return handled;
 }

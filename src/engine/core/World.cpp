@@ -271,30 +271,31 @@ void World::DestroyNow(Object* object) {
     }
 }
 
+void World::DisableForDestroy(Component& c) {
+    c.pendingDestroy_ = true;
+    if (!c.enableNotified_) return;
+    c.enableNotified_ = false;
+    Guarded(c, "OnDisable", [&c] { c.OnDisable(); });
+}
+
+void World::FinishDestroy(Component& c) {
+    if (c.awakeCalled_ && !c.destroyNotified_) {
+        c.destroyNotified_ = true;
+        Guarded(c, "OnDestroy", [&c] { c.OnDestroy(); });
+    }
+    if (!c.IsBehaviour()) return;
+    auto& b = static_cast<Behaviour&>(c);
+    routines_.StopAllOf(&b);
+    invokes_.Cancel(&b);
+    ForgetBehaviour(b);
+}
+
 void World::NotifyDestroy(GameObject& object) {
     object.pendingDestroy_ = true;
-    for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        Component& c = *object.components_[i];
-        c.pendingDestroy_ = true;
-        if (c.enableNotified_) {
-            c.enableNotified_ = false;
-            Guarded(c, "OnDisable", [&c] { c.OnDisable(); });
-        }
-    }
+    // Every object of the subtree is disabled before any is told it is destroyed.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) DisableForDestroy(*object.components_[i]);
     for (std::size_t i = 0; i < object.children_.size(); ++i) NotifyDestroy(*object.children_[i]);
-    for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        Component& c = *object.components_[i];
-        if (c.awakeCalled_ && !c.destroyNotified_) {
-            c.destroyNotified_ = true;
-            Guarded(c, "OnDestroy", [&c] { c.OnDestroy(); });
-        }
-        if (c.IsBehaviour()) {
-            auto& b = static_cast<Behaviour&>(c);
-            routines_.StopAllOf(&b);
-            invokes_.Cancel(&b);
-            ForgetBehaviour(b);
-        }
-    }
+    for (std::size_t i = 0; i < object.components_.size(); ++i) FinishDestroy(*object.components_[i]);
 }
 
 void World::DestroyGameObjectNow(GameObject& object) {
@@ -309,21 +310,8 @@ void World::DestroyGameObjectNow(GameObject& object) {
 void World::DestroyComponentNow(Component& c) {
     GameObject* object = c.gameObject();
     if (object == nullptr) return;
-    c.pendingDestroy_ = true;
-    if (c.enableNotified_) {
-        c.enableNotified_ = false;
-        Guarded(c, "OnDisable", [&c] { c.OnDisable(); });
-    }
-    if (c.awakeCalled_ && !c.destroyNotified_) {
-        c.destroyNotified_ = true;
-        Guarded(c, "OnDestroy", [&c] { c.OnDestroy(); });
-    }
-    if (c.IsBehaviour()) {
-        auto& b = static_cast<Behaviour&>(c);
-        routines_.StopAllOf(&b);
-        invokes_.Cancel(&b);
-        ForgetBehaviour(b);
-    }
+    DisableForDestroy(c);
+    FinishDestroy(c);
     auto& list = object->components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == &c) {

@@ -86,6 +86,8 @@ private:
     void DestroyGameObjectNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void NotifyDestroy(GameObject& object);
+    void DisableForDestroy(Component& component);
+    void FinishDestroy(Component& component);
     void CompactBehaviours();
     void DestroyAllScenes();
     Subsystem* FindSubsystem(std::type_index type) const;

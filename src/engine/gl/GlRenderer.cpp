@@ -344,19 +344,7 @@ void GlRenderer::AppendStrip(const Camera& camera, const std::vector<Vector3>& p
         const float v0 = static_cast<float>(i) / static_cast<float>(n - 1);
         const float v1 = static_cast<float>(i + 1) / static_cast<float>(n - 1);
         const float uvs[4][2] = {{v0, 0}, {v0, 1}, {v1, 1}, {v1, 0}};
-        for (const int k : {0, 1, 2, 0, 2, 3}) {
-            DynamicVertex v{};
-            v.position[0] = quad[k].x;
-            v.position[1] = quad[k].y;
-            v.position[2] = quad[k].z;
-            v.uv[0] = uvs[k][0];
-            v.uv[1] = uvs[k][1];
-            v.color[0] = colors[k].r;
-            v.color[1] = colors[k].g;
-            v.color[2] = colors[k].b;
-            v.color[3] = colors[k].a;
-            dynamic_.push_back(v);
-        }
+        for (const int k : {0, 1, 2, 0, 2, 3}) PushDynamic(quad[k], uvs[k][0], uvs[k][1], colors[k]);
     }
 }
 
@@ -375,20 +363,14 @@ void GlRenderer::AppendParticles(const Camera& camera, const Renderer& renderer)
         const Vector3 corners[4] = {centre - right * half - up * half, centre + right * half - up * half,
                                     centre + right * half + up * half, centre - right * half + up * half};
         const float uvs[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        for (const int k : {0, 1, 2, 0, 2, 3}) {
-            DynamicVertex v{};
-            v.position[0] = corners[k].x;
-            v.position[1] = corners[k].y;
-            v.position[2] = corners[k].z;
-            v.uv[0] = uvs[k][0];
-            v.uv[1] = uvs[k][1];
-            v.color[0] = p.startColor.r;
-            v.color[1] = p.startColor.g;
-            v.color[2] = p.startColor.b;
-            v.color[3] = alpha;
-            dynamic_.push_back(v);
-        }
+        const Color color(p.startColor.r, p.startColor.g, p.startColor.b, alpha);
+        for (const int k : {0, 1, 2, 0, 2, 3}) PushDynamic(corners[k], uvs[k][0], uvs[k][1], color);
     }
+}
+
+void GlRenderer::PushDynamic(Vector3 position, float u, float v, Color color) {
+    dynamic_.push_back(DynamicVertex{{position.x, position.y, position.z}, {0.0f, 0.0f, 1.0f}, {u, v},
+                                     {color.r, color.g, color.b, color.a}});
 }
 
 void GlRenderer::FlushDynamic(const Material* material, bool softDot) {

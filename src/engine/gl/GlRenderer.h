@@ -65,6 +65,7 @@ private:
     void DrawDynamic(const Camera& camera, const std::vector<const Renderer*>& renderers, const Matrix4x4& viewProjection);
     void AppendStrip(const Camera& camera, const std::vector<Vector3>& points, const Renderer& renderer);
     void AppendParticles(const Camera& camera, const Renderer& renderer);
+    void PushDynamic(Vector3 position, float u, float v, Color color);
     void FlushDynamic(const Material* material, bool softDot);
     [[nodiscard]] GLuint SoftDotTexture();
 

@@ -54,6 +54,37 @@ struct Pixel {
     int r, g, b;
 };
 
+struct Frame {
+    std::vector<std::uint8_t> rgb; // top row first
+    int drawCalls = 0;
+};
+
+// Draws one frame of the world's cameras and canvases into a fresh off-screen target.
+Frame RenderOneFrame(World& world) {
+    gl::GlTarget target;
+    gl::GlRenderer gl;
+    if (!target.Create(kSize, kSize) || !gl.Init()) {
+        ADD_FAILURE() << "no off-screen target or shaders";
+        return {};
+    }
+    gl.Install(*RenderSystem::Current());
+    gl.BeginFrame(kSize, kSize, target.framebuffer());
+    world.Step(1.0f / 60.0f);
+    gl.EndFrame();
+    RenderSystem::Current()->SetCameraRenderer({});
+    return Frame{target.ReadRgb(), gl.lastFrame().drawCalls};
+}
+
+Camera* MakeCamera(Color background) {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = background;
+    cameraObject->transform()->SetPosition({0, 0, -5});
+    return camera;
+}
+
 Pixel At(const std::vector<std::uint8_t>& rgb, int x, int y) {
     const std::size_t i = (static_cast<std::size_t>(y) * kSize + static_cast<std::size_t>(x)) * 3;
     return {rgb[i], rgb[i + 1], rgb[i + 2]};
@@ -64,12 +95,7 @@ Pixel At(const std::vector<std::uint8_t>& rgb, int x, int y) {
 TEST(OffscreenRender, UnlitCubeShowsItsColourOverTheBackground) {
     World world;
     Screen::SetResolution(kSize, kSize);
-    GameObject* cameraObject = GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    auto* camera = cameraObject->AddComponent<Camera>();
-    camera->clearFlags = CameraClearFlags::SolidColor;
-    camera->backgroundColor = Color(0.0f, 0.0f, 1.0f, 1.0f);
-    cameraObject->transform()->SetPosition({0, 0, -5});
+    MakeCamera(Color(0.0f, 0.0f, 1.0f, 1.0f));
 
     GameObject* cube = GameObject::Create("Cube");
     cube->AddComponent<MeshFilter>()->AdoptMesh(Mesh::CreatePrimitive(PrimitiveType::Cube));
@@ -78,15 +104,8 @@ TEST(OffscreenRender, UnlitCubeShowsItsColourOverTheBackground) {
     material->SetColor(Color(1.0f, 0.0f, 0.0f, 1.0f));
     renderer->AdoptMaterial(std::move(material));
 
-    gl::GlTarget target;
-    ASSERT_TRUE(target.Create(kSize, kSize));
-    gl::GlRenderer gl;
-    ASSERT_TRUE(gl.Init());
-    gl.Install(*RenderSystem::Current());
-    gl.BeginFrame(kSize, kSize, target.framebuffer());
-    world.Step(1.0f / 60.0f);
-    gl.EndFrame();
-    const std::vector<std::uint8_t> rgb = target.ReadRgb();
+    const Frame frame = RenderOneFrame(world);
+    const std::vector<std::uint8_t>& rgb = frame.rgb;
 
     const Pixel centre = At(rgb, kSize / 2, kSize / 2);
     EXPECT_GT(centre.r, 200);
@@ -95,58 +114,34 @@ TEST(OffscreenRender, UnlitCubeShowsItsColourOverTheBackground) {
     const Pixel corner = At(rgb, 1, 1);
     EXPECT_LT(corner.r, 30);
     EXPECT_GT(corner.b, 200);
-    EXPECT_EQ(gl.lastFrame().drawCalls, 1);
+    EXPECT_EQ(frame.drawCalls, 1);
 }
 
 TEST(OffscreenRender, ObjectsOffTheCullingMaskAreNotDrawn) {
     World world;
     Screen::SetResolution(kSize, kSize);
-    GameObject* cameraObject = GameObject::Create("Main Camera");
-    auto* camera = cameraObject->AddComponent<Camera>();
-    camera->clearFlags = CameraClearFlags::SolidColor;
-    camera->backgroundColor = Color::black;
-    camera->cullingMask = 1 << 0;
-    cameraObject->transform()->SetPosition({0, 0, -5});
+    MakeCamera(Color::black)->cullingMask = 1 << 0;
     GameObject* cube = GameObject::Create("Hidden");
     cube->SetLayer(5);
     cube->AddComponent<MeshFilter>()->AdoptMesh(Mesh::CreatePrimitive(PrimitiveType::Cube));
     cube->AddComponent<MeshRenderer>();
 
-    gl::GlTarget target;
-    ASSERT_TRUE(target.Create(kSize, kSize));
-    gl::GlRenderer gl;
-    ASSERT_TRUE(gl.Init());
-    gl.Install(*RenderSystem::Current());
-    gl.BeginFrame(kSize, kSize, target.framebuffer());
-    world.Step(1.0f / 60.0f);
-    gl.EndFrame();
-    EXPECT_EQ(gl.lastFrame().drawCalls, 0);
-    const Pixel centre = At(target.ReadRgb(), kSize / 2, kSize / 2);
+    const Frame frame = RenderOneFrame(world);
+    EXPECT_EQ(frame.drawCalls, 0);
+    const Pixel centre = At(frame.rgb, kSize / 2, kSize / 2);
     EXPECT_LT(centre.r + centre.g + centre.b, 10);
 }
 
 TEST(OffscreenRender, LinesDrawAsCameraFacingStrips) {
     World world;
     Screen::SetResolution(kSize, kSize);
-    GameObject* cameraObject = GameObject::Create("Main Camera");
-    auto* camera = cameraObject->AddComponent<Camera>();
-    camera->clearFlags = CameraClearFlags::SolidColor;
-    camera->backgroundColor = Color::black;
-    cameraObject->transform()->SetPosition({0, 0, -5});
+    MakeCamera(Color::black);
     auto* line = GameObject::Create("Laser")->AddComponent<LineRenderer>();
     line->SetPositions({{-3, 0, 0}, {3, 0, 0}});
     line->widthMultiplier = 0.5f;
     line->startColor = line->endColor = Color(0.0f, 1.0f, 0.0f, 1.0f);
 
-    gl::GlTarget target;
-    ASSERT_TRUE(target.Create(kSize, kSize));
-    gl::GlRenderer gl;
-    ASSERT_TRUE(gl.Init());
-    gl.Install(*RenderSystem::Current());
-    gl.BeginFrame(kSize, kSize, target.framebuffer());
-    world.Step(1.0f / 60.0f);
-    gl.EndFrame();
-    const std::vector<std::uint8_t> rgb = target.ReadRgb();
+    const std::vector<std::uint8_t> rgb = RenderOneFrame(world).rgb;
     EXPECT_GT(At(rgb, kSize / 2, kSize / 2).g, 200);
     EXPECT_LT(At(rgb, kSize / 2, 4).g, 30) << "the strip is only as wide as asked";
 }
@@ -154,9 +149,7 @@ TEST(OffscreenRender, LinesDrawAsCameraFacingStrips) {
 TEST(OffscreenRender, OverlayCanvasDrawsOverTheCameras) {
     World world;
     Screen::SetResolution(kSize, kSize);
-    auto* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
-    camera->clearFlags = CameraClearFlags::SolidColor;
-    camera->backgroundColor = Color::black;
+    MakeCamera(Color::black);
     GameObject* canvasObject = GameObject::Create("Canvas");
     canvasObject->AddComponent<RectTransform>();
     canvasObject->AddComponent<Canvas>();
@@ -166,15 +159,7 @@ TEST(OffscreenRender, OverlayCanvasDrawsOverTheCameras) {
     panel->SetAnchoredPosition(Vector2::zero);
     panel->gameObject()->AddComponent<Image>()->color = Color(1.0f, 1.0f, 0.0f, 1.0f);
 
-    gl::GlTarget target;
-    ASSERT_TRUE(target.Create(kSize, kSize));
-    gl::GlRenderer gl;
-    ASSERT_TRUE(gl.Init());
-    gl.Install(*RenderSystem::Current());
-    gl.BeginFrame(kSize, kSize, target.framebuffer());
-    world.Step(1.0f / 60.0f);
-    gl.EndFrame();
-    const std::vector<std::uint8_t> rgb = target.ReadRgb();
+    const std::vector<std::uint8_t> rgb = RenderOneFrame(world).rgb;
     const Pixel low = At(rgb, kSize / 2, kSize - 8); // image rows run top-down
     const Pixel high = At(rgb, kSize / 2, 8);
     EXPECT_GT(low.r, 200);

@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/data/ComponentFields.h"
+
+// A marker that scene data places; it has no behaviour.
+class OperatorController : public engine::Behaviour {
+public:
+    ENGINE_COMPONENT(OperatorController)
+};

@@ -8,7 +8,7 @@ class RagdollController : public engine::Behaviour {
 public:
     ENGINE_COMPONENT(RagdollController)
 
-    // Makes every rigid body below this object dynamic.
+    // Turns the object's animator off and makes every rigid body below this object dynamic.
     void EnablePhysics();
 
     RagdollController();

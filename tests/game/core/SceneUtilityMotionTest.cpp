@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/core/RagdollController.h"
 #include "game/core/RotateTo.h"
 #include "game/core/TwistObject.h"
 
@@ -54,6 +57,22 @@ TEST(SceneUtilityMotion, TwistObjectTurnsAFixedAnglePerFrameWhateverTheFrameTime
         world.RunFrames(1, frameSeconds);
         EXPECT_LT(AngleDifference(twist->transform()->eulerAngles().y, 40.0f), 0.01f);
     }
+}
+
+TEST(SceneUtilityMotion, RagdollHoldsStillUntilItsPhysicsIsEnabled) {
+    engine::World world;
+    engine::GameObject* soldier = engine::GameObject::Create("Soldier");
+    auto* animator = soldier->AddComponent<engine::Animator>();
+    auto* ragdoll = soldier->AddComponent<RagdollController>();
+    engine::GameObject* arm = engine::GameObject::Create("Arm", soldier->transform());
+    auto* body = arm->AddComponent<engine::Rigidbody>();
+    arm->SetActive(false);
+    world.RunFrames(1);
+    EXPECT_TRUE(body->isKinematic()) << "bodies of inactive parts are held too";
+
+    ragdoll->EnablePhysics();
+    EXPECT_FALSE(body->isKinematic());
+    EXPECT_FALSE(animator->enabled());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/content_check/RegisterAllComponentTypes.h"
 
 #include "engine/anim/AnimationTypes.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 
@@ -12,6 +13,7 @@ void RegisterAllComponentTypes() {
     // then the game subsystems' own); a type not registered here is reported as unknown by the
     // content check and refused by the game's loader.
     engine::RegisterRenderComponents();
+    engine::RegisterPhysicsComponents();
     engine::RegisterUiComponents();
     engine::RegisterAnimationTypes();
 }

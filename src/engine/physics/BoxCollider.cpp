@@ -6,6 +6,7 @@
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/DataField.h"
 
 namespace engine {
 namespace {
@@ -18,6 +19,14 @@ constexpr float kMinimumHalfExtent = 0.0005f;
 Vector3 Abs(Vector3 v) { return {Mathf::Abs(v.x), Mathf::Abs(v.y), Mathf::Abs(v.z)}; }
 
 } // namespace
+
+void BoxCollider::VisitComponentFields(FieldVisitor& visitor) {
+    Collider::VisitComponentFields(visitor);
+    detail::VisitDataField(visitor, "center", center_);
+    detail::VisitDataField(visitor, "size", size_);
+}
+
+void BoxCollider::CheckSettings() { size_ = Abs(size_); }
 
 void BoxCollider::SetCenter(Vector3 center) {
     center_ = center;

@@ -8,6 +8,8 @@ namespace engine {
 class CapsuleCollider final : public Collider {
 public:
     [[nodiscard]] const char* TypeName() const override { return "CapsuleCollider"; }
+    // Data fields: isTrigger, center, radius, height, direction.
+    void VisitComponentFields(FieldVisitor& visitor) override;
 
     [[nodiscard]] Vector3 center() const { return center_; }
     void SetCenter(Vector3 center);
@@ -24,6 +26,7 @@ public:
 
 protected:
     [[nodiscard]] Vector3 ClosestPointInShape(Vector3 point, Vector3 scale) const override;
+    void CheckSettings() override;
 
 private:
     struct Size {
@@ -31,6 +34,8 @@ private:
         float halfLength; // metres from the centre to each cap's centre
     };
     [[nodiscard]] Size WorldSize(Vector3 scale) const;
+    // `direction_`, or y while data has left it out of range.
+    [[nodiscard]] int Axis() const;
 
     Vector3 center_ = Vector3::zero;
     float radius_ = 0.5f;

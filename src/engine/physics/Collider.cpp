@@ -2,12 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/DataField.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
 Collider::~Collider() { Unregister(); }
+
+void Collider::VisitComponentFields(FieldVisitor& visitor) { detail::VisitDataField(visitor, "isTrigger", isTrigger_); }
 
 void Collider::SetIsTrigger(bool isTrigger) {
     if (isTrigger_ == isTrigger) return;
@@ -40,6 +43,7 @@ Vector3 Collider::ClosestPoint(Vector3 position) const {
 }
 
 void Collider::OnEnable() {
+    CheckSettings();
     if (PhysicsWorld* world = PhysicsWorld::Current(); world != nullptr && id_.IsNull()) id_ = world->AddCollider(*this);
 }
 

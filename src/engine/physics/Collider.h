@@ -19,6 +19,9 @@ class Collider : public Component {
 public:
     ~Collider() override;
 
+    // Data fields: isTrigger, then each collider's own.
+    void VisitComponentFields(FieldVisitor& visitor) override;
+
     // Settings
     [[nodiscard]] bool isTrigger() const { return isTrigger_; }
     // A trigger reports overlaps (OnTrigger*) and pushes nothing.
@@ -52,6 +55,9 @@ protected:
     [[nodiscard]] virtual Vector3 ClosestPointInShape(Vector3 point, Vector3 scale) const = 0;
     // Subclasses call this when a setting that shapes the collider changed.
     void ShapeChanged();
+    // Just before the collider enters the physics world: settings that data or a clone wrote
+    // went past the setters' checks, so subclasses check and take them up here.
+    virtual void CheckSettings() {}
 
 private:
     void Unregister();

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/base/Fields.h"
 #include "engine/core/Behaviour.h"
+#include "engine/data/ComponentFields.h"
 
 namespace engine {
 
@@ -34,9 +34,7 @@ public:
     bool activateByImpact = true; // whether an impact's activation applies to this piece
     bool unyielding = false;      // never cut into fragments
 
-    ENGINE_FIELDS(DemolitionRigid, simulationType, objectType, activateByImpact, unyielding)
-
-    [[nodiscard]] const char* TypeName() const override { return "DemolitionRigid"; }
+    ENGINE_COMPONENT(DemolitionRigid, simulationType, objectType, activateByImpact, unyielding)
 
     // Lifecycle: gives the object a Rigidbody (when it has none) in the starting state.
     void Awake() override;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/data/ComponentFields.h"
 #include "engine/math/Vector4.h"
 
 namespace engine {
@@ -10,12 +11,11 @@ namespace engine {
 // renderer and the game's effects to read.
 class ExploderFragment final : public Component {
 public:
-    [[nodiscard]] const char* TypeName() const override { return "ExploderFragment"; }
-
     std::string material;       // empty: the material of the object it was cut from
     std::string sourceName;     // the object it was cut from
     Vector4 crossSectionUV;     // texture rectangle of its cut faces
     bool dust = false;
+    ENGINE_COMPONENT(ExploderFragment, material, sourceName, crossSectionUV, dust)
 };
 
 } // namespace engine

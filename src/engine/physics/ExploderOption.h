@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/base/Fields.h"
 #include "engine/core/Component.h"
+#include "engine/data/ComponentFields.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 
@@ -12,8 +12,6 @@ namespace engine {
 // fields left at their defaults take the exploder's settings.
 class ExploderOption final : public Component {
 public:
-    [[nodiscard]] const char* TypeName() const override { return "ExploderOption"; }
-
     int fragmentCount = 0;      // fragments to cut into (at least); 0 takes the exploder's default
     float fragmentMass = 0.0f;  // kg per fragment; 0 takes the exploder's default
     float force = 0.0f;         // push shared out among the fragments (N·s), used when useLocalForce
@@ -27,8 +25,8 @@ public:
     std::string FragmentMaterial; // the fragments' material; empty keeps the object's own
     bool isHit = false;         // the game's mark that the object was cut once already
 
-    ENGINE_FIELDS(ExploderOption, fragmentCount, fragmentMass, force, useLocalForce, noForce, hitPoint, direction, dust,
-                  crossSectionUV, CrushMaterial, FragmentMaterial, isHit)
+    ENGINE_COMPONENT(ExploderOption, fragmentCount, fragmentMass, force, useLocalForce, noForce, hitPoint, direction, dust,
+                     crossSectionUV, CrushMaterial, FragmentMaterial, isHit)
 };
 
 } // namespace engine

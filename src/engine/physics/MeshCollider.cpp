@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/DataField.h"
 
 namespace engine {
 namespace {
@@ -58,7 +59,39 @@ float BoxVolume(const std::vector<btVector3>& points) {
 
 } // namespace
 
+void MeshCollider::VisitComponentFields(FieldVisitor& visitor) {
+    Collider::VisitComponentFields(visitor);
+    detail::VisitDataField(visitor, "sharedMesh", sharedMesh_);
+    detail::VisitDataField(visitor, "convex", convex_);
+}
+
+void MeshCollider::SetSharedMesh(Mesh* mesh) {
+    if (owned_ != nullptr && owned_.get() != mesh) owned_.reset();
+    sharedMesh_ = mesh;
+    if (mesh == nullptr) {
+        Assign({}, {});
+        return;
+    }
+    TakeUpSharedMesh();
+}
+
 void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles) {
+    Assign(std::move(vertices), triangles);
+    auto mesh = std::make_unique<Mesh>(name() + " collision mesh");
+    mesh->SetVertices(vertices_);
+    mesh->SetTriangles(triangles_);
+    owned_ = std::move(mesh);
+    sharedMesh_ = owned_.get();
+}
+
+void MeshCollider::CheckSettings() { TakeUpSharedMesh(); }
+
+void MeshCollider::TakeUpSharedMesh() {
+    // A mesh that is gone leaves the copy taken while it was there.
+    if (const Mesh* mesh = sharedMesh_.Get()) Assign(mesh->vertices(), mesh->triangles());
+}
+
+void MeshCollider::Assign(std::vector<Vector3> vertices, const std::vector<int>& triangles) {
     const auto count = static_cast<int>(vertices.size());
     std::vector<int> kept;
     kept.reserve(triangles.size());

@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 
+#include <cmath>
 #include <string>
 
 #include <btBulletDynamicsCommon.h>
@@ -9,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/DataField.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -17,15 +19,31 @@ namespace {
 // Closer than this, an explosion's centre gives no direction of its own (metres squared).
 constexpr float kNoDirection = 1e-10f;
 
+[[nodiscard]] bool UsableMass(float mass) { return mass > 0.0f && std::isfinite(mass); }
+
+void LogBadMass(const std::string& name, float mass, const char* outcome) {
+    Debug::LogError("Rigidbody: mass of '" + name + "' must be above 0 and finite, not " + std::to_string(mass) + outcome);
+}
+
 } // namespace
 
 Rigidbody::~Rigidbody() { Unregister(); }
 
+void Rigidbody::VisitComponentFields(FieldVisitor& visitor) {
+    detail::VisitDataField(visitor, "mass", mass_);
+    detail::VisitDataField(visitor, "drag", drag_);
+    detail::VisitDataField(visitor, "angularDrag", angularDrag_);
+    detail::VisitDataField(visitor, "useGravity", useGravity_);
+    detail::VisitDataField(visitor, "isKinematic", isKinematic_);
+    detail::VisitDataField(visitor, "constraints", constraints_);
+    detail::VisitDataField(visitor, "centerOfMass", customCenterOfMass_);
+}
+
 // Mass and damping
 
 void Rigidbody::SetMass(float mass) {
-    if (!(mass > 0.0f)) {
-        Debug::LogError("Rigidbody: mass of '" + name() + "' must be above 0, not " + std::to_string(mass));
+    if (!UsableMass(mass)) {
+        LogBadMass(name(), mass, "; the mass stays as it was");
         return;
     }
     mass_ = mass;
@@ -230,6 +248,7 @@ bool Rigidbody::IsSleeping() const {
 // Lifecycle
 
 void Rigidbody::OnEnable() {
+    CheckSettings();
     PhysicsWorld* world = PhysicsWorld::Current();
     if (world == nullptr || !id_.IsNull()) return;
     id_ = world->AddBody(*this);
@@ -258,6 +277,18 @@ void Rigidbody::Rebuild() {
 
 void Rigidbody::SettingsChanged() {
     if (PhysicsWorld* world = PhysicsWorld::Existing(); world != nullptr && !id_.IsNull()) world->BodySettingsChanged(id_);
+}
+
+void Rigidbody::CheckSettings() {
+    if (!UsableMass(mass_)) {
+        LogBadMass(name(), mass_, "; 1 is used");
+        mass_ = 1.0f;
+    }
+    drag_ = drag_ > 0.0f ? drag_ : 0.0f;
+    angularDrag_ = angularDrag_ > 0.0f ? angularDrag_ : 0.0f;
+    // Bits outside the freeze flags mean nothing; data may still carry them.
+    constraints_ = static_cast<RigidbodyConstraints>(static_cast<int>(constraints_) &
+                                                     static_cast<int>(RigidbodyConstraints::FreezeAll));
 }
 
 void Rigidbody::Unregister() {

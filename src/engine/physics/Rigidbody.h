@@ -48,9 +48,12 @@ class Rigidbody final : public Component {
 public:
     ~Rigidbody() override;
     [[nodiscard]] const char* TypeName() const override { return "Rigidbody"; }
+    // Data fields: mass, drag, angularDrag, useGravity, isKinematic, constraints, centerOfMass
+    // (null or absent: from the colliders).
+    void VisitComponentFields(FieldVisitor& visitor) override;
 
     // Mass and damping
-    // Kilograms; values of 0 or less are refused (and logged).
+    // Kilograms; values of 0 or less, and infinite ones, are refused (and logged).
     [[nodiscard]] float mass() const { return mass_; }
     void SetMass(float mass);
     // Linear drag per second: 0 coasts forever; values below 0 are taken as 0.
@@ -122,6 +125,8 @@ private:
     [[nodiscard]] btRigidBody* DynamicBody() const;
     void Rebuild();
     void SettingsChanged();
+    // Settings written by data or a clone went past the setters' checks.
+    void CheckSettings();
     void Unregister();
     void ApplyForce(Vector3 force, ForceMode mode, const Vector3* position);
 

@@ -5,6 +5,7 @@
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/DataField.h"
 
 namespace engine {
 namespace {
@@ -12,6 +13,14 @@ namespace {
 constexpr float kMinimumRadius = 0.0005f;
 
 } // namespace
+
+void SphereCollider::VisitComponentFields(FieldVisitor& visitor) {
+    Collider::VisitComponentFields(visitor);
+    detail::VisitDataField(visitor, "center", center_);
+    detail::VisitDataField(visitor, "radius", radius_);
+}
+
+void SphereCollider::CheckSettings() { radius_ = Mathf::Abs(radius_); }
 
 void SphereCollider::SetCenter(Vector3 center) {
     center_ = center;

@@ -7,6 +7,8 @@ namespace engine {
 class SphereCollider final : public Collider {
 public:
     [[nodiscard]] const char* TypeName() const override { return "SphereCollider"; }
+    // Data fields: isTrigger, center, radius.
+    void VisitComponentFields(FieldVisitor& visitor) override;
 
     [[nodiscard]] Vector3 center() const { return center_; }
     void SetCenter(Vector3 center);
@@ -19,6 +21,7 @@ public:
 
 protected:
     [[nodiscard]] Vector3 ClosestPointInShape(Vector3 point, Vector3 scale) const override;
+    void CheckSettings() override;
 
 private:
     [[nodiscard]] float WorldRadius(Vector3 scale) const;

@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "game/core/CoreComponents.h"
 
 void RegisterAllComponentTypes() {
     static bool registered = false;
@@ -16,4 +17,5 @@ void RegisterAllComponentTypes() {
     engine::RegisterPhysicsComponents();
     engine::RegisterUiComponents();
     engine::RegisterAnimationTypes();
+    RegisterCoreComponents();
 }

@@ -27,6 +27,15 @@ public:
     // As the file names them.
     std::optional<int> saveXorKey; // 1..255
     std::optional<std::string> jsonAnalyticsApiKey; // account key of the JSON analytics service
+    // The ad-mediation SDK's account key and its three units (16 hexadecimal digits each).
+    std::optional<std::string> adSdkKey;
+    std::optional<std::string> interstitialAdUnitId;
+    std::optional<std::string> rewardedAdUnitId;
+    std::optional<std::string> bannerAdUnitId;
+    // The pages the game's own consent layer links to.
+    std::optional<std::string> privacyLink;
+    std::optional<std::string> termsLink;
 
-    ENGINE_FIELDS(GameSettings, saveXorKey, jsonAnalyticsApiKey)
+    ENGINE_FIELDS(GameSettings, saveXorKey, jsonAnalyticsApiKey, adSdkKey, interstitialAdUnitId, rewardedAdUnitId,
+                  bannerAdUnitId, privacyLink, termsLink)
 };

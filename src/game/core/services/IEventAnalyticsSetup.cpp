@@ -1,0 +1,15 @@
+#include "game/core/services/IEventAnalyticsSetup.h"
+
+std::string_view ToString(DependencyStatus status) {
+    switch (status) {
+    case DependencyStatus::Available: return "Available";
+    case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
+    case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
+    case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
+    case DependencyStatus::UnavailablePermission: return "UnavailablePermission";
+    case DependencyStatus::UnavailableUpdaterequired: return "UnavailableUpdaterequired";
+    case DependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
+    case DependencyStatus::UnavailableOther: break;
+    }
+    return "UnavailableOther";
+}

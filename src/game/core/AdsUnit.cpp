@@ -13,9 +13,9 @@
 #include "engine/core/Time.h"
 #include "engine/data/Instantiate.h"
 #include "game/core/ABConfig.h"
+#include "game/core/AdsEvents.h"
 #include "game/core/AnalyticsSend.h"
 #include "game/core/AppmetricaManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/GameSettings.h"
 #include "game/core/MainValues.h"
 #include "game/core/consent/UserConsentContext.h"
@@ -24,8 +24,6 @@
 #include "game/core/services/GameServices.h"
 #include "game/core/services/IAdMediationService.h"
 #include "game/core/services/IAppEventService.h"
-#include "game/core/services/IAttributionService.h"
-#include "game/core/services/IEventAnalyticsService.h"
 #include "game/core/services/IEventAnalyticsSetup.h"
 #include "game/core/services/ISecondAdService.h"
 
@@ -51,31 +49,6 @@ std::string InterstitialUnit() { return Setting(GameSettings::Current().intersti
 std::string RewardedUnit() { return Setting(GameSettings::Current().rewardedAdUnitId); }
 
 IAdMediationService* Mediation() { return AdServices::Mediation(); }
-
-void Send(const std::string& name, const AnalyticsParams& param) {
-    if (AnalyticsSend* sender = AnalyticsSend::analytics()) sender->SendEvent(name, param);
-    else engine::Debug::LogWarning("AdsUnit: no AnalyticsSend in the scene; \"" + name + "\" is not sent");
-}
-
-std::string LevelName(int level) { return "level_" + std::to_string(level); }
-
-// The level part of "video_ads_watch": the last level started in this process, else the one the
-// profile points at (the level just passed while it is not level 1).
-void AddLevelIdentity(AnalyticsParams& param) {
-    const GameManager* manager = GameManager::Instance();
-    const MainValues* profile = MainValues::mv.get();
-    if (manager != nullptr && manager->levelToSend != 0) {
-        param.Set("level_number", manager->levelGlobalToSend).Set("level_name", manager->levelNameGlobalToSend).Set("level_count", manager->levelcount);
-    } else if (profile != nullptr) {
-        const bool first = profile->level == 1;
-        param.Set("level_number", first ? profile->globalLevel : profile->globalLevel - 1)
-            .Set("level_name", LevelName(first ? profile->level : profile->level - 1))
-            .Set("level_count", profile->level_count);
-    }
-    if (manager != nullptr && manager->loopGlobalToSend != 0) param.Set("level_loop", manager->loopGlobalToSend);
-    else if (profile != nullptr) param.Set("level_loop", profile->level_loop);
-    param.Set("level_type", GameManager::GetLevelType());
-}
 
 } // namespace
 
@@ -437,42 +410,20 @@ void AdsUnit::OnRewardedClosed() {
 // Analytics
 
 void AdsUnit::VideoAdsAvailableEvent(const std::string& adType, const std::string& placement, bool result) {
-    Send("video_ads_available", AnalyticsParams{{"ad_type", adType}, {"placement", placement},
-                                                {"result", std::string(result ? "success" : "not_available")},
-                                                {"connection", CheckInternet()}});
+    AdsEvents::SendAvailable(adType, placement, result, CheckInternet());
 }
 
 void AdsUnit::VideoAdsStartedEvent(const std::string& adType, const std::string& placement, bool /*result*/) {
-    Send("video_ads_started", AnalyticsParams{{"ad_type", adType}, {"placement", placement}, {"result", std::string("start")},
-                                              {"connection", CheckInternet()}});
+    AdsEvents::SendStarted(adType, placement, CheckInternet());
 }
 
 void AdsUnit::VideoAdsWatch(const std::string& adType, const std::string& placement, const std::string& result) {
-    AnalyticsParams param{{"ad_type", adType}, {"placement", placement}, {"result", result}, {"connection", CheckInternet()}};
-    AddLevelIdentity(param);
-    Send("video_ads_watch", param);
+    AdsEvents::SendWatch(adType, placement, result, CheckInternet());
 }
 
 void AdsUnit::OnAdRevenuePaid(const std::string& unitId, const AdInfo& info) {
     if (info.revenue == -1.0 || dependencyStatus != 0) return;
-    IAdMediationService* mediation = Mediation();
-    const std::string country = mediation != nullptr ? mediation->CountryCode() : std::string();
-    if (IAttributionService* attribution = GameServices::Attribution()) {
-        attribution->LogAdRevenue(AdRevenueRecord{info.networkName, mediation != nullptr ? mediation->PlatformName() : std::string(),
-                                                  "USD", info.revenue, {{"country", country}, {"ad_unit", unitId}}});
-    }
-    IEventAnalyticsService* analytics = GameServices::EventAnalytics();
-    engine::Debug::Log("AdRevenue: purchase");
-    if (analytics != nullptr) {
-        analytics->LogEvent("purchase", {{"adUnitIdentifier", unitId}, {"currency", std::string("USD")}, {"networkName", info.networkName},
-                                         {"value", info.revenue}, {"location", country}});
-    }
-    engine::Debug::Log("AdRevenue: ad_impression report");
-    if (analytics != nullptr) {
-        analytics->LogEvent("ad_impression", {{"ad_platform", mediation != nullptr ? mediation->PlatformName() : std::string()},
-                                              {"ad_source", info.networkName}, {"ad_unit_name", unitId},
-                                              {"ad_format", info.adFormat}, {"value", info.revenue}, {"currency", std::string("USD")}});
-    }
+    AdsEvents::ReportRevenue(unitId, info);
 }
 
 // Developer panel and the own consent layer

@@ -15,6 +15,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/gl/GlRenderer.h"
+#include "engine/gl/GlTarget.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -25,6 +26,7 @@ constexpr int kDefaultWidth = 540;   // the 1080 x 1920 portrait reference at ha
 constexpr int kDefaultHeight = 960;
 constexpr int kDefaultFrameRate = 60;
 constexpr float kLongestFrameSeconds = 0.25f; // a stall (debugger, drag of the window) is not game time
+constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
 
 struct SdlSession {
     SDL_Window* window = nullptr;
@@ -69,12 +71,13 @@ void ToggleFullscreen(SDL_Window* window) {
 } // namespace
 
 int RunWindow(const AppOptions& options, const std::function<bool(engine::World&)>& boot) {
-    (void)options;
     SdlSession session;
     if (!OpenWindow(session)) return 2;
 
+    // With a frame count the window runs simulated time, frame for frame as a headless run.
+    const bool fixedFrames = options.frames >= 0;
     engine::World world;
-    world.SetRealtimeClock(true);
+    world.SetRealtimeClock(!fixedFrames);
     std::error_code ignored;
     std::filesystem::create_directories(engine::DataFolder::Root(), ignored);
     engine::Debug::SetLogFile((engine::DataFolder::Root() / "player.log").string());
@@ -93,7 +96,8 @@ int RunWindow(const AppOptions& options, const std::function<bool(engine::World&
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     bool running = true;
-    while (running && !world.quitRequested()) {
+    int framesLeft = options.frames;
+    while (running && !world.quitRequested() && (!fixedFrames || framesLeft-- > 0)) {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
             const WindowEventResult r = events.Handle(event, input);
@@ -104,13 +108,20 @@ int RunWindow(const AppOptions& options, const std::function<bool(engine::World&
         float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;
         if (dt > kLongestFrameSeconds) dt = kLongestFrameSeconds;
+        if (fixedFrames) dt = kFixedFrameSeconds;
         int w = kDefaultWidth, h = kDefaultHeight;
         SDL_GL_GetDrawableSize(session.window, &w, &h);
         engine::Screen::SetResolution(w, h);
         renderer.BeginFrame(w, h, 0);
         world.Step(dt);
         renderer.EndFrame();
+        if (fixedFrames && framesLeft == 0 && !options.screenshot.empty() &&
+            !engine::gl::WritePng(options.screenshot, w, h, engine::gl::ReadFramebufferRgb(w, h))) {
+            std::cerr << "tankwar: cannot write " << options.screenshot << "\n";
+            return 1;
+        }
         SDL_GL_SwapWindow(session.window);
+        if (fixedFrames) continue; // frame for frame, not paced
 
         const int target = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : kDefaultFrameRate;
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;

@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "game/core/AdsAndConsentTypes.h"
 #include "game/core/CoreComponents.h"
 
 void RegisterAllComponentTypes() {
@@ -18,4 +19,5 @@ void RegisterAllComponentTypes() {
     engine::RegisterUiComponents();
     engine::RegisterAnimationTypes();
     RegisterCoreComponents();
+    RegisterAdsAndConsentTypes();
 }

@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/data/ComponentFields.h"
+
+// The developer panel of the start-up scene. It offers no controls in this game: as soon as it
+// wakes it hides its layer, notes the display size and removes its own object, so the
+// profile's developer switches keep whatever the stored profile holds.
+class Dev : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> layer; // the panel's UI
+    ENGINE_COMPONENT(Dev, layer)
+
+    int width = 0;  // display size in pixels when the panel woke
+    int height = 0;
+
+    // Lifecycle
+    void Awake() override;
+};

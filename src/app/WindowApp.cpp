@@ -14,6 +14,9 @@
 #include "engine/base/PlayerPrefs.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
+#include "engine/gl/DevOverlay.h"
+#include "engine/gl/DevPanels.h"
+#include "engine/gl/IDevGui.h"
 #include "engine/gl/GlRenderer.h"
 #include "engine/gl/GlTarget.h"
 #include "engine/input/InputSystem.h"
@@ -88,6 +91,19 @@ int RunWindow(const AppOptions& options, const std::function<bool(engine::World&
         return 2;
     }
     renderer.Install(*engine::RenderSystem::Current());
+    engine::gl::DevOverlay devOverlay; // off until F12
+    devOverlay.Init(session.window, session.context);
+    float lastFrameMs = 0.0f;
+    engine::Rect statsRect{10.0f, 10.0f, 220.0f, 90.0f};
+    const std::uint64_t statsPanel = engine::gl::DevPanels::Add([&renderer, &lastFrameMs, &statsRect](engine::gl::IDevGui& gui) {
+        if (gui.BeginWindow(9001, "Frame", statsRect)) {
+            const engine::gl::FrameStats& stats = renderer.lastFrame();
+            gui.Label(std::to_string(lastFrameMs).substr(0, 5) + " ms", engine::Color::white);
+            gui.Label(std::to_string(stats.drawCalls) + " draw calls, " + std::to_string(stats.objects) + " objects",
+                      engine::Color::white);
+        }
+        gui.EndWindow();
+    });
     // The window plays sound; it falls back to a silent device when the machine has none.
     engine::AudioSystem::Current()->SetBackend(std::make_unique<engine::SdlAudioBackend>());
     if (!boot(world)) return 1;
@@ -100,6 +116,7 @@ int RunWindow(const AppOptions& options, const std::function<bool(engine::World&
     while (running && !world.quitRequested() && (!fixedFrames || framesLeft-- > 0)) {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
+            if (devOverlay.ProcessEvent(event)) continue;
             const WindowEventResult r = events.Handle(event, input);
             if (r.quit) running = false;
             if (r.toggleFullscreen) ToggleFullscreen(session.window);
@@ -115,6 +132,7 @@ int RunWindow(const AppOptions& options, const std::function<bool(engine::World&
         renderer.BeginFrame(w, h, 0);
         world.Step(dt);
         renderer.EndFrame();
+        devOverlay.Render();
         if (fixedFrames && framesLeft == 0 && !options.screenshot.empty() &&
             !engine::gl::WritePng(options.screenshot, w, h, engine::gl::ReadFramebufferRgb(w, h))) {
             std::cerr << "tankwar: cannot write " << options.screenshot << "\n";
@@ -125,9 +143,11 @@ int RunWindow(const AppOptions& options, const std::function<bool(engine::World&
 
         const int target = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : kDefaultFrameRate;
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        lastFrameMs = static_cast<float>(spent * 1000.0);
         const double budget = 1.0 / target;
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
     }
+    engine::gl::DevPanels::Remove(statsPanel);
     world.SendApplicationQuit();
     engine::PlayerPrefs::Flush();
     engine::Debug::SetLogFile("");

@@ -6,6 +6,7 @@
 #include "engine/ui/UiComponents.h"
 #include "game/core/AdsAndConsentTypes.h"
 #include "game/core/CoreComponents.h"
+#include "game/core/DevToolComponents.h"
 
 void RegisterAllComponentTypes() {
     static bool registered = false;
@@ -20,4 +21,5 @@ void RegisterAllComponentTypes() {
     engine::RegisterAnimationTypes();
     RegisterCoreComponents();
     RegisterAdsAndConsentTypes();
+    RegisterDevToolComponents();
 }

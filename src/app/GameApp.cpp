@@ -25,6 +25,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "game/core/GameBoot.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ constexpr int kScreenshotWidth = 540;   // the 1080 x 1920 reference at half siz
 constexpr int kScreenshotHeight = 960;
 
 void RegisterScenes() {
-    engine::SceneFile::Register("Startup", kStartupScene, "scenes/Startup.json");
+    GameBoot::Boot();
 }
 
 // Content the world reads by path (scene files, templates and assets under the content folder)

@@ -1,17 +1,33 @@
 #include "game/core/GameManager.h"
 
 #include <array>
+#include <chrono>
 #include <string_view>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
 #include "engine/base/PlayerPrefs.h"
+#include "engine/base/RandomGenerator.h"
+#include "engine/base/SystemInfo.h"
 #include "engine/base/Vibration.h"
+#include "engine/core/Application.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/ABConfig.h"
+#include "game/core/AudioManager.h"
+#include "game/core/EnemyFireScheduler.h"
 #include "game/core/LevelEvents.h"
+#include "game/core/LevelFlow.h"
+#include "game/core/LevelRewards.h"
+#include "game/core/LevelTransitions.h"
 #include "game/core/MainValues.h"
+#include "game/core/OfflineTime.h"
+#include "game/core/RateUsRule.h"
+#include "game/core/WeakDeviceRules.h"
 
 namespace {
 
@@ -22,6 +38,10 @@ engine::Ref<GameManager>& InstanceRef() {
 
 constexpr int kMinVibrationMs = 10;
 constexpr int kVibrationMs = 25;
+constexpr int kTargetFrameRate = 60;
+constexpr float kFireSchedulerSeconds = 1.0f; // first tick and interval, game time
+constexpr const char* kFireSchedulerOperation = "TanksShootMashine";
+constexpr const char* kShaderVariantsPath = "ShaderVariant/NewShaderVariants";
 
 // Without the ABConfig (a scene started on its own) enemies still get their standard strength.
 float RemoteFloat(ABConfigKeys key) {
@@ -42,27 +62,62 @@ int GameManager::RegisteredEnemyCount() {
     return static_cast<int>(tanks.size() + soldiers.size() + robot.size() + jeeps.size() + airEnemies.size());
 }
 
+void GameManager::ClearRegistries() {
+    tanks.clear();
+    soldiers.clear();
+    robot.clear();
+    jeeps.clear();
+    airEnemies.clear();
+}
+
 void GameManager::Awake() {
     if (Instance() != nullptr && Instance() != this) {
         Destroy(gameObject());
     } else {
+        CheckDevice();
         InstanceRef() = this;
         engine::SceneManager::DontDestroyOnLoad(gameObject());
+        RegisterOperation(kFireSchedulerOperation, [this] { TanksShootMashine(); });
     }
     gameState = GameState::Lobby;
     gameStartTime = engine::Time::time();
 }
 
+void GameManager::CheckDevice() {
+    isPowerVRGpu = WeakDeviceRules::IsPowerVrGpu(engine::SystemInfo::GraphicsDeviceName());
+    if (!WeakDeviceRules::NeedsNoShadows(engine::SystemInfo::SystemMemoryMB(), GetSDKLevel())) return;
+    engine::QualitySettings::SetShadows(engine::ShadowQuality::Disable);
+    noShadows = true;
+}
+
 void GameManager::Start() {
-    if (IsInCharge()) LevelEvents::SendTechnical("01_start_load_game");
+    if (!IsInCharge()) return;
+    engine::Application::SetTargetFrameRate(kTargetFrameRate);
+    engine::Tweens::Init();
+    InvokeRepeating(kFireSchedulerOperation, kFireSchedulerSeconds, kFireSchedulerSeconds);
+    CreateMusic();
+    LevelEvents::SendTechnical("01_start_load_game");
+}
+
+void GameManager::Update() {
+    if (!IsInCharge()) return;
+    const float deltaTime = engine::Time::deltaTime();
+    StepMusic(deltaTime);
+    if (MainValues* profile = MainValues::mv.get()) profile->globalTimer += deltaTime;
 }
 
 void GameManager::OnDestroy() {
     if (IsInCharge()) InstanceRef().Reset();
 }
 
-void GameManager::OnApplicationPause(bool /*paused*/) {
-    if (IsInCharge() && sendFinish) LevelEvents::StorePendingFinish(*this);
+void GameManager::OnApplicationPause(bool paused) {
+    if (!IsInCharge()) return;
+    if (sendFinish) LevelEvents::StorePendingFinish(*this);
+    if (paused) SaveOfflineTime();
+}
+
+void GameManager::OnApplicationQuit() {
+    if (IsInCharge()) SaveOfflineTime();
 }
 
 void GameManager::ListenToSceneLoads() {
@@ -80,7 +135,47 @@ void GameManager::OnSceneFinishedLoading(engine::Scene /*scene*/, engine::LoadSc
     }
     LevelEvents::SendPendingFinish();
     engine::PlayerPrefs::SetInt(LevelEvents::pendingFinishKey, 0);
+    // Our renderer compiles every shader when it starts, so a variant collection needs no
+    // warm-up of its own; it is only looked for so that a missing one stays silent.
+    (void)engine::Resources::TryLoad(kShaderVariantsPath);
 }
+
+// Level music
+
+void GameManager::CreateMusic() {
+    AudioManager* sounds = AudioManager::Instance();
+    if (sounds == nullptr) {
+        engine::Debug::LogWarning("GameManager: no AudioManager in the first scene; the levels play without music");
+        return;
+    }
+    engine::AudioSource* source = sounds->GetAudioSourceByType(AudioManager::SoundTypes::Music, gameObject(), false);
+    if (source == nullptr) return;
+    musicMaxVolume = source->volume;
+    source->Stop();
+    music = source;
+}
+
+void GameManager::StepMusic(float deltaTime) {
+    if (!isMusicFade) return;
+    engine::AudioSource* source = music.Get();
+    if (source == nullptr) {
+        isMusicFade = false;
+        return;
+    }
+    source->volume = engine::Mathf::Clamp01(source->volume - musicFadePerSecond * deltaTime);
+    if (source->volume < 0.01f) {
+        source->volume = 0.0f;
+        isMusicFade = false;
+    }
+}
+
+void GameManager::StopMusic() {
+    engine::AudioSource* source = music.Get();
+    if (source != nullptr && (source->isPlaying() || isMusicFade)) source->volume = 0.0f;
+    isMusicFade = false;
+}
+
+// Level progress events
 
 void GameManager::SendLevelStartEvent() { LevelEvents::SendLevelStart(*this); }
 void GameManager::SendWinEvent() { LevelEvents::SendWin(*this); }
@@ -101,6 +196,8 @@ void GameManager::SendUnlockEvent(const std::string& unlockType, const std::stri
 
 AnalyticsParams GameManager::AddGlobalParamsEvent(AnalyticsParams param) { return LevelEvents::AddGlobalParams(std::move(param)); }
 
+// Enemy stats and shared helpers
+
 float GameManager::GetEnemyTankHealth() { return RemoteFloat(ABConfigKeys::enemy_tank_health); }
 
 float GameManager::GetEnemyTankDamagePower() { return RemoteFloat(ABConfigKeys::enemy_tank_damage); }
@@ -108,8 +205,12 @@ float GameManager::GetEnemyTankDamagePower() { return RemoteFloat(ABConfigKeys::
 int GameManager::GetRewardAmountForLevel() {
     const MainValues* profile = MainValues::mv.get();
     const int globalLevel = profile != nullptr ? profile->globalLevel : 1;
-    const float reward = RemoteFloat(ABConfigKeys::level_reward_mult) * static_cast<float>(150 * globalLevel + 400);
-    return engine::Mathf::RoundToInt(reward);
+    return LevelRewards::Coins(RemoteFloat(ABConfigKeys::level_reward_mult), globalLevel);
+}
+
+int GameManager::GetBarrelsRewardAmountForLevel() {
+    const MainValues* profile = MainValues::mv.get();
+    return LevelRewards::DrawnBarrels(profile != nullptr ? profile->globalLevel : 1);
 }
 
 std::string GameManager::GetLevelType() {
@@ -149,4 +250,55 @@ std::string GameManager::CutPath(const std::string& path) {
         result = std::move(kept);
     }
     return result;
+}
+
+int GameManager::GetSDKLevel() { return engine::SystemInfo::OsApiLevel(); }
+
+void GameManager::SaveOfflineTime() { OfflineTime::Save(); }
+
+// Level flow
+
+void GameManager::FirstPlayerShoot() {
+    if (FirstShoot.Count() == 0 || gameState != GameState::InGame) return;
+    FirstShoot.Invoke();
+    gameState = GameState::InGame;
+    if (isFirst) return;
+    isMusicFade = false;
+    if (engine::AudioSource* source = music.Get()) {
+        source->volume = musicMaxVolume;
+        source->Play();
+    }
+    isFirst = true;
+}
+
+void GameManager::CheckLeftEnemys() { LevelFlow::CheckLeftEnemys(*this); }
+void GameManager::FirstPlayerShootContinue() { LevelFlow::FirstPlayerShootContinue(); }
+void GameManager::NextLevel() { LevelFlow::NextLevel(*this); }
+void GameManager::DebugWin() { LevelFlow::DebugWin(); }
+void GameManager::RestartLevel() { LevelTransitions::RestartLevel(*this); }
+void GameManager::RestartLevelNoAds() { LevelTransitions::RestartLevelNoAds(*this); }
+
+// Level advance
+
+void GameManager::GoToNextLevel() { LevelTransitions::GoToNextLevel(*this); }
+
+bool GameManager::CheckIfRateUsWillShown() const {
+    const MainValues* profile = MainValues::mv.get();
+    return profile != nullptr && RateUsRule::WillShow(profile->globalLevel, lvlCountForRateUs);
+}
+
+void GameManager::DeltaGameSave() { LevelTransitions::DeltaGameSave(); }
+
+bool GameManager::IsLevelChangePending() const {
+    return levelChangeFrom.has_value() && *levelChangeFrom == engine::SceneManager::GetActiveScene();
+}
+
+// Enemy fire scheduler
+
+void GameManager::TanksShootMashine() {
+    if (tanks.empty() || gameState != GameState::InGame) return;
+    // Its own generator, so the oil reward's reseeding of the global one can't fix the order.
+    const auto clockSeed = static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count());
+    engine::RandomGenerator order(clockSeed);
+    EnemyFireScheduler::RunTurn(tanks, engine::Time::time(), order);
 }

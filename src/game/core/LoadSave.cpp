@@ -9,7 +9,10 @@
 #include "engine/base/DataFolder.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "game/core/AdsUnit.h"
+#include "game/core/GameManager.h"
 #include "game/core/GameSettings.h"
+#include "game/core/LevelList.h"
 #include "game/core/MainValues.h"
 #include "game/core/Utf16UnitXor.h"
 
@@ -52,6 +55,75 @@ bool HasMissingTankMan(const MainValues& profile) {
 
 void LoadSave::Awake() {
     if (!ls) ls = this;
+    RegisterOperation("StartUp", [this] { StartUp(); });
+    loadReleasedSubscription = engine::ScopedSubscription(AdsUnit::loadReleased, [self = engine::Ref<LoadSave>(this)] {
+        if (LoadSave* loader = self.Get()) loader->pauseLoad = false;
+    });
+    if (doNotLoad) Load();
+}
+
+void LoadSave::Start() {
+    if (!doNotLoad) Invoke("StartUp", startDelaySeconds);
+}
+
+void LoadSave::OnDestroy() {
+    if (ls.Get() == this) ls.Reset();
+}
+
+// Start-up
+
+void LoadSave::StartUp() {
+    Load();
+    if (!doNotLoad) StartCoroutine(LoadAsync());
+}
+
+std::optional<int> LoadSave::FirstSceneBuildIndex(const MainValues& profile) {
+    if (profile.baseCampLevels != 1) return MainValues::baseCampSceneID;
+    const LevelList* table = LevelList::Instance();
+    if (table == nullptr) {
+        engine::Debug::LogError("LoadSave: no scene table in the first scene; the level scene cannot be chosen");
+        return std::nullopt;
+    }
+    return table->SceneIdOfLevel(profile.level);
+}
+
+engine::Routine LoadSave::LoadAsync() {
+    const MainValues* profile = MainValues::mv.get();
+    const std::optional<int> scene = profile != nullptr ? FirstSceneBuildIndex(*profile) : std::nullopt;
+    loadGame = scene ? engine::SceneManager::LoadSceneAsync(*scene) : engine::AsyncOperation();
+    if (!loadGame.IsValid()) {
+        engine::Debug::LogError("LoadSave: the first scene could not be loaded; the game stays on the loading screen");
+        co_return;
+    }
+    co_await engine::WaitForEndOfFrame{};
+    if (!firstLoad) co_return;
+    loadGame.SetAllowSceneActivation(false);
+    firstLoad = false;
+    if (GameManager* manager = GameManager::Instance()) manager->ListenToSceneLoads();
+    StartCoroutine(ShowProgress());
+    co_await engine::WaitForSeconds{consentDelaySeconds};
+    pauseLoad = true;
+    StartConsentFlow();
+    while (pauseLoad) co_await engine::WaitForEndOfFrame{};
+    loadGame.SetAllowSceneActivation(true);
+}
+
+engine::Routine LoadSave::ShowProgress() {
+    while (loadGame.progress() < 1.0f) {
+        if (engine::Image* bar = progressBar.Get()) bar->fillAmount = loadGame.progress();
+        co_await engine::WaitForEndOfFrame{};
+    }
+}
+
+void LoadSave::StartConsentFlow() {
+    AdsUnit* ads = AdsUnit::Instance();
+    if (ads == nullptr) {
+        // Nothing else would ever release the scene: the game would hang on the loading screen.
+        engine::Debug::LogError("LoadSave: no AdsUnit in the first scene; the consent flow is skipped and the scene shown");
+        pauseLoad = false;
+        return;
+    }
+    ads->CheckGDPR();
 }
 
 LoadSave::LoadResult LoadSave::Load() {

@@ -1,12 +1,18 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/base/Fields.h"
+#include "engine/core/Action.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/ComponentFields.h"
+#include "engine/ui/Image.h"
 
 struct MainValues;
 
@@ -18,6 +24,11 @@ struct MainValues;
 // such file is kept) before a new game is written. Saves are atomic, so a crash or a full disk
 // leaves the previous file. Without a usable key in the settings nothing is read or written and
 // the game plays on with a new profile in memory.
+//
+// At start-up it also brings in the first real scene: 0.2 s after it starts it loads the profile
+// and starts loading the base scene (or, before the first level is won, the current level
+// scene), holds the loaded scene back, starts the consent flow 2 s later and lets the scene
+// activate once the ads service releases it.
 class LoadSave : public engine::Behaviour {
 public:
     enum class LoadResult {
@@ -33,12 +44,33 @@ public:
     // needs no loader, so later scenes call the static SaveGame().
     static engine::Ref<LoadSave> ls;
 
+    static constexpr float startDelaySeconds = 0.2f;   // lets every first-scene singleton wake and start
+    static constexpr float consentDelaySeconds = 2.0f; // game time from the held load to the consent flow
+
     // Scene settings
-    bool doNotLoad = false; // test switch: the start-up sequence loads no scene after the profile
+    bool doNotLoad = false; // test switch: the profile loads when the loader wakes, and no scene after it
+    engine::Ref<engine::Image> progressBar; // filled with the load's progress; optional
     int saveVer = 12;       // stamped into every new profile
+
+    // Start-up
+    engine::AsyncOperation loadGame; // the running scene load
+    bool firstLoad = true;           // the next load is the first of the process: held for the consent flow
+    // While true the held scene may not activate; the ads service clears it after the consent flow.
+    [[nodiscard]] bool PauseLoad() const { return pauseLoad; }
+    void SetPauseLoad(bool value) { pauseLoad = value; }
 
     // Lifecycle
     void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // The start-up load: the profile, then (unless doNotLoad) the first real scene.
+    void StartUp();
+    // The resumable scene load of the start-up.
+    engine::Routine LoadAsync();
+    // The build index the start-up loads for this profile: the base scene, or the current
+    // level's scene while no level is won yet. Empty (logged) when the scene table lacks it.
+    [[nodiscard]] static std::optional<int> FirstSceneBuildIndex(const MainValues& profile);
 
     // Profile
     // Loads or creates MainValues::mv; afterwards it is never null. Loading only: the start-up
@@ -69,9 +101,15 @@ public:
     // A new game's profile, not yet repaired or saved.
     [[nodiscard]] static std::unique_ptr<MainValues> NewGame(int saveVer);
 
-    ENGINE_FIELDS(LoadSave, doNotLoad, saveVer)
+    ENGINE_COMPONENT(LoadSave, doNotLoad, progressBar, saveVer)
 
 private:
+    engine::Routine ShowProgress();
+    void StartConsentFlow();
+
+    bool pauseLoad = false;
+    engine::ScopedSubscription loadReleasedSubscription;
+
     [[nodiscard]] static ReadResult ReadSaveFile(std::uint8_t key);
     [[nodiscard]] static bool SetAsideUnreadableFile();
     LoadResult UseUnsavedNewGame();

@@ -1,0 +1,116 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ServicesTestSupport.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "game/core/IContinueShoot.h"
+#include "game/core/IEnemyTankGun.h"
+#include "game/core/IRobotHealth.h"
+#include "game/screens/UIManager.h"
+
+namespace levelflowtest {
+
+// An enemy of any kind as the game core sees it: it continues, reports its health, and its gun
+// answers the fire scheduler as the test sets it.
+class TestEnemy final : public engine::Behaviour, public IContinueShoot, public IEnemyTankGun, public IRobotHealth {
+public:
+    void ContinueShoot() override { ++continues; }
+    [[nodiscard]] float LastFire() const override { return lastFire; }
+    [[nodiscard]] bool IsBoss() const override { return boss; }
+    bool Shoot() override {
+        shotOrder.push_back(gameObject()->name());
+        ++shots;
+        return firesWhenAsked;
+    }
+    [[nodiscard]] float Health() const override { return health; }
+
+    float lastFire = -100.0f;
+    bool boss = false;
+    bool firesWhenAsked = true;
+    float health = 10.0f;
+    int continues = 0;
+    int shots = 0;
+    static inline std::vector<std::string> shotOrder; // names of the tanks asked to shoot, in order
+};
+
+// A level HUD that counts what the game core asks of it.
+class RecordingHud final : public UIManager {
+public:
+    void UpdateLeftTanksText() override { ++leftTextUpdates; }
+    void UpdateUIForGameState() override { states.push_back(GameManager::gameState); }
+    void HideForSlowMo() override { ++slowMoHides; }
+    void HideAll() override { ++hideAlls; }
+
+    int leftTextUpdates = 0;
+    int slowMoHides = 0;
+    int hideAlls = 0;
+    std::vector<GameManager::GameState> states;
+};
+
+// A world with the first scene's game manager and analytics sender on a profile, the app-event
+// service recording, and helpers to register enemies. Time scale and physics step are put back.
+class LevelFlowTest : public servicestest::ServicesTest {
+protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        appEvents = GameServices::Install(std::make_unique<RecordingAppEventService>());
+        profile = &UseProfile();
+        auto* core = engine::GameObject::Create("Core");
+        core->AddComponent<AnalyticsSend>();
+        manager = core->AddComponent<GameManager>();
+        Frame();
+        appEvents->FinishInit(true);
+        TestEnemy::shotOrder.clear();
+    }
+
+    void TearDown() override {
+        engine::Time::SetTimeScale(1.0f);
+        engine::Time::SetFixedDeltaTime(0.02f);
+        ServicesTest::TearDown();
+    }
+
+    // An enemy object registered in `registry`.
+    TestEnemy* AddEnemy(GameManager::Registry& registry, const std::string& name = "Enemy") {
+        auto* object = engine::GameObject::Create(name);
+        registry.emplace_back(object);
+        return object->AddComponent<TestEnemy>();
+    }
+
+    RecordingHud* AddHud() { return engine::GameObject::Create("HUD")->AddComponent<RecordingHud>(); }
+
+    // Every event of that name the app-event service received.
+    [[nodiscard]] std::vector<const RecordingAppEventService::Event*> Events(const std::string& name) const {
+        std::vector<const RecordingAppEventService::Event*> found;
+        for (const auto& e : appEvents->events) {
+            if (e.name == name) found.push_back(&e);
+        }
+        return found;
+    }
+
+    [[nodiscard]] static std::string Text(const RecordingAppEventService::Event& event, const std::string& key) {
+        const AnalyticsValue* value = event.parameters.Find(key);
+        return value != nullptr ? AnalyticsValueText(*value) : std::string("<absent>");
+    }
+
+    // Registers an empty scene under the build index; loading it counts in `loads`.
+    void AddScene(const std::string& name, int buildIndex) {
+        engine::SceneManager::RegisterScene(engine::SceneInfo{name, buildIndex, "", [this, buildIndex](engine::Scene) {
+                                                                 loadedScenes.push_back(buildIndex);
+                                                                 return true;
+                                                             }});
+    }
+
+    RecordingAppEventService* appEvents = nullptr;
+    MainValues* profile = nullptr;
+    GameManager* manager = nullptr;
+    std::vector<int> loadedScenes;
+};
+
+} // namespace levelflowtest

@@ -1,0 +1,187 @@
+#!/usr/bin/env python3
+"""Writes the campaign's scene content: the build list, the scene table of the first scene, the
+shared stand-in level and one scene file per campaign level.
+
+Run from anywhere:  python3 tools/levelgen/make_levels.py
+The files it writes are committed; edit this script, not them.
+
+Build indices: 0 the start-up scene, 72 the base, 73 the fight, 74 the world map. Campaign levels
+1 to 71 use build indices 1 to 71, levels 72 to 77 the indices 75 to 80 after the fixed scenes.
+"""
+
+import json
+import pathlib
+
+CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
+LEVEL_COUNT = 77
+BASE, FIGHT, WORLD_MAP = 72, 73, 74
+FONT = "fonts/DejaVuSans"
+
+# Ground colours by biome: desert, green, snow (the campaign's worlds cycle through them).
+BIOMES = [("Sand", (0.83, 0.72, 0.48)), ("Grass", (0.36, 0.55, 0.27)), ("Snow", (0.9, 0.93, 0.96))]
+
+
+def level_build_index(level):
+    return level if level < BASE else level + 3
+
+
+def colour(rgb, alpha=1.0):
+    r, g, b = rgb
+    return {"r": r, "g": g, "b": b, "a": alpha}
+
+
+def vec(x=0.0, y=0.0, z=0.0):
+    return {"x": x, "y": y, "z": z}
+
+
+def write(name, data):
+    path = CONTENT / name
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(data, indent=2) + "\n", encoding="utf-8")
+
+
+def material(name, rgb):
+    write(f"resources/StandIn/Materials/{name}.json",
+          {"type": "Material", "fields": {"shader": "Standard", "colors": {"_Color": colour(rgb)}}})
+
+
+def box(name, material_name, position, scale, children=None):
+    entry = {"name": name, "position": position, "scale": scale,
+             "components": [{"type": "MeshFilter", "fields": {"sharedMesh": "Primitives/Cube"}},
+                            {"type": "MeshRenderer", "fields": {"sharedMaterials": [f"StandIn/Materials/{material_name}"]}}]}
+    if children:
+        entry["children"] = children
+    return entry
+
+
+def tank(name, hull, turret, position, yaw=0.0, components=None):
+    """A tank-ish stand-in from boxes: hull, turret and barrel, readable from the level camera."""
+    entry = {"name": name, "position": position, "rotation": vec(0, yaw, 0),
+             "children": [box("Hull", hull, vec(0, 0.35, 0), vec(2.0, 0.7, 3.0)),
+                          box("Turret", turret, vec(0, 0.95, -0.2), vec(1.2, 0.5, 1.4),
+                              [box("Barrel", turret, vec(0, 0, 1.4), vec(0.15, 0.3, 1.6))])]}
+    if components:
+        entry["components"] = components
+    return entry
+
+
+def status_canvas(root_path, controller):
+    """A screen-space canvas with one line of text at the top; `controller` points at the text."""
+    controller["fields"]["statusText"] = f"{root_path}/Status"
+    return {"name": "HUD",
+            "components": [{"type": "RectTransform"}, {"type": "Canvas"},
+                           {"type": "CanvasScaler", "fields": {"referenceResolution": {"x": 1080, "y": 1920}}},
+                           controller],
+            "children": [{"name": "Status", "components": [
+                {"type": "RectTransform", "fields": {"anchorMin": {"x": 0, "y": 1}, "anchorMax": {"x": 1, "y": 1},
+                                                     "pivot": {"x": 0.5, "y": 1}, "sizeDelta": {"x": 0, "y": 200},
+                                                     "anchoredPosition": {"x": 0, "y": -80}}},
+                {"type": "Text", "fields": {"font": FONT, "fontSize": 64, "alignment": 4,
+                                            "color": colour((1, 1, 1))}}]}]}
+
+
+def camera(name, position, pitch, extra=None):
+    components = [{"type": "Camera", "fields": {"fieldOfView": 60, "clearFlags": 1,
+                                               "backgroundColor": colour((0.55, 0.7, 0.85))}}]
+    if extra:
+        components.extend(extra)
+    return {"name": name, "position": position, "rotation": vec(pitch, 0, 0), "components": components}
+
+
+def sun():
+    return {"name": "Sun", "rotation": vec(50, -30, 0),
+            "components": [{"type": "Light", "fields": {"type": 0, "intensity": 1.0}}]}
+
+
+def ground(material_name, size=10.0):
+    return {"name": "Ground", "scale": vec(size, 1, size),
+            "components": [{"type": "MeshFilter", "fields": {"sharedMesh": "Primitives/Plane"}},
+                           {"type": "MeshRenderer", "fields": {"sharedMaterials": [f"StandIn/Materials/{material_name}"]}}]}
+
+
+def stand_in_level():
+    """The level every campaign scene instances until its own enemies and hero are built."""
+    enemies = [tank(f"Enemy {i + 1}", "EnemyHull", "EnemyTurret", position, 180.0,
+                    [{"type": "StandInEnemy", "fields": {"deathDelaySeconds": delay}}])
+               for i, (position, delay) in enumerate([(vec(-6, 0, 14), 1.0), (vec(0, 0, 18), 1.6), (vec(6, 0, 13), 2.2)])]
+    controls = {"type": "StandInLevelControls", "fields": {}}
+    return {"type": "Template", "root": {"name": "Level", "children": [
+        camera("Main Camera", vec(0, 4.5, -14), 12,
+               [{"type": "CameraController", "fields": {"mainCamera": "Level/Main Camera"}}]),
+        sun(),
+        ground("Sand"),
+        tank("Hero", "HeroHull", "HeroTurret", vec(0, 0, -7)),
+        {"name": "Enemies", "children": enemies},
+        {"name": "UI", "components": [{"type": "UIManager"}],
+         "children": [status_canvas("Level/UI/HUD", controls)]}]}}
+
+
+def level_scene(level):
+    biome = BIOMES[((level - 1) // 10) % len(BIOMES)][0]
+    # Enemies stand a little differently from level to level, so consecutive levels look apart.
+    shift = ((level * 7) % 5) - 2
+    return {"objects": [{"template": "StandIn/Level", "name": "Level", "overrides": [
+        {"path": "Ground", "components": [{"type": "MeshRenderer", "fields": {"sharedMaterials": [f"StandIn/Materials/{biome}"]}}]},
+        {"path": "Enemies", "position": vec(float(shift), 0, 0)}]}]}
+
+
+def scene_table():
+    levels = [{"name": "Startup", "Id": 0}]
+    levels += [{"name": f"Level_{n}", "Id": level_build_index(n)} for n in range(1, LEVEL_COUNT + 1)]
+    return {"type": "Template", "root": {"name": "LevelList", "components": [
+        {"type": "LevelList", "fields": {"scenesList": levels}}]}}
+
+
+def build_list():
+    scenes = [{"name": "Startup", "buildIndex": 0, "file": "scenes/Startup.json"}]
+    scenes += [{"name": f"Level_{n}", "buildIndex": level_build_index(n), "file": f"scenes/levels/Level_{n}.json"}
+               for n in range(1, LEVEL_COUNT + 1)]
+    scenes += [{"name": "BaseCamp", "buildIndex": BASE, "file": "scenes/BaseCamp.json"},
+               {"name": "Fight", "buildIndex": FIGHT, "file": "scenes/Fight.json"},
+               {"name": "WorldMap", "buildIndex": WORLD_MAP, "file": "scenes/WorldMap.json"}]
+    return {"scenes": sorted(scenes, key=lambda s: s["buildIndex"])}
+
+
+def base_scene():
+    buildings = [box(f"Building {i + 1}", "Building", vec(x, h / 2, z), vec(3, h, 3))
+                 for i, (x, z, h) in enumerate([(-6, 8, 2.5), (0, 11, 4.0), (6, 8, 3.0), (-3, 3, 1.5)])]
+    controls = {"type": "StandInBaseScreen", "fields": {}}
+    return {"objects": [{"name": "Base", "children": [
+        camera("Main Camera", vec(0, 9, -10), 35), sun(), ground("Grass"),
+        {"name": "Buildings", "children": buildings},
+        status_canvas("Base/HUD", controls)]}]}
+
+
+def placeholder_scene(root, ground_material, text):
+    return {"objects": [{"name": root, "children": [
+        camera("Main Camera", vec(0, 8, -12), 30), sun(), ground(ground_material),
+        {"name": "HUD", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
+                                       {"type": "CanvasScaler", "fields": {"referenceResolution": {"x": 1080, "y": 1920}}}],
+         "children": [{"name": "Status", "components": [
+             {"type": "RectTransform", "fields": {"anchorMin": {"x": 0, "y": 1}, "anchorMax": {"x": 1, "y": 1},
+                                                  "pivot": {"x": 0.5, "y": 1}, "sizeDelta": {"x": 0, "y": 200},
+                                                  "anchoredPosition": {"x": 0, "y": -80}}},
+             {"type": "Text", "fields": {"text": text, "font": FONT, "fontSize": 64, "alignment": 4,
+                                         "color": colour((1, 1, 1))}}]}]}]}]}
+
+
+def main():
+    for name, rgb in BIOMES:
+        material(name, rgb)
+    material("EnemyHull", (0.7, 0.2, 0.15))
+    material("EnemyTurret", (0.5, 0.14, 0.1))
+    material("HeroHull", (0.33, 0.5, 0.28))
+    material("HeroTurret", (0.24, 0.38, 0.2))
+    material("Building", (0.6, 0.58, 0.55))
+    write("resources/StandIn/Level.json", stand_in_level())
+    write("resources/Core/SceneTable.json", scene_table())
+    write("tables/BuildScenes.json", build_list())
+    for level in range(1, LEVEL_COUNT + 1):
+        write(f"scenes/levels/Level_{level}.json", level_scene(level))
+    write("scenes/BaseCamp.json", base_scene())
+    write("scenes/Fight.json", placeholder_scene("Fight", "Sand", "Base assault"))
+    write("scenes/WorldMap.json", placeholder_scene("WorldMap", "Grass", "World map"))
+
+
+if __name__ == "__main__":
+    main()

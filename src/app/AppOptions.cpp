@@ -21,7 +21,8 @@ bool ParseFloat(const std::string& text, float& out) {
 
 std::string AppUsage() {
     return "usage: tankwar [--headless] [--frames N] [--seconds S] [--scenario NAME]\n"
-           "               [--screenshot FILE.png] [--data-dir DIR] [--content DIR] [--seed N]\n";
+           "               [--screenshot FILE.png] [--data-dir DIR] [--content DIR] [--seed N]\n"
+           "               [--consent accept|decline]\n";
 }
 
 ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
@@ -47,6 +48,9 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
             o.dataDir = value();
         } else if (a == "--content" && hasValue) {
             o.contentDir = value();
+        } else if (a == "--consent" && hasValue) {
+            o.consent = value();
+            if (o.consent != "accept" && o.consent != "decline") parsed.error = "--consent takes accept or decline";
         } else if (a == "--seed" && hasValue) {
             int seed = 0;
             if (!ParseInt(value(), seed)) parsed.error = "--seed needs a whole number";

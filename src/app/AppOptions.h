@@ -13,6 +13,7 @@ struct AppOptions {
     std::string dataDir;      // replaces the per-user data folder
     std::string contentDir;   // where scenes and assets are read from
     std::optional<int> seed;  // global random generator seed
+    std::string consent;      // how a run without a player answers the consent windows: accept or decline
     bool showHelp = false;
 };
 

@@ -34,8 +34,17 @@ constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 constexpr int kScreenshotWidth = 540;   // the 1080 x 1920 reference at half size, as the window opens
 constexpr int kScreenshotHeight = 960;
 
-void RegisterScenes() {
-    GameBoot::Boot();
+// Settings, services, component kinds and the scene table. Runs without a player answer the
+// consent windows (accept unless told otherwise) and let ads close by themselves.
+void RegisterScenes(const AppOptions& options) {
+    GameBootOptions boot;
+    if (!options.consent.empty()) {
+        boot.consentAutoAnswer = ConsentAutoAnswerSetting::Parse(options.consent);
+    } else if (options.headless && options.scenario.empty()) {
+        boot.consentAutoAnswer = ConsentAutoAnswer::Accept;
+    }
+    boot.adServices.ads.autoClose = options.headless;
+    GameBoot::Boot(boot);
 }
 
 // Content the world reads by path (scene files, templates and assets under the content folder)
@@ -105,7 +114,7 @@ int RunScenario(const AppOptions& options) {
 
     engine::World world;
     InstallContent(world);
-    RegisterScenes();
+    RegisterScenes(options);
     engine::ScriptedInput input;
     if (scenario->script) scenario->script(input);
     input.Attach(world.GetSubsystem<engine::InputSystem>());
@@ -127,7 +136,7 @@ int RunHeadless(const AppOptions& options) {
     if (!options.scenario.empty()) return RunScenario(options);
     engine::World world;
     InstallContent(world);
-    RegisterScenes();
+    RegisterScenes(options);
     if (!engine::SceneManager::LoadScene(kStartupScene)) {
         std::cerr << "tankwar: the start-up scene is missing\n";
         return 1;
@@ -162,9 +171,9 @@ int RunGame(const AppOptions& options) {
         std::cerr << "tankwar: no display found; run ./play --headless to play without a window\n";
         return 2;
     }
-    return RunWindow(options, [](engine::World& world) {
+    return RunWindow(options, [&options](engine::World& world) {
         InstallContent(world);
-        RegisterScenes();
+        RegisterScenes(options);
         return engine::SceneManager::LoadScene(kStartupScene);
     });
 }

@@ -7,6 +7,7 @@
 #include "game/core/AdsAndConsentTypes.h"
 #include "game/core/CoreComponents.h"
 #include "game/core/DevToolComponents.h"
+#include "game/core/GameStateComponents.h"
 
 void RegisterAllComponentTypes() {
     static bool registered = false;
@@ -22,4 +23,5 @@ void RegisterAllComponentTypes() {
     RegisterCoreComponents();
     RegisterAdsAndConsentTypes();
     RegisterDevToolComponents();
+    RegisterGameStateComponents();
 }

@@ -57,8 +57,8 @@ out vec4 fragColor;
 void main() {
     vec4 base = texture(uTexture, vUv) * uColor * vColor;
     if (uLit == 1) {
+        // Meshes carry outward normals; light them as they are whichever side faces the camera.
         vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
         float diffuse = max(dot(n, uLightDirection), 0.0);
         base.rgb = base.rgb * (uAmbient + uLightColor * diffuse) + uEmission.rgb;
     }

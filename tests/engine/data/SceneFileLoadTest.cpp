@@ -31,8 +31,9 @@ TEST_F(SceneFileLoad, EveryObjectExistsBeforeTheFirstAwakeAndStartsNextFrame) {
     EXPECT_EQ(LifecycleProbe::Journal().back(), "Truck.Start");
 }
 
-TEST_F(SceneFileLoad, RepositoryStartupSceneLoads) {
-    ContentFolder::SetRoot(TANK_SOURCE_DIR "/content");
+// The repository's own scenes hold game components; the content check (a ctest) reads those.
+TEST_F(SceneFileLoad, RegisteredSceneFileLoadsByBuildIndex) {
+    PutFile("scenes/Startup.json", R"({"objects": [{"name": "Startup"}]})");
     SceneFile::Register("Startup", 0, "scenes/Startup.json");
     ASSERT_TRUE(SceneManager::LoadScene(0));
     world.Step(1.0f / 60.0f);

@@ -1,5 +1,7 @@
 #include "game/core/AdsUnit.h"
 
+#include "game/core/GameManager.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -310,8 +312,7 @@ void AdsUnit::ShowInterstitial(ResultFunc resultFunc) {
         return;
     }
     profile->firstInter = true;
-    // TODO: silence the level music here once GameManager::StopMusic exists; until then the
-    // music keeps playing under the ad.
+    if (GameManager* game = GameManager::Instance()) game->StopMusic();
     VideoAdsAvailableEvent(kInterstitial, kInterstitialPlacement, true);
     VideoAdsStartedEvent(kInterstitial, kInterstitialPlacement, true);
     const engine::Ref<AdsUnit> self(this);

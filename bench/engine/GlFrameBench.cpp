@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/data/ContentFolder.h"
+#include "engine/data/ContentResources.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/gl/GlRenderer.h"
@@ -19,7 +23,9 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
 
 namespace {
 
@@ -47,6 +53,10 @@ void BM_GlFrame500MeshesAndCanvas(benchmark::State& state) {
     {
         engine::World world;
         engine::Screen::SetResolution(kWidth, kHeight);
+        engine::ContentFolder::SetRoot(TANK_SOURCE_DIR "/content");
+        engine::RegisterUiComponents();
+        engine::ContentResources::Install();
+        engine::Font* font = engine::Resources::Load<engine::Font>("fonts/DejaVuSans");
         engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
         cameraObject->SetTag("MainCamera");
         cameraObject->AddComponent<engine::Camera>();
@@ -73,7 +83,9 @@ void BM_GlFrame500MeshesAndCanvas(benchmark::State& state) {
             panel->gameObject()->AddComponent<engine::Image>()->color = engine::Color(0.1f, 0.1f, 0.1f, 0.6f);
             engine::RectTransform* label = engine::RectTransform::Create("Label", panel->transform());
             label->SetSizeDelta({220, 70});
-            label->gameObject()->AddComponent<engine::Text>()->text = "Level " + std::to_string(i + 1);
+            auto* text = label->gameObject()->AddComponent<engine::Text>();
+            text->text = "Level " + std::to_string(i + 1);
+            text->font = font;
         }
         engine::gl::GlTarget target;
         engine::gl::GlRenderer renderer;

@@ -80,14 +80,11 @@ void AnimatorPlayback::Play(int state, float normalizedTime) {
 }
 
 void AnimatorPlayback::CrossFade(int state, float durationSeconds, float normalizedOffset) {
-    if (durationSeconds <= 0.0f || current_.state < 0) {
+    if (current_.state < 0) {
         Play(state, normalizedOffset);
         return;
     }
-    next_ = StartOf(state, normalizedOffset);
-    inTransition_ = true;
-    transitionElapsed_ = 0.0;
-    transitionDuration_ = durationSeconds;
+    BlendTo(state, durationSeconds, normalizedOffset);
 }
 
 // Stepping
@@ -176,14 +173,18 @@ bool AnimatorPlayback::ExitTimeReached(const RuntimeTransition& transition) cons
 void AnimatorPlayback::Start(const RuntimeTransition& transition, AnimatorParameters& parameters) {
     for (const RuntimeCondition& condition : transition.conditions) parameters.ClearTriggerAt(condition.parameter);
     const double duration = transition.hasFixedDuration ? transition.duration : transition.duration * Length(current_.state);
-    if (duration <= 0.0) {
-        Play(transition.to, transition.offset);
+    BlendTo(transition.to, duration, transition.offset);
+}
+
+void AnimatorPlayback::BlendTo(int state, double durationSeconds, float normalizedOffset) {
+    if (durationSeconds <= 0.0) {
+        Play(state, normalizedOffset);
         return;
     }
-    next_ = StartOf(transition.to, transition.offset);
+    next_ = StartOf(state, normalizedOffset);
     inTransition_ = true;
     transitionElapsed_ = 0.0;
-    transitionDuration_ = duration;
+    transitionDuration_ = durationSeconds;
 }
 
 // Helpers

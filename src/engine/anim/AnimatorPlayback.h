@@ -88,6 +88,8 @@ private:
     [[nodiscard]] bool ExitTimeReached(const RuntimeTransition& transition) const;
     [[nodiscard]] const RuntimeTransition* FindTransition(const AnimatorParameters& parameters) const;
     void Start(const RuntimeTransition& transition, AnimatorParameters& parameters);
+    // Fades from the current state into `state` over the duration (a jump when it is 0 or less).
+    void BlendTo(int state, double durationSeconds, float normalizedOffset);
     void Advance(Playhead& playhead, float deltaSeconds, const AnimatorParameters& parameters, float weight, AnimatorStep& out);
     [[nodiscard]] Playhead StartOf(int state, float normalizedTime) const;
     [[nodiscard]] float Length(int state) const;

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -162,7 +163,7 @@ void GlRenderer::SetLighting(const Camera& camera) {
     if (RenderSystem* rs = RenderSystem::Find()) {
         for (const Light* light : rs->lights()) {
             if (light->type != LightType::Directional || !light->isActiveAndEnabled()) continue;
-            if ((light->cullingMask & (1 << camera.gameObject()->layer())) == 0 && light->cullingMask != -1) continue;
+            if (!LayerMask{light->cullingMask}.Contains(camera.gameObject()->layer())) continue;
             towardLight = -light->transform()->forward();
             lightColor = Vector3(light->color.r, light->color.g, light->color.b) * light->intensity;
             break;
@@ -187,14 +188,12 @@ void GlRenderer::CollectDrawItems(const Camera& camera, std::vector<DrawItem>& o
         const GlMeshCache::Entry* entry = meshes_.Get(*mesh, frame_);
         if (entry == nullptr) continue;
         ++current_.objects;
-        std::vector<const Material*> materials;
-        for (const auto& slot : renderer->sharedMaterials) materials.push_back(slot.Get());
+        const auto& slots = renderer->sharedMaterials;
         const float distance = (renderer->bounds().center - eye).sqrMagnitude();
-        for (int s = 0; s < static_cast<int>(entry->subMeshes.size()); ++s) {
-            const Material* m = s < static_cast<int>(materials.size()) ? materials[static_cast<std::size_t>(s)]
-                                : materials.empty()                    ? nullptr
-                                                                       : materials.back();
-            DrawItem item{renderer, entry, s, m, distance};
+        for (std::size_t s = 0; s < entry->subMeshes.size(); ++s) {
+            // Sub-meshes past the last slot keep showing the last material.
+            const Material* m = slots.empty() ? nullptr : slots[std::min(s, slots.size() - 1)].Get();
+            DrawItem item{renderer, entry, static_cast<int>(s), m, distance};
             (m != nullptr && IsTransparent(*m) ? transparent : opaque).push_back(item);
         }
     }
@@ -209,11 +208,9 @@ void GlRenderer::Draw(const DrawItem& item, const Matrix4x4& viewProjection) {
     meshShader_.Set("uColor", m != nullptr ? MaterialColor(*m) : Color(0.8f, 0.8f, 0.8f, 1.0f));
     meshShader_.Set("uLit", m != nullptr && IsUnlit(*m) ? 0 : 1);
     meshShader_.Set("uEmission", m != nullptr && m->HasColor("_EmissionColor") ? m->GetColor("_EmissionColor") : Color::black);
-    Vector4 texTransform{1.0f, 1.0f, 0.0f, 0.0f};
     const Texture* texture = m != nullptr ? m->mainTexture() : nullptr;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_.Get(texture));
-    meshShader_.Set("uTexTransform", texTransform);
     const GlMeshCache::SubMesh& sub = item.mesh->subMeshes[static_cast<std::size_t>(item.subMesh)];
     glBindVertexArray(item.mesh->vao);
     glDrawElements(GL_TRIANGLES, sub.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(static_cast<std::uintptr_t>(sub.first) * sizeof(GLuint)));
@@ -236,6 +233,7 @@ void GlRenderer::DrawCamera(Camera& camera) {
 
     meshShader_.Use();
     meshShader_.Set("uTexture", 0);
+    meshShader_.Set("uTexTransform", Vector4{1.0f, 1.0f, 0.0f, 0.0f});
     SetLighting(camera);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -302,9 +300,8 @@ void GlRenderer::DrawDynamic(const Camera& camera, const std::vector<const Rende
     meshShader_.Set("uNormalMatrix", Matrix4x4::identity);
     meshShader_.Set("uViewProjection", viewProjection);
     meshShader_.Set("uLit", 0);
-    meshShader_.Set("uTexTransform", Vector4{1.0f, 1.0f, 0.0f, 0.0f});
     for (const Renderer* renderer : renderers) {
-        const Material* material = renderer->sharedMaterials.empty() ? nullptr : renderer->sharedMaterials[0].Get();
+        const Material* material = renderer->sharedMaterial();
         if (const auto* line = dynamic_cast<const LineRenderer*>(renderer)) {
             std::vector<Vector3> points;
             for (int i = 0; i < line->positionCount(); ++i) points.push_back(line->GetWorldPosition(i));

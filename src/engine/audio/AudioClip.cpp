@@ -11,20 +11,12 @@
 #include "engine/audio/VorbisDecoder.h"
 #include "engine/audio/WavFile.h"
 #include "engine/base/Log.h"
+#include "engine/data/ContentFolder.h"
 
 namespace engine {
 namespace {
 
 constexpr std::array<const char*, 2> ClipExtensions{".wav", ".ogg"};
-
-bool IsSafeResourcePath(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
-    if (path.find('\0') != std::string_view::npos) return false;
-    for (const auto& part : std::filesystem::path(path)) {
-        if (part == "..") return false;
-    }
-    return true;
-}
 
 bool HasClipExtension(const std::filesystem::path& path) {
     const std::string extension = path.extension().string();
@@ -94,7 +86,7 @@ std::unique_ptr<AudioClip> AudioClip::LoadFromMemory(std::span<const std::uint8_
 
 AssetProvider AudioClip::FileProvider(std::filesystem::path contentRoot) {
     return [root = std::move(contentRoot)](std::string_view path) -> std::unique_ptr<Asset> {
-        if (!IsSafeResourcePath(path)) {
+        if (!ContentFolder::RefusalOf(path).empty()) {
             Debug::LogWarning("AudioClip: resource path '" + std::string(path) + "' leaves the content folder; refused");
             return nullptr;
         }

@@ -70,20 +70,12 @@ Tween MoveAxis(Transform* transform, int axis, float endValue, float seconds, Ve
     return Make(transform, std::make_unique<detail::ValuePlugin<float>>(std::move(read), std::move(write), endValue), seconds);
 }
 
-Tween VectorTween(Transform* transform, Vector3 endValue, float seconds, Vector3Get getter, Vector3Set setter,
-                  const char* what) {
+template <class T>
+Tween ValueTween(Transform* transform, T endValue, float seconds, T (Transform::*getter)() const,
+                 void (Transform::*setter)(T), const char* what) {
     if (!Usable(transform, what)) return Tween();
     return Make(transform,
-                std::make_unique<detail::ValuePlugin<Vector3>>(Reader(transform, getter), Writer(transform, setter), endValue),
-                seconds);
-}
-
-Tween QuaternionTween(Transform* transform, Quaternion endValue, float seconds, QuaternionGet getter,
-                      QuaternionSet setter, const char* what) {
-    if (!Usable(transform, what)) return Tween();
-    return Make(transform,
-                std::make_unique<detail::ValuePlugin<Quaternion>>(Reader(transform, getter), Writer(transform, setter),
-                                                                  endValue),
+                std::make_unique<detail::ValuePlugin<T>>(Reader(transform, getter), Writer(transform, setter), endValue),
                 seconds);
 }
 
@@ -119,7 +111,7 @@ Tween Shake(Transform* transform, float seconds, Vector3 strength, int vibrato, 
 // Position
 
 Tween DOMove(Transform* transform, Vector3 endValue, float seconds) {
-    return VectorTween(transform, endValue, seconds, &Transform::position, &Transform::SetPosition, "DOMove");
+    return ValueTween(transform, endValue, seconds, &Transform::position, &Transform::SetPosition, "DOMove");
 }
 
 Tween DOMoveX(Transform* transform, float endValue, float seconds) {
@@ -135,8 +127,8 @@ Tween DOMoveZ(Transform* transform, float endValue, float seconds) {
 }
 
 Tween DOLocalMove(Transform* transform, Vector3 endValue, float seconds) {
-    return VectorTween(transform, endValue, seconds, &Transform::localPosition, &Transform::SetLocalPosition,
-                       "DOLocalMove");
+    return ValueTween(transform, endValue, seconds, &Transform::localPosition, &Transform::SetLocalPosition,
+                      "DOLocalMove");
 }
 
 Tween DOLocalMoveX(Transform* transform, float endValue, float seconds) {
@@ -166,7 +158,7 @@ Tween DOJump(Transform* transform, Vector3 endValue, float jumpPower, int numJum
 // Scale
 
 Tween DOScale(Transform* transform, Vector3 endValue, float seconds) {
-    return VectorTween(transform, endValue, seconds, &Transform::localScale, &Transform::SetLocalScale, "DOScale");
+    return ValueTween(transform, endValue, seconds, &Transform::localScale, &Transform::SetLocalScale, "DOScale");
 }
 
 Tween DOScale(Transform* transform, float endValue, float seconds) {
@@ -185,13 +177,12 @@ Tween DOLocalRotate(Transform* transform, Vector3 endEuler, float seconds, Rotat
 }
 
 Tween DORotateQuaternion(Transform* transform, Quaternion endValue, float seconds) {
-    return QuaternionTween(transform, endValue, seconds, &Transform::rotation, &Transform::SetRotation,
-                           "DORotateQuaternion");
+    return ValueTween(transform, endValue, seconds, &Transform::rotation, &Transform::SetRotation, "DORotateQuaternion");
 }
 
 Tween DOLocalRotateQuaternion(Transform* transform, Quaternion endValue, float seconds) {
-    return QuaternionTween(transform, endValue, seconds, &Transform::localRotation, &Transform::SetLocalRotation,
-                           "DOLocalRotateQuaternion");
+    return ValueTween(transform, endValue, seconds, &Transform::localRotation, &Transform::SetLocalRotation,
+                      "DOLocalRotateQuaternion");
 }
 
 Tween DOLookAt(Transform* transform, Vector3 towards, float seconds, Vector3 up) {

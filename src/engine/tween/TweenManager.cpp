@@ -20,6 +20,13 @@ std::uint64_t nextSerial = 1;
 float SafeSeconds(float seconds) { return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f; }
 double SafeSeconds(double seconds) { return std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0; }
 
+// After any entries at the same time, so entries at one time run in the order they were added.
+void InsertByStart(std::vector<detail::SequenceEntry>& entries, detail::SequenceEntry entry) {
+    const auto at = std::upper_bound(entries.begin(), entries.end(), entry.start,
+                                     [](double s, const detail::SequenceEntry& e) { return s < e.start; });
+    entries.insert(at, std::move(entry));
+}
+
 } // namespace
 
 TweenManager::TweenManager() : slots_(1) {}
@@ -250,9 +257,7 @@ bool TweenManager::Nest(detail::TweenRecord& sequence, detail::TweenRecord& chil
         sequence.entries.insert(sequence.entries.begin(), std::move(entry));
         sequence.duration += static_cast<float>(length);
     } else {
-        const auto at = std::upper_bound(sequence.entries.begin(), sequence.entries.end(), start,
-                                         [](double s, const detail::SequenceEntry& e) { return s < e.start; });
-        sequence.entries.insert(at, std::move(entry));
+        InsertByStart(sequence.entries, std::move(entry));
         sequence.duration = std::max(sequence.duration, static_cast<float>(start + length));
     }
     sequence.lastTweenStart = start;
@@ -262,9 +267,7 @@ bool TweenManager::Nest(detail::TweenRecord& sequence, detail::TweenRecord& chil
 bool TweenManager::AddCallback(detail::TweenRecord& sequence, double atSeconds, std::function<void()> callback) {
     if (!CanBuild(sequence, "adding a callback")) return false;
     const double start = SafeSeconds(atSeconds);
-    const auto at = std::upper_bound(sequence.entries.begin(), sequence.entries.end(), start,
-                                     [](double s, const detail::SequenceEntry& e) { return s < e.start; });
-    sequence.entries.insert(at, detail::SequenceEntry{start, 0.0, 0, 0, std::move(callback)});
+    InsertByStart(sequence.entries, detail::SequenceEntry{start, 0.0, 0, 0, std::move(callback)});
     sequence.duration = std::max(sequence.duration, static_cast<float>(start));
     return true;
 }
@@ -279,24 +282,20 @@ bool TweenManager::AddInterval(detail::TweenRecord& sequence, float seconds) {
 
 int TweenManager::KillTarget(ObjectHandle target, bool complete) {
     if (target.IsNull()) return 0;
+    return KillTopLevel([target](const detail::TweenRecord& record) { return record.target == target; }, complete);
+}
+
+int TweenManager::KillAll(bool complete) {
+    return KillTopLevel([](const detail::TweenRecord&) { return true; }, complete);
+}
+
+int TweenManager::KillTopLevel(const std::function<bool(const detail::TweenRecord&)>& matches, bool complete) {
     int killed = 0;
     // Tweens made by the callbacks of those being killed are left alone.
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
         detail::TweenRecord* record = AtSlot(active_[i]);
-        if (record == nullptr || !IsAliveTopLevel(*record) || !(record->target == target)) continue;
-        Kill(*record, complete);
-        ++killed;
-    }
-    return killed;
-}
-
-int TweenManager::KillAll(bool complete) {
-    int killed = 0;
-    const std::size_t count = active_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        detail::TweenRecord* record = AtSlot(active_[i]);
-        if (record == nullptr || !IsAliveTopLevel(*record)) continue;
+        if (record == nullptr || !IsAliveTopLevel(*record) || !matches(*record)) continue;
         Kill(*record, complete);
         ++killed;
     }

@@ -82,6 +82,7 @@ private:
     void Drop(detail::TweenRecord& record) { MarkKilled(record, false); }
     void Sweep();
     void FreeTree(std::uint32_t slot);
+    int KillTopLevel(const std::function<bool(const detail::TweenRecord&)>& matches, bool complete);
 
     // Slot 0 stays empty so that a zero slot means "none". Records of nested tweens live here
     // too, so their handles resolve like any other; they are freed with their sequence.

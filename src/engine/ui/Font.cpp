@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/data/ContentFolder.h"
 
 // The engine's only copy of the rasterizer: static, so no other library's copy can clash with it.
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -15,15 +16,6 @@
 
 namespace engine {
 namespace {
-
-bool IsSafeResourcePath(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
-    if (path.find('\0') != std::string_view::npos) return false;
-    for (const auto& part : std::filesystem::path(path)) {
-        if (part == "..") return false;
-    }
-    return true;
-}
 
 std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -67,7 +59,7 @@ std::unique_ptr<Font> Font::LoadFromMemory(std::vector<std::uint8_t> bytes, std:
 
 AssetProvider Font::FileProvider(std::filesystem::path contentRoot) {
     return [root = std::move(contentRoot)](std::string_view path) -> std::unique_ptr<Asset> {
-        if (!IsSafeResourcePath(path)) {
+        if (!ContentFolder::RefusalOf(path).empty()) {
             Debug::LogWarning("Font: resource path '" + std::string(path) + "' leaves the content folder; refused");
             return nullptr;
         }

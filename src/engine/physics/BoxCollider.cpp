@@ -14,7 +14,6 @@ namespace {
 // Bullet rounds a box's corners by its margin; a thin box (a floor plate, a wall panel) keeps
 // its margin well inside its thinnest half-extent, and a flat one stays a sliver.
 constexpr float kDefaultMargin = 0.04f;
-constexpr float kMinimumHalfExtent = 0.0005f;
 
 Vector3 Abs(Vector3 v) { return {Mathf::Abs(v.x), Mathf::Abs(v.y), Mathf::Abs(v.z)}; }
 
@@ -40,7 +39,8 @@ void BoxCollider::SetSize(Vector3 size) {
 
 Vector3 BoxCollider::HalfExtents(Vector3 scale) const {
     const Vector3 half = Abs(Vector3::Scale(size_, scale)) * 0.5f;
-    return {std::max(half.x, kMinimumHalfExtent), std::max(half.y, kMinimumHalfExtent), std::max(half.z, kMinimumHalfExtent)};
+    constexpr float least = detail::kMinimumShapeExtent;
+    return {std::max(half.x, least), std::max(half.y, least), std::max(half.z, least)};
 }
 
 detail::ColliderShape BoxCollider::BuildShape(Vector3 scale) const {

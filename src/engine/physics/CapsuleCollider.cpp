@@ -12,7 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr float kMinimumRadius = 0.0005f;
 constexpr int kDefaultDirection = 1;
 
 [[nodiscard]] bool IsAxis(int direction) { return direction >= 0 && direction <= 2; }
@@ -70,7 +69,7 @@ CapsuleCollider::Size CapsuleCollider::WorldSize(Vector3 scale) const {
     const int axis = Axis();
     const float along = Mathf::Abs(scale[axis]);
     const float across = std::max(Mathf::Abs(scale[(axis + 1) % 3]), Mathf::Abs(scale[(axis + 2) % 3]));
-    const float radius = std::max(radius_ * across, kMinimumRadius);
+    const float radius = std::max(radius_ * across, detail::kMinimumShapeExtent);
     const float length = std::max(height_ * along, 2.0f * radius);
     return {radius, 0.5f * length - radius};
 }

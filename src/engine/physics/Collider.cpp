@@ -15,7 +15,7 @@ void Collider::VisitComponentFields(FieldVisitor& visitor) { detail::VisitDataFi
 void Collider::SetIsTrigger(bool isTrigger) {
     if (isTrigger_ == isTrigger) return;
     isTrigger_ = isTrigger;
-    if (PhysicsWorld* world = PhysicsWorld::Existing(); world != nullptr && !id_.IsNull()) world->ColliderChanged(id_, false);
+    TellWorld(false);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
@@ -51,12 +51,12 @@ void Collider::OnDisable() { Unregister(); }
 
 void Collider::OnDestroy() { Unregister(); }
 
-void Collider::OnTransformParentChanged() {
-    if (PhysicsWorld* world = PhysicsWorld::Existing(); world != nullptr && !id_.IsNull()) world->ColliderChanged(id_, false);
-}
+void Collider::OnTransformParentChanged() { TellWorld(false); }
 
-void Collider::ShapeChanged() {
-    if (PhysicsWorld* world = PhysicsWorld::Existing(); world != nullptr && !id_.IsNull()) world->ColliderChanged(id_, true);
+void Collider::ShapeChanged() { TellWorld(true); }
+
+void Collider::TellWorld(bool shapeChanged) {
+    if (PhysicsWorld* world = PhysicsWorld::Existing(); world != nullptr && !id_.IsNull()) world->ColliderChanged(id_, shapeChanged);
 }
 
 void Collider::Unregister() {

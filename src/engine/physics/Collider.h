@@ -61,6 +61,8 @@ protected:
 
 private:
     void Unregister();
+    // Marks the collider for rebuilding when it is in the physics world.
+    void TellWorld(bool shapeChanged);
 
     detail::PhysicsId id_;
     bool isTrigger_ = false;

@@ -8,6 +8,10 @@
 
 namespace engine::detail {
 
+// The smallest half-extent or radius a collider hands Bullet (metres): a flat or zero-sized
+// collider still gets a shape that Bullet can test against.
+inline constexpr float kMinimumShapeExtent = 0.0005f;
+
 // A collider's Bullet shape, built at the collider's world scale and centred on the collider's
 // centre. A triangle mesh keeps the vertex and index arrays its shape reads, and they are
 // declared first so they outlive the shape that points into them.

@@ -59,13 +59,13 @@ int MeshExploder::ExplodeObject(GameObject* object) {
     }
     Prune();
     const Block block = BlockOf(*object);
-    const Cut cut = CutFor(object->GetComponent<ExploderOption>(), settings_, block.center);
+    const ExploderOption* option = object->GetComponent<ExploderOption>();
+    const Cut cut = CutFor(option, settings_, block.center);
     const Grid grid = GridFor(block.size, std::min(cut.pieces, settings_.poolSize));
     const Vector3 cell(block.size.x / static_cast<float>(grid.x), block.size.y / static_cast<float>(grid.y),
                        block.size.z / static_cast<float>(grid.z));
     const Rigidbody* source = object->GetComponentInParent<Rigidbody>();
     const Vector3 carried = source != nullptr ? source->velocity() : Vector3::zero;
-    const ExploderOption* option = object->GetComponent<ExploderOption>();
     const float share = cut.force / static_cast<float>(grid.count());
 
     for (int i = 0; i < grid.count(); ++i) {

@@ -8,11 +8,6 @@
 #include "engine/physics/DataField.h"
 
 namespace engine {
-namespace {
-
-constexpr float kMinimumRadius = 0.0005f;
-
-} // namespace
 
 void SphereCollider::VisitComponentFields(FieldVisitor& visitor) {
     Collider::VisitComponentFields(visitor);
@@ -38,7 +33,7 @@ float SphereCollider::WorldRadius(Vector3 scale) const {
 }
 
 detail::ColliderShape SphereCollider::BuildShape(Vector3 scale) const {
-    const float radius = std::max(WorldRadius(scale), kMinimumRadius);
+    const float radius = std::max(WorldRadius(scale), detail::kMinimumShapeExtent);
     detail::ColliderShape shape;
     shape.shape = std::make_unique<btSphereShape>(radius);
     shape.volume = 4.0f / 3.0f * Mathf::PI * radius * radius * radius;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -80,6 +81,16 @@ std::optional<std::string> ContentFolder::ReadText(std::string_view name, std::s
         return std::nullopt;
     }
     return text;
+}
+
+ContentLoadResult ContentFolder::ReadJson(std::string_view name, Json& out) {
+    std::string whyNot;
+    const std::optional<std::string> text = ReadText(name, &whyNot);
+    if (!text) return ContentLoadResult::Failure(ContentError{std::string(name), "", "", whyNot});
+    JsonParseResult parsed = ParseJsonText(*text);
+    if (!parsed.ok) return ContentLoadResult::Failure(ContentError{std::string(name), "", "", parsed.error});
+    out = std::move(parsed.json);
+    return {};
 }
 
 } // namespace engine

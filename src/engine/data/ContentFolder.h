@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/JsonTypes.h"
+#include "engine/data/ContentError.h"
+
 namespace engine {
 
 // The folder scenes, templates and assets are read from: "content" under the working directory
@@ -27,6 +30,8 @@ public:
     [[nodiscard]] static std::string ResourceFileName(std::string_view resourcePath);
     // The whole file; empty when it is missing or unreadable (`whyNot` says which).
     [[nodiscard]] static std::optional<std::string> ReadText(std::string_view name, std::string* whyNot = nullptr);
+    // The file parsed as JSON into `out`; a fault of the file (missing, unreadable, not JSON) otherwise.
+    [[nodiscard]] static ContentLoadResult ReadJson(std::string_view name, Json& out);
 };
 
 } // namespace engine

@@ -108,13 +108,15 @@ ContentResources::FileResult ContentResources::LoadFile(std::string_view path) {
     if (!std::filesystem::is_regular_file(ContentFolder::Root() / file, ec)) return {};
     if (std::find(LoadingPaths().begin(), LoadingPaths().end(), path) != LoadingPaths().end())
         return Failed(file, "includes itself: " + CycleText(path));
-    std::string whyNot;
-    const std::optional<std::string> text = ContentFolder::ReadText(file, &whyNot);
-    if (!text) return Failed(file, whyNot);
-    const JsonParseResult parsed = ParseJsonText(*text);
-    if (!parsed.ok) return Failed(file, parsed.error);
+    Json json;
+    if (ContentLoadResult read = ContentFolder::ReadJson(file, json); !read) {
+        FileResult result;
+        result.found = true;
+        result.result = std::move(read);
+        return result;
+    }
     const LoadingScope scope{std::string(path)};
-    return LoadParsed(parsed.json, path, file);
+    return LoadParsed(json, path, file);
 }
 
 } // namespace engine

@@ -20,21 +20,6 @@ constexpr std::string_view kScenes = "scenes/";
 constexpr std::string_view kResources = "resources/";
 constexpr std::string_view kJson = ".json";
 
-bool EndsWith(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
-bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
-
-ContentLoadResult CheckJsonText(std::string_view name) {
-    std::string whyNot;
-    const std::optional<std::string> text = ContentFolder::ReadText(name, &whyNot);
-    if (!text) return ContentLoadResult::Failure(ContentError{std::string(name), "", "", whyNot});
-    const JsonParseResult parsed = ParseJsonText(*text);
-    if (!parsed.ok) return ContentLoadResult::Failure(ContentError{std::string(name), "", "", parsed.error});
-    return {};
-}
-
 std::vector<std::string> ContentFileNames(std::vector<ContentError>& errors) {
     std::vector<std::string> names;
     const fs::path root = ContentFolder::Root();
@@ -71,15 +56,16 @@ ContentCheckReport ContentValidator::CheckAll() {
 }
 
 std::optional<ContentLoadResult> ContentValidator::CheckFile(std::string_view name) {
-    if (!EndsWith(name, kJson)) return std::nullopt;
-    if (StartsWith(name, kScenes)) return SceneFile::Validate(name);
-    if (StartsWith(name, kResources)) {
+    if (!name.ends_with(kJson)) return std::nullopt;
+    if (name.starts_with(kScenes)) return SceneFile::Validate(name);
+    if (name.starts_with(kResources)) {
         const std::string_view path = name.substr(kResources.size(), name.size() - kResources.size() - kJson.size());
         ContentResources::FileResult loaded = ContentResources::LoadFile(path);
         if (!loaded.found) return ContentLoadResult::Failure(ContentError{std::string(name), "", "", "the file vanished while being checked"});
         return std::move(loaded.result);
     }
-    return CheckJsonText(name);
+    Json parsed;
+    return ContentFolder::ReadJson(name, parsed);
 }
 
 } // namespace engine

@@ -250,13 +250,18 @@ bool ObjectFileReader::ReadComponentEntry(const Json& entry, GameObject& object,
         return Fail(path, label, "Transform is built in: set \"position\", \"rotation\" and \"scale\" on the object");
     std::unique_ptr<Component> made = ComponentRegistry::Create(typeName);
     if (made == nullptr) return Fail(path, label, "unknown component type '" + typeName + "'");
-    if (const auto enabled = entry.find("enabled"); enabled != entry.end()) {
-        if (!enabled->is_boolean()) return Fail(path, label + ".enabled", "expected boolean");
-        made->SetEnabled(enabled->get<bool>());
-    }
+    if (!ReadEnabled(entry, *made, path, label)) return false;
     Component* added = object.AddComponent(std::move(made));
     const auto fields = entry.find("fields");
     return fields == entry.end() || ReadComponentFields(*fields, *added, typeName, path);
+}
+
+bool ObjectFileReader::ReadEnabled(const Json& entry, Component& component, const std::string& path, const std::string& label) {
+    const auto enabled = entry.find("enabled");
+    if (enabled == entry.end()) return true;
+    if (!enabled->is_boolean()) return Fail(path, label + ".enabled", "expected boolean");
+    component.SetEnabled(enabled->get<bool>());
+    return true;
 }
 
 bool ObjectFileReader::ReadComponentFields(const Json& fields, Component& component, const std::string& typeName, const std::string& path) {
@@ -346,10 +351,7 @@ bool ObjectFileReader::OverrideComponents(const Json& entry, GameObject& target,
         if (std::find(overridden.begin(), overridden.end(), component) != overridden.end())
             return Fail(targetPath, itemLabel, typeName + " is overridden twice in this instance; merge the two overrides");
         overridden.push_back(component);
-        if (const auto enabled = item.find("enabled"); enabled != item.end()) {
-            if (!enabled->is_boolean()) return Fail(targetPath, itemLabel + ".enabled", "expected boolean");
-            component->SetEnabled(enabled->get<bool>());
-        }
+        if (!ReadEnabled(item, *component, targetPath, itemLabel)) return false;
         const auto fields = item.find("fields");
         if (fields != item.end() && !ReadComponentFields(*fields, *component, typeName, targetPath)) return false;
     }

@@ -64,6 +64,7 @@ private:
     bool ReadId(const Json& entry, GameObject& object, const std::string& path);
     bool ReadComponents(const Json& entry, GameObject& object, const std::string& path);
     bool ReadComponentEntry(const Json& entry, GameObject& object, const std::string& path, const std::string& label);
+    bool ReadEnabled(const Json& entry, Component& component, const std::string& path, const std::string& label);
     bool ReadComponentFields(const Json& fields, Component& component, const std::string& typeName, const std::string& path);
     bool ReadChildren(const Json& entry, GameObject& object, const std::string& path);
     bool ApplyOverrides(const Json& entry, GameObject& instance, const std::string& path);

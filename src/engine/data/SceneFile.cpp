@@ -36,17 +36,6 @@ ContentLoadResult ReadRoots(const Json& json, std::string_view file, Roots& root
     return {};
 }
 
-ContentLoadResult ReadFileJson(std::string_view file, Json& json) {
-    std::string whyNot;
-    const std::optional<std::string> text = ContentFolder::ReadText(file, &whyNot);
-    if (!text) return FileFault(file, whyNot);
-    JsonParseResult parsed = ParseJsonText(*text);
-    if (!parsed.ok) return FileFault(file, parsed.error);
-    json = std::move(parsed.json);
-    return {};
-}
-
-
 } // namespace
 
 void SceneFile::Register(std::string sceneName, int buildIndex, std::string file) {
@@ -64,7 +53,7 @@ SceneBuilder SceneFile::Builder(std::string file) {
 
 ContentLoadResult SceneFile::Build(std::string_view file, Scene scene) {
     Json json;
-    if (ContentLoadResult read = ReadFileJson(file, json); !read) return read;
+    if (ContentLoadResult read = ContentFolder::ReadJson(file, json); !read) return read;
     return BuildFromJson(json, file, scene);
 }
 
@@ -81,7 +70,7 @@ ContentLoadResult SceneFile::BuildFromJson(const Json& json, std::string_view fi
 
 ContentLoadResult SceneFile::Validate(std::string_view file) {
     Json json;
-    if (ContentLoadResult read = ReadFileJson(file, json); !read) return read;
+    if (ContentLoadResult read = ContentFolder::ReadJson(file, json); !read) return read;
     return ValidateJson(json, file);
 }
 

@@ -24,6 +24,12 @@ inline constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity(
     if (v == std::numeric_limits<int>::min()) return std::numeric_limits<int>::max();
     return v < 0 ? -v : v;
 }
+// 0 for a zero divisor; INT_MIN / -1 overflows, so it saturates to INT_MAX.
+[[nodiscard]] constexpr int DivideOrZero(int value, int divisor) {
+    if (divisor == 0) return 0;
+    if (divisor == -1 && value == std::numeric_limits<int>::min()) return std::numeric_limits<int>::max();
+    return value / divisor;
+}
 [[nodiscard]] constexpr float Min(float a, float b) { return a < b ? a : b; }
 [[nodiscard]] constexpr float Max(float a, float b) { return a > b ? a : b; }
 [[nodiscard]] constexpr int Min(int a, int b) { return a < b ? a : b; }

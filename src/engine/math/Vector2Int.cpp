@@ -1,20 +1,8 @@
 #include "engine/math/Vector2Int.h"
 
 #include <cassert>
-#include <climits>
 
 namespace engine {
-
-namespace {
-
-int DivideOrZero(int value, int divisor) {
-    if (divisor == 0) return 0;
-    // INT_MIN / -1 overflows; it saturates instead.
-    if (divisor == -1 && value == INT_MIN) return INT_MAX;
-    return value / divisor;
-}
-
-} // namespace
 
 int Vector2Int::operator[](int index) const {
     assert(index >= 0 && index < 2);
@@ -37,6 +25,6 @@ Vector2Int Vector2Int::Min(Vector2Int a, Vector2Int b) { return {Mathf::Min(a.x,
 
 Vector2Int Vector2Int::Max(Vector2Int a, Vector2Int b) { return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)}; }
 
-Vector2Int operator/(Vector2Int a, int d) { return {DivideOrZero(a.x, d), DivideOrZero(a.y, d)}; }
+Vector2Int operator/(Vector2Int a, int d) { return {Mathf::DivideOrZero(a.x, d), Mathf::DivideOrZero(a.y, d)}; }
 
 } // namespace engine

@@ -1,20 +1,8 @@
 #include "engine/math/Vector3Int.h"
 
 #include <cassert>
-#include <climits>
 
 namespace engine {
-
-namespace {
-
-int DivideOrZero(int value, int divisor) {
-    if (divisor == 0) return 0;
-    // INT_MIN / -1 overflows; it saturates instead.
-    if (divisor == -1 && value == INT_MIN) return INT_MAX;
-    return value / divisor;
-}
-
-} // namespace
 
 int Vector3Int::operator[](int index) const {
     assert(index >= 0 && index < 3);
@@ -46,6 +34,6 @@ Vector3Int Vector3Int::Max(Vector3Int a, Vector3Int b) {
     return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)};
 }
 
-Vector3Int operator/(Vector3Int a, int d) { return {DivideOrZero(a.x, d), DivideOrZero(a.y, d), DivideOrZero(a.z, d)}; }
+Vector3Int operator/(Vector3Int a, int d) { return {Mathf::DivideOrZero(a.x, d), Mathf::DivideOrZero(a.y, d), Mathf::DivideOrZero(a.z, d)}; }
 
 } // namespace engine

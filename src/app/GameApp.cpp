@@ -47,13 +47,16 @@ void RegisterScenes(const AppOptions& options) {
     GameBoot::Boot(boot);
 }
 
-// Content the world reads by path (scene files, templates and assets under the content folder)
-// and the UI event system that turns touches into taps on the canvases.
-void InstallContent(engine::World& world) {
+// Content the world reads by path (scene files, templates and assets under the content folder),
+// the UI event system that turns touches into taps on the canvases, and the game's boot.
+void PrepareWorld(engine::World& world, const AppOptions& options) {
     RegisterAllComponentTypes();
     engine::ContentResources::Install();
     engine::EventSystem::Install(world);
+    RegisterScenes(options);
 }
+
+int FramesFor(float seconds) { return static_cast<int>(seconds / kHeadlessFrameSeconds + 0.5f); }
 
 // Settings that every run applies before the first frame, window or not.
 void ApplyCommonOptions(const AppOptions& options) {
@@ -113,13 +116,12 @@ int RunScenario(const AppOptions& options) {
     if (scenario->prepare) scenario->prepare(dataFolder);
 
     engine::World world;
-    InstallContent(world);
-    RegisterScenes(options);
+    PrepareWorld(world, options);
     engine::ScriptedInput input;
     if (scenario->script) scenario->script(input);
     input.Attach(world.GetSubsystem<engine::InputSystem>());
     if (!engine::SceneManager::LoadScene(kStartupScene)) return 1;
-    const int maxFrames = static_cast<int>(scenario->maxSeconds / kHeadlessFrameSeconds + 0.5f);
+    const int maxFrames = FramesFor(scenario->maxSeconds);
     if (scenario->done)
         world.RunUntil(scenario->done, maxFrames, kHeadlessFrameSeconds);
     else
@@ -135,14 +137,13 @@ int RunScenario(const AppOptions& options) {
 int RunHeadless(const AppOptions& options) {
     if (!options.scenario.empty()) return RunScenario(options);
     engine::World world;
-    InstallContent(world);
-    RegisterScenes(options);
+    PrepareWorld(world, options);
     if (!engine::SceneManager::LoadScene(kStartupScene)) {
         std::cerr << "tankwar: the start-up scene is missing\n";
         return 1;
     }
     int frames = options.frames;
-    if (options.seconds >= 0.0f) frames = static_cast<int>(options.seconds / kHeadlessFrameSeconds + 0.5f);
+    if (options.seconds >= 0.0f) frames = FramesFor(options.seconds);
     if (frames < 0) frames = 600;
     if (options.screenshot.empty()) {
         world.RunFrames(frames, kHeadlessFrameSeconds);
@@ -172,8 +173,7 @@ int RunGame(const AppOptions& options) {
         return 2;
     }
     return RunWindow(options, [&options](engine::World& world) {
-        InstallContent(world);
-        RegisterScenes(options);
+        PrepareWorld(world, options);
         return engine::SceneManager::LoadScene(kStartupScene);
     });
 }

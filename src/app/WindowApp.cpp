@@ -81,9 +81,10 @@ int RunWindow(const AppOptions& options, const std::function<bool(engine::World&
     const bool fixedFrames = options.frames >= 0;
     engine::World world;
     world.SetRealtimeClock(!fixedFrames);
+    const std::filesystem::path dataRoot = engine::DataFolder::Root();
     std::error_code ignored;
-    std::filesystem::create_directories(engine::DataFolder::Root(), ignored);
-    engine::Debug::SetLogFile((engine::DataFolder::Root() / "player.log").string());
+    std::filesystem::create_directories(dataRoot, ignored);
+    engine::Debug::SetLogFile((dataRoot / "player.log").string());
     auto& input = world.GetSubsystem<engine::InputSystem>();
     engine::gl::GlRenderer renderer;
     if (!renderer.Init()) {

@@ -21,45 +21,43 @@ constexpr float kHeldProgress = 0.9f;
 
 // Scene
 
-bool Scene::IsValid() const {
+namespace {
+
+const SceneStore::SceneData* DataOf(int id) {
     const SceneStore* s = Store();
-    return s != nullptr && s->Find(id_) != nullptr;
+    return s != nullptr ? s->Find(id) : nullptr;
 }
 
-bool Scene::isLoaded() const {
-    const SceneStore* s = Store();
-    const auto* data = s ? s->Find(id_) : nullptr;
-    return data != nullptr && data->isLoaded;
-}
+} // namespace
+
+bool Scene::IsValid() const { return DataOf(id_) != nullptr; }
+
+// Only loaded scenes are kept; an unloaded one is forgotten at once.
+bool Scene::isLoaded() const { return IsValid(); }
 
 std::string Scene::name() const {
-    const SceneStore* s = Store();
-    const auto* data = s ? s->Find(id_) : nullptr;
+    const auto* data = DataOf(id_);
     return data ? data->name : std::string();
 }
 
 std::string Scene::path() const {
-    const SceneStore* s = Store();
-    const auto* data = s ? s->Find(id_) : nullptr;
+    const auto* data = DataOf(id_);
     return data ? data->path : std::string();
 }
 
 int Scene::buildIndex() const {
-    const SceneStore* s = Store();
-    const auto* data = s ? s->Find(id_) : nullptr;
+    const auto* data = DataOf(id_);
     return data ? data->buildIndex : -1;
 }
 
 int Scene::rootCount() const {
-    const SceneStore* s = Store();
-    const auto* data = s ? s->Find(id_) : nullptr;
+    const auto* data = DataOf(id_);
     return data ? static_cast<int>(data->roots.size()) : 0;
 }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> result;
-    const SceneStore* s = Store();
-    const auto* data = s ? s->Find(id_) : nullptr;
+    const auto* data = DataOf(id_);
     if (data == nullptr) return result;
     for (const auto& root : data->roots) {
         if (!root->IsPendingDestroy()) result.push_back(root.get());

@@ -65,7 +65,6 @@ public:
         std::string name;
         std::string path;
         int buildIndex = -1;
-        bool isLoaded = true;
         std::vector<std::unique_ptr<GameObject>> roots;
     };
 

@@ -336,34 +336,26 @@ void VisitComponents(GameObject& object, Visit&& visit) {
 }
 } // namespace
 
-void World::SendApplicationPause(bool paused) {
+void World::SendToAwakeComponents(const char* what, const std::function<void(Component&)>& call) {
     for (const auto& scene : scenes_.loaded) {
         for (const auto& root : scene->roots) {
-            VisitComponents(*root, [paused](Component& c) {
-                if (c.awakeCalled_) Guarded(c, "OnApplicationPause", [&c, paused] { c.OnApplicationPause(paused); });
+            VisitComponents(*root, [what, &call](Component& c) {
+                if (c.awakeCalled_) Guarded(c, what, [&c, &call] { call(c); });
             });
         }
     }
+}
+
+void World::SendApplicationPause(bool paused) {
+    SendToAwakeComponents("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::SendApplicationFocus(bool focused) {
-    for (const auto& scene : scenes_.loaded) {
-        for (const auto& root : scene->roots) {
-            VisitComponents(*root, [focused](Component& c) {
-                if (c.awakeCalled_) Guarded(c, "OnApplicationFocus", [&c, focused] { c.OnApplicationFocus(focused); });
-            });
-        }
-    }
+    SendToAwakeComponents("OnApplicationFocus", [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 void World::SendApplicationQuit() {
-    for (const auto& scene : scenes_.loaded) {
-        for (const auto& root : scene->roots) {
-            VisitComponents(*root, [](Component& c) {
-                if (c.awakeCalled_) Guarded(c, "OnApplicationQuit", [&c] { c.OnApplicationQuit(); });
-            });
-        }
-    }
+    SendToAwakeComponents("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
 }
 
 // Subsystems

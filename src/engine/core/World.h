@@ -90,6 +90,7 @@ private:
     void FinishDestroy(Component& component);
     void CompactBehaviours();
     void DestroyAllScenes();
+    void SendToAwakeComponents(const char* what, const std::function<void(Component&)>& call);
     Subsystem* FindSubsystem(std::type_index type) const;
     void AddSubsystem(std::type_index type, std::unique_ptr<Subsystem> subsystem);
 

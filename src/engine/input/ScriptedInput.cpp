@@ -16,41 +16,49 @@ ScriptedInput& ScriptedInput::Add(Step step) {
     return *this;
 }
 
-ScriptedInput& ScriptedInput::Tap(float atSeconds, Vector2 position, int fingerId) {
+ScriptedInput& ScriptedInput::AddPointer(Step step, PointerAction action, Vector2 position, int fingerId) {
+    step.pointer = Pointer(fingerId, action, position);
+    return Add(std::move(step));
+}
+
+ScriptedInput& ScriptedInput::AddKey(Step step, KeyCode key) {
+    step.isKey = true;
+    step.key = KeyEvent{key, true};
+    return Add(std::move(step));
+}
+
+ScriptedInput::Step ScriptedInput::At(float atSeconds, bool releaseNextFrame) {
     Step s;
     s.time = atSeconds;
-    s.pointer = Pointer(fingerId, PointerAction::Down, position);
+    s.releaseNextFrame = releaseNextFrame;
+    return s;
+}
+
+ScriptedInput::Step ScriptedInput::When(std::function<bool()> condition) {
+    Step s;
+    s.condition = std::move(condition);
     s.releaseNextFrame = true;
-    return Add(std::move(s));
+    return s;
+}
+
+ScriptedInput& ScriptedInput::Tap(float atSeconds, Vector2 position, int fingerId) {
+    return AddPointer(At(atSeconds, true), PointerAction::Down, position, fingerId);
 }
 
 ScriptedInput& ScriptedInput::TapWhen(std::function<bool()> condition, Vector2 position, int fingerId) {
-    Step s;
-    s.condition = std::move(condition);
-    s.pointer = Pointer(fingerId, PointerAction::Down, position);
-    s.releaseNextFrame = true;
-    return Add(std::move(s));
+    return AddPointer(When(std::move(condition)), PointerAction::Down, position, fingerId);
 }
 
 ScriptedInput& ScriptedInput::Press(float atSeconds, Vector2 position, int fingerId) {
-    Step s;
-    s.time = atSeconds;
-    s.pointer = Pointer(fingerId, PointerAction::Down, position);
-    return Add(std::move(s));
+    return AddPointer(At(atSeconds, false), PointerAction::Down, position, fingerId);
 }
 
 ScriptedInput& ScriptedInput::Move(float atSeconds, Vector2 position, int fingerId) {
-    Step s;
-    s.time = atSeconds;
-    s.pointer = Pointer(fingerId, PointerAction::Move, position);
-    return Add(std::move(s));
+    return AddPointer(At(atSeconds, false), PointerAction::Move, position, fingerId);
 }
 
 ScriptedInput& ScriptedInput::Release(float atSeconds, Vector2 position, int fingerId) {
-    Step s;
-    s.time = atSeconds;
-    s.pointer = Pointer(fingerId, PointerAction::Up, position);
-    return Add(std::move(s));
+    return AddPointer(At(atSeconds, false), PointerAction::Up, position, fingerId);
 }
 
 ScriptedInput& ScriptedInput::Drag(float atSeconds, Vector2 from, Vector2 to, float durationSeconds, int steps, int fingerId) {
@@ -69,22 +77,10 @@ ScriptedInput& ScriptedInput::Hold(float atSeconds, Vector2 position, float dura
     return Release(atSeconds + durationSeconds, position, fingerId);
 }
 
-ScriptedInput& ScriptedInput::Key(float atSeconds, KeyCode key) {
-    Step s;
-    s.time = atSeconds;
-    s.isKey = true;
-    s.key = KeyEvent{key, true};
-    s.releaseNextFrame = true;
-    return Add(std::move(s));
-}
+ScriptedInput& ScriptedInput::Key(float atSeconds, KeyCode key) { return AddKey(At(atSeconds, true), key); }
 
 ScriptedInput& ScriptedInput::KeyWhen(std::function<bool()> condition, KeyCode key) {
-    Step s;
-    s.condition = std::move(condition);
-    s.isKey = true;
-    s.key = KeyEvent{key, true};
-    s.releaseNextFrame = true;
-    return Add(std::move(s));
+    return AddKey(When(std::move(condition)), key);
 }
 
 void ScriptedInput::Attach(InputSystem& input) {

@@ -48,7 +48,12 @@ private:
         bool started = false;
         float startTime = 0.0f;
     };
+    // A step due at a time, or once a condition holds (such steps are taps or key presses).
+    [[nodiscard]] static Step At(float atSeconds, bool releaseNextFrame);
+    [[nodiscard]] static Step When(std::function<bool()> condition);
     ScriptedInput& Add(Step step);
+    ScriptedInput& AddPointer(Step step, PointerAction action, Vector2 position, int fingerId);
+    ScriptedInput& AddKey(Step step, KeyCode key);
     static void Feed(State& state, InputSystem& input);
 
     std::shared_ptr<State> state_ = std::make_shared<State>();

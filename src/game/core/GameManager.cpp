@@ -240,14 +240,8 @@ std::string GameManager::CutPath(const std::string& path) {
     static constexpr std::array<std::string_view, 3> removed{"Assets/Resources/", ".prefab", ".anim"};
     std::string result = path;
     for (const std::string_view part : removed) {
-        std::string kept;
-        std::size_t from = 0;
-        for (std::size_t at = result.find(part); at != std::string::npos; at = result.find(part, from)) {
-            kept.append(result, from, at - from);
-            from = at + part.size();
-        }
-        kept.append(result, from, std::string::npos);
-        result = std::move(kept);
+        // Searching on from the cut keeps a match that the cut itself joins together.
+        for (std::size_t at = result.find(part); at != std::string::npos; at = result.find(part, at)) result.erase(at, part.size());
     }
     return result;
 }

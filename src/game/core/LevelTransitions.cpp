@@ -61,15 +61,9 @@ void LevelTransitions::RestartLevelNoAds(GameManager& manager) {
     if (!BeginLevelChange(manager, "RestartLevelNoAds")) return;
     manager.sendFinish = false;
     manager.SendRestartEvent();
-    GameManager::ClearRegistries();
-    manager.maxEnemysOnLevel = 0;
-    manager.isFirst = false;
     engine::Tweens::KillAll(false);
     ClearLevelObjects();
-    ResetContinues();
-    GameManager::gameState = State::Lobby;
-    const std::optional<int> scene = LevelList::CurrentLevelSceneId();
-    LoadScene(manager, scene.value_or(-1));
+    ReloadLevel(manager);
 }
 
 void LevelTransitions::ReportLoseAndReload(engine::Ref<GameManager> manager) {

@@ -6,13 +6,11 @@
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get(); o != nullptr && o->activeSelf() != shown) o->SetActive(shown);
-}
-
 void Show(engine::GameObject* object, bool shown) {
     if (object != nullptr && object->activeSelf() != shown) object->SetActive(shown);
 }
+
+void Show(const engine::Ref<engine::GameObject>& object, bool shown) { Show(object.Get(), shown); }
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "engine/base/GuardedCall.h"
 #include "engine/anim/AnimationSystem.h"
 
 #include <exception>
@@ -32,22 +33,15 @@ void AnimationSystem::Advance(float deltaSeconds, float unscaledDeltaSeconds) {
         if (driver == nullptr || !driver->isActiveAndEnabled()) continue;
         const float delta = driver->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaledDeltaSeconds : deltaSeconds;
         // Hooks and receivers are game code; nothing they throw may stop the frame.
-        try {
-            driver->Advance(delta);
-        } catch (const std::exception& e) {
-            ReportThrow(i, e.what());
-        } catch (...) {
-            ReportThrow(i, "an unknown exception");
-        }
+        GuardedCall([this, i] { return "AnimationSystem: stepping " + Who(i); }, [driver, delta] { driver->Advance(delta); });
     }
     advancing_ = false;
     std::erase_if(drivers_, [](const Ref<AnimationDriver>& ref) { return ref.IsNull(); });
 }
 
-void AnimationSystem::ReportThrow(std::size_t index, const char* what) const {
+std::string AnimationSystem::Who(std::size_t index) const {
     const AnimationDriver* driver = drivers_[index].Get();
-    const std::string who = driver != nullptr ? "'" + driver->gameObject()->name() + "'" : "a player destroyed meanwhile";
-    Debug::LogException("AnimationSystem: stepping " + who + " threw: " + what);
+    return driver != nullptr ? "'" + driver->gameObject()->name() + "'" : "a player destroyed meanwhile";
 }
 
 void AnimationSystem::Add(AnimationDriver& driver) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -28,7 +29,7 @@ public:
     [[nodiscard]] int playerCount() const;
 
 private:
-    void ReportThrow(std::size_t index, const char* what) const;
+    [[nodiscard]] std::string Who(std::size_t index) const;
 
     std::vector<Ref<AnimationDriver>> drivers_; // null entries are removed after the phase
     bool advancing_ = false;

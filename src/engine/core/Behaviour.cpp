@@ -1,5 +1,6 @@
 #include "engine/core/Behaviour.h"
 
+#include "engine/base/GuardedCall.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 
@@ -55,11 +56,7 @@ bool Behaviour::CallOperation(std::string_view name) {
         if (existing != name) continue;
         // Copy: the operation may register or replace operations.
         const std::function<void()> call = op;
-        try {
-            call();
-        } catch (const std::exception& e) {
-            Debug::LogException(std::string("Behaviour: ") + std::string(name) + " on '" + this->name() + "': " + e.what());
-        }
+        GuardedCall([&] { return "Behaviour: " + std::string(name) + " on '" + this->name() + "'"; }, call);
         return true;
     }
     return false;

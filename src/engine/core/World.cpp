@@ -3,6 +3,7 @@
 #include <chrono>
 #include <exception>
 
+#include "engine/base/GuardedCall.h"
 #include "engine/base/Log.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -23,13 +24,7 @@ double WallClockSeconds() {
 // No exception may cross a component callback: it is logged and the frame goes on.
 template <class Call>
 void Guarded(const Component& component, const char* what, Call&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Debug::LogException(std::string(what) + " of '" + component.name() + "' threw: " + e.what());
-    } catch (...) {
-        Debug::LogException(std::string(what) + " of '" + component.name() + "' threw");
-    }
+    GuardedCall([&] { return std::string(what) + " of '" + component.name() + "'"; }, call);
 }
 
 } // namespace
@@ -76,18 +71,18 @@ void World::Step(float unscaledDeltaSeconds) {
         t.fixedAccumulator -= t.fixedDeltaTime;
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
-        RunBehaviours(&Component::FixedUpdate);
+        RunBehaviours(&Component::FixedUpdate, "FixedUpdate");
         RunPhase(FramePhase::FixedStep);
         routines_.RunFixedStepWaits();
         t.inFixedStep = false;
     }
 
-    RunBehaviours(&Component::Update);
+    RunBehaviours(&Component::Update, "Update");
     invokes_.Run(t.time, t.timeScale);
     routines_.RunFrameWaits(t.frameCount, t.time, t.realtime);
     RunPhase(FramePhase::Tweens);
     RunPhase(FramePhase::Animation);
-    RunBehaviours(&Component::LateUpdate);
+    RunBehaviours(&Component::LateUpdate, "LateUpdate");
     RunPhase(FramePhase::Render);
 
     routines_.RunEndOfFrameWaits();
@@ -128,13 +123,13 @@ void World::RunStarts() {
     pendingStart_.clear();
 }
 
-void World::RunBehaviours(void (Component::*callback)()) {
+void World::RunBehaviours(void (Component::*callback)(), const char* what) {
     // Behaviours created during the pass wait for their Start in the next frame.
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i];
         if (b == nullptr || !b->startCalled_ || !b->enableNotified_) continue;
-        Guarded(*b, "Update", [b, callback] { (b->*callback)(); });
+        Guarded(*b, what, [b, callback] { (b->*callback)(); });
     }
 }
 

@@ -79,7 +79,7 @@ public:
 private:
     friend class SceneStore;
     void RunStarts();
-    void RunBehaviours(void (Component::*callback)());
+    void RunBehaviours(void (Component::*callback)(), const char* what);
     void RunPhase(FramePhase phase);
     void ProcessDestroys();
     void DestroyNow(Object* object);

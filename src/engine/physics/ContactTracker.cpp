@@ -1,3 +1,4 @@
+#include "engine/base/GuardedCall.h"
 #include "engine/physics/ContactTracker.h"
 
 #include <exception>
@@ -45,13 +46,7 @@ void Notify(const std::vector<Ref<Component>>& listeners, const char* what, Call
         Component* component = ref.Get();
         // A listener disabled or destroyed by an earlier callback of this dispatch hears nothing.
         if (component == nullptr || !component->isActiveAndEnabled()) continue;
-        try {
-            call(*component);
-        } catch (const std::exception& e) {
-            Debug::LogException(std::string(what) + " of '" + component->name() + "' threw: " + e.what());
-        } catch (...) {
-            Debug::LogException(std::string(what) + " of '" + component->name() + "' threw");
-        }
+        GuardedCall([&] { return std::string(what) + " of '" + component->name() + "'"; }, [&] { call(*component); });
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/base/GuardedCall.h"
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
@@ -204,13 +205,7 @@ void TweenManager::MarkKilled(detail::TweenRecord& record, bool fireOnKill) {
     if (!fireOnKill || !record.onKill) return;
     const std::function<void()> onKill = std::move(record.onKill);
     record.onKill = nullptr;
-    try {
-        onKill();
-    } catch (const std::exception& e) {
-        Debug::LogException(std::string("TweenManager: OnKill threw: ") + e.what());
-    } catch (...) {
-        Debug::LogException("TweenManager: OnKill threw");
-    }
+    GuardedCall([] { return std::string("TweenManager: OnKill"); }, onKill);
 }
 
 // Building sequences

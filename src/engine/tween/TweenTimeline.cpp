@@ -1,3 +1,4 @@
+#include "engine/base/GuardedCall.h"
 #include "engine/tween/TweenTimeline.h"
 
 #include <algorithm>
@@ -210,13 +211,7 @@ bool TweenTimeline::Fire(TweenRecord& record, std::function<void()>& callback, c
         // Moved out for the call, so a callback that sets a new one doesn't destroy itself.
         std::function<void()> call = std::move(callback);
         callback = nullptr;
-        try {
-            call();
-        } catch (const std::exception& e) {
-            Debug::LogException(std::string("Tween: ") + what + " threw: " + e.what());
-        } catch (...) {
-            Debug::LogException(std::string("Tween: ") + what + " threw");
-        }
+        GuardedCall([what] { return std::string("Tween: ") + what; }, call);
         if (!callback) callback = std::move(call);
     }
     return Alive(record);

@@ -53,6 +53,8 @@ struct Vector3 {
     [[nodiscard]] static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     [[nodiscard]] static Vector3 Min(Vector3 a, Vector3 b);
     [[nodiscard]] static Vector3 Max(Vector3 a, Vector3 b);
+    // Component-wise absolute value (a size that a mirroring scale made negative, say).
+    [[nodiscard]] static Vector3 Abs(Vector3 v) { return {Mathf::Abs(v.x), Mathf::Abs(v.y), Mathf::Abs(v.z)}; }
     [[nodiscard]] static Vector3 Lerp(Vector3 a, Vector3 b, float t);
     [[nodiscard]] static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t);
     [[nodiscard]] static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta);

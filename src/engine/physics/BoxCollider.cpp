@@ -15,8 +15,6 @@ namespace {
 // its margin well inside its thinnest half-extent, and a flat one stays a sliver.
 constexpr float kDefaultMargin = 0.04f;
 
-Vector3 Abs(Vector3 v) { return {Mathf::Abs(v.x), Mathf::Abs(v.y), Mathf::Abs(v.z)}; }
-
 } // namespace
 
 void BoxCollider::VisitComponentFields(FieldVisitor& visitor) {
@@ -25,7 +23,7 @@ void BoxCollider::VisitComponentFields(FieldVisitor& visitor) {
     detail::VisitDataField(visitor, "size", size_);
 }
 
-void BoxCollider::CheckSettings() { size_ = Abs(size_); }
+void BoxCollider::CheckSettings() { size_ = Vector3::Abs(size_); }
 
 void BoxCollider::SetCenter(Vector3 center) {
     center_ = center;
@@ -33,12 +31,12 @@ void BoxCollider::SetCenter(Vector3 center) {
 }
 
 void BoxCollider::SetSize(Vector3 size) {
-    size_ = Abs(size);
+    size_ = Vector3::Abs(size);
     ShapeChanged();
 }
 
 Vector3 BoxCollider::HalfExtents(Vector3 scale) const {
-    const Vector3 half = Abs(Vector3::Scale(size_, scale)) * 0.5f;
+    const Vector3 half = Vector3::Abs(Vector3::Scale(size_, scale)) * 0.5f;
     constexpr float least = detail::kMinimumShapeExtent;
     return {std::max(half.x, least), std::max(half.y, least), std::max(half.z, least)};
 }
@@ -54,7 +52,7 @@ detail::ColliderShape BoxCollider::BuildShape(Vector3 scale) const {
 }
 
 Vector3 BoxCollider::ClosestPointInShape(Vector3 point, Vector3 scale) const {
-    const Vector3 half = Abs(Vector3::Scale(size_, scale)) * 0.5f;
+    const Vector3 half = Vector3::Abs(Vector3::Scale(size_, scale)) * 0.5f;
     return {Mathf::Clamp(point.x, -half.x, half.x), Mathf::Clamp(point.y, -half.y, half.y),
             Mathf::Clamp(point.z, -half.z, half.z)};
 }

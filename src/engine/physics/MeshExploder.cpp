@@ -19,8 +19,6 @@ constexpr const char* kFragmentName = "Fragment";
 // Pieces thinner than this (metres) would tunnel through the ground.
 constexpr float kMinimumPiece = 0.02f;
 
-Vector3 Abs(Vector3 v) { return {Mathf::Abs(v.x), Mathf::Abs(v.y), Mathf::Abs(v.z)}; }
-
 // What the cut asks for, with the exploder's settings filling what the option leaves open.
 struct Cut {
     int pieces;
@@ -115,10 +113,10 @@ int MeshExploder::pooledFragmentCount() const {
 MeshExploder::Block MeshExploder::BlockOf(const GameObject& object) {
     const Transform* t = object.transform();
     if (const auto* box = object.GetComponent<BoxCollider>()) {
-        return {t->TransformPoint(box->center()), t->rotation(), Abs(Vector3::Scale(box->size(), t->lossyScale()))};
+        return {t->TransformPoint(box->center()), t->rotation(), Vector3::Abs(Vector3::Scale(box->size(), t->lossyScale()))};
     }
     const std::vector<Collider*> colliders = object.GetComponentsInChildren<Collider>();
-    if (colliders.empty()) return {t->position(), t->rotation(), Abs(t->lossyScale())};
+    if (colliders.empty()) return {t->position(), t->rotation(), Vector3::Abs(t->lossyScale())};
     Bounds bounds = colliders.front()->bounds();
     for (const Collider* collider : colliders) bounds.Encapsulate(collider->bounds());
     return {bounds.center, Quaternion::identity, bounds.size()};

@@ -216,14 +216,14 @@ LoadSave::ReadResult LoadSave::ReadProfile(std::string_view fileText, std::uint8
 void LoadSave::RepairLoadedProfile(MainValues& profile) {
     // A file without slotsState or savedTanks has already kept the record's nine empty slots and
     // twelve empty tanks; a shorter slot list kept empty slots for the rest.
+
+    // Every later reader expects a current tank; a file that lost it gets a new record.
+    if (!profile.currentTank) profile.currentTank.emplace();
     if (profile.firstMergeStart) {
         profile.slotsState[startingTankSlot] = SlotsState{0, 0};
         profile.firstMergeStart = false;
-        if (!profile.currentTank) profile.currentTank.emplace();
         profile.currentTank->level = 0;
     }
-    // Every later reader expects a current tank; a file that lost it gets a new record.
-    if (!profile.currentTank) profile.currentTank.emplace();
     if (HasMissingTankMan(profile)) {
         profile.tankMan = NewTankMen();
         profile.currentTankMan = 0;

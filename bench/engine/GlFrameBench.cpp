@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -11,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/gl/GlRenderer.h"
 #include "engine/gl/GlTarget.h"
+#include "engine/gl/OffscreenContext.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -35,19 +34,9 @@ constexpr int kHeight = 960;
 // A frame of 500 lit meshes under a full UI canvas (panels, buttons and texts), drawn off-screen
 // on software GL at the window's default size.
 void BM_GlFrame500MeshesAndCanvas(benchmark::State& state) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError("no offscreen video driver");
-        return;
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
-    if (context == nullptr) {
-        state.SkipWithError("no GL context");
-        SDL_Quit();
+    engine::gl::OffscreenContext context;
+    if (!context.Create(kWidth, kHeight)) {
+        state.SkipWithError("no off-screen GL context");
         return;
     }
     {
@@ -102,9 +91,6 @@ void BM_GlFrame500MeshesAndCanvas(benchmark::State& state) {
             state.counters["drawCalls"] = renderer.lastFrame().drawCalls;
         }
     }
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
 }
 BENCHMARK(BM_GlFrame500MeshesAndCanvas)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -1,6 +1,5 @@
 #include "app/GameApp.h"
 
-#include "app/OffscreenContext.h"
 #include "app/Scenario.h"
 #include "app/WindowApp.h"
 #include "app/content_check/RegisterAllComponentTypes.h"
@@ -21,6 +20,7 @@
 #include "engine/data/ContentResources.h"
 #include "engine/data/SceneFile.h"
 #include "engine/gl/GlRenderer.h"
+#include "engine/gl/OffscreenContext.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -68,7 +68,7 @@ void ApplyCommonOptions(const AppOptions& options) {
 
 // Runs one more frame with the cameras drawn off-screen and writes it as a PNG.
 bool RenderLastFrame(engine::World& world, const std::string& path) {
-    OffscreenContext context;
+    engine::gl::OffscreenContext context;
     if (!context.Create(kScreenshotWidth, kScreenshotHeight)) {
         std::cerr << "tankwar: cannot render the screenshot: no OpenGL context (see the log)\n";
         return false;

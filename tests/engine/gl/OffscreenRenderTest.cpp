@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/gl/GlRenderer.h"
 #include "engine/gl/GlTarget.h"
+#include "engine/gl/OffscreenContext.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -28,24 +27,8 @@ constexpr int kSize = 64;
 // One GL context for the whole binary: Mesa's start-up is the slow part.
 class GlContext : public ::testing::Environment {
 public:
-    void SetUp() override {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        window = SDL_CreateWindow("test", 0, 0, kSize, kSize, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ASSERT_NE(window, nullptr) << SDL_GetError();
-        context = SDL_GL_CreateContext(window);
-        ASSERT_NE(context, nullptr) << SDL_GetError();
-    }
-    void TearDown() override {
-        SDL_GL_DeleteContext(context);
-        SDL_DestroyWindow(window);
-        SDL_Quit();
-    }
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
+    void SetUp() override { ASSERT_TRUE(context.Create(kSize, kSize)) << "no off-screen GL context"; }
+    gl::OffscreenContext context;
 };
 
 [[maybe_unused]] const auto* const environment = ::testing::AddGlobalTestEnvironment(new GlContext);

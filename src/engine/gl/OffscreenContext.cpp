@@ -1,8 +1,10 @@
-#include "app/OffscreenContext.h"
+#include "engine/gl/OffscreenContext.h"
 
 #include <string>
 
 #include "engine/base/Log.h"
+
+namespace engine::gl {
 
 OffscreenContext::~OffscreenContext() {
     if (context_ != nullptr) SDL_GL_DeleteContext(context_);
@@ -32,3 +34,5 @@ bool OffscreenContext::Create(int width, int height) {
     }
     return true;
 }
+
+} // namespace engine::gl

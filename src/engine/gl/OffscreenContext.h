@@ -1,8 +1,10 @@
 #pragma once
 #include <SDL.h>
 
+namespace engine::gl {
+
 // An OpenGL 3.3 core context with no window on screen (SDL's offscreen video driver over EGL),
-// for screenshots of headless runs and for render tests.
+// for screenshots of headless runs, render tests and benchmarks.
 class OffscreenContext {
 public:
     OffscreenContext() = default;
@@ -18,3 +20,5 @@ private:
     SDL_GLContext context_ = nullptr;
     bool sdlStarted_ = false;
 };
+
+} // namespace engine::gl

@@ -51,6 +51,9 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
         } else if (a == "--consent" && hasValue) {
             o.consent = value();
             if (o.consent != "accept" && o.consent != "decline") parsed.error = "--consent takes accept or decline";
+        } else if (a == "--clock" && hasValue) {
+            o.clock = engine::DateTime::Parse(value(), engine::DateTime::kSortableFormat);
+            if (!o.clock) parsed.error = "--clock needs a real local date and time as \"YYYY-MM-DD HH:MM:SS\"";
         } else if (a == "--seed" && hasValue) {
             int seed = 0;
             if (!ParseInt(value(), seed)) parsed.error = "--seed needs a whole number";

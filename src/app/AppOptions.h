@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/DateTime.h"
+
 // What the command line asks of one run of the game.
 struct AppOptions {
     bool headless = false;
@@ -14,6 +16,9 @@ struct AppOptions {
     std::string contentDir;   // where scenes and assets are read from
     std::optional<int> seed;  // global random generator seed
     std::string consent;      // how a run without a player answers the consent windows: accept or decline
+    // The local date and time the run starts at, advanced with the run's own time; unset: headless
+    // runs start at the system's date and time, the window follows the system clock.
+    std::optional<engine::DateTime> clock;
     bool showHelp = false;
 };
 

@@ -9,12 +9,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/base/PlayerPrefs.h"
 #include "engine/base/Random.h"
+#include "engine/base/SystemWallClock.h"
+#include "engine/base/WallClock.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SimulatedWallClock.h"
 #include "engine/core/World.h"
 #include "engine/data/ContentFolder.h"
 #include "engine/data/ContentResources.h"
@@ -64,6 +68,12 @@ void ApplyCommonOptions(const AppOptions& options) {
                                                               : std::filesystem::path(options.contentDir));
     if (!options.dataDir.empty()) engine::DataFolder::SetRoot(options.dataDir);
     if (options.seed) engine::Random::InitState(*options.seed);
+    // A headless run computes its frames faster than they would play, so the wall clock follows
+    // the run's time: an hour of base timer ends after an hour of frames.
+    if (options.clock || options.headless) {
+        const engine::DateTime start = options.clock.value_or(engine::SystemWallClock().Now());
+        engine::WallClock::Install(std::make_unique<engine::SimulatedWallClock>(start));
+    }
 }
 
 // Runs one more frame with the cameras drawn off-screen and writes it as a PNG.

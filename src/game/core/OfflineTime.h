@@ -1,9 +1,9 @@
 #pragma once
-#include <ctime>
-#include <string>
 
 // The moment the player left the game, kept in the settings store for the base's offline bonus:
-// "lastOnlineTime" holds the local date and time as text and "OnlineCheck" is cleared.
+// "lastOnlineTime" holds the local date and time as text in the general form "MM/dd/yyyy
+// HH:mm:ss", the same on every device so that the base can read it back whatever the phone's
+// language, and "OnlineCheck" is cleared.
 class OfflineTime {
 public:
     static constexpr const char* lastOnlineTimeKey = "lastOnlineTime";
@@ -12,7 +12,4 @@ public:
     // Writes both keys for now and saves the settings store at once: a phone may end a
     // backgrounded app without another word.
     static void Save();
-    // The text form of a local time: "MM/dd/yyyy HH:mm:ss", the same on every device so that the
-    // base can read it back whatever the phone's language.
-    [[nodiscard]] static std::string Format(const std::tm& localTime);
 };

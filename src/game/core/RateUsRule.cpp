@@ -1,9 +1,7 @@
 #include "game/core/RateUsRule.h"
 
-#include <cstdio>
-#include <ctime>
-
 #include "engine/base/PlayerPrefs.h"
+#include "engine/base/WallClock.h"
 
 namespace {
 
@@ -26,11 +24,4 @@ bool RateUsRule::WillShow(bool isRated, const std::optional<std::string>& shownD
     return shownDate.value_or("") != today && globalLevel >= repeatFromLevel && lvlCountForRateUs > 0;
 }
 
-std::string RateUsRule::TodayDayOfMonth() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    if (localtime_r(&now, &local) == nullptr) return "";
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", local.tm_mday);
-    return text;
-}
+std::string RateUsRule::TodayDayOfMonth() { return engine::WallClock::Now().ToText("dd"); }

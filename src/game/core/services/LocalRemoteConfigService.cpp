@@ -1,14 +1,15 @@
 #include "game/core/services/LocalRemoteConfigService.h"
 
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <utility>
 
 #include "engine/base/DataFolder.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
 #include "game/core/services/GameServices.h"
 #include "game/core/services/IMonotonicClock.h"
 
@@ -17,14 +18,7 @@ namespace {
 // A values file is a handful of keys; anything far larger is not one.
 constexpr std::uintmax_t kMaxValuesFileBytes = 1u << 20;
 
-std::string LocalDateTimeNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return std::string(text, n);
-}
+std::string LocalDateTimeNow() { return engine::WallClock::Now().ToText(engine::DateTime::kSortableFormat); }
 
 std::optional<std::string> ValueText(const engine::Json& value) {
     if (value.is_string()) return value.get<std::string>();

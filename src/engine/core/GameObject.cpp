@@ -154,14 +154,17 @@ void CollectTagged(GameObject& object, std::string_view tag, std::vector<GameObj
 } // namespace
 
 GameObject* GameObject::Find(std::string_view name) {
+    // A leading "/" anchors the path at the scene roots: "/Canvas" is a root, never a child.
+    const bool fromRoot = name.starts_with('/');
+    if (fromRoot) name.remove_prefix(1);
     const std::size_t slash = name.find('/');
     GameObject* found = nullptr;
-    if (slash != std::string_view::npos) {
+    if (fromRoot || slash != std::string_view::npos) {
         const std::string_view rootName = name.substr(0, slash);
-        const std::string_view rest = name.substr(slash + 1);
+        const std::string_view rest = slash != std::string_view::npos ? name.substr(slash + 1) : std::string_view();
         VisitLive([&](GameObject& root) {
             if (found != nullptr || !root.activeInHierarchy() || root.name() != rootName) return;
-            Transform* t = root.transform()->Find(rest);
+            Transform* t = rest.empty() ? root.transform() : root.transform()->Find(rest);
             if (t != nullptr && t->gameObject()->activeInHierarchy()) found = t->gameObject();
         });
         return found;

@@ -62,6 +62,8 @@ public:
     bool SendMessage(std::string_view operation);
 
     // Lookups over every loaded scene (active objects only, as the usual engine does).
+    // A name finds the first object of that name at any depth; "Root/Child" is a path from a
+    // root; "/Name" finds only a root of that name, and "/Root/Child" a path from it.
     [[nodiscard]] static GameObject* Find(std::string_view name);
     [[nodiscard]] static GameObject* FindWithTag(std::string_view tag);
     [[nodiscard]] static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);

@@ -9,6 +9,7 @@
 #include "engine/data/ComponentFields.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -25,7 +26,7 @@ struct PersistentCall {
 class Button final : public Selectable, public IPointerClickHandler {
 public:
     // Raised on every click, before the persistent calls.
-    Event<Button> onClick;
+    UiEvent<Button> onClick;
     // Called after onClick's handlers, in order; a target that lacks the operation is logged.
     std::vector<PersistentCall> persistentCalls;
     ENGINE_COMPONENT(Button, interactable, transition, colors, scales, targetGraphic, persistentCalls)

@@ -58,6 +58,14 @@ TEST(TransformHierarchy, FindByNameAndPath) {
     EXPECT_EQ(level->Find("Enemies/Mech1/Turret")->name(), "Turret");
     EXPECT_EQ(level->Find("Enemies/Nope"), nullptr);
     EXPECT_EQ(GameObject::Find("Level/Enemies/Mech1")->transform(), mech);
+
+    // A leading slash finds roots only: the root "Mech1", not the nested one met first.
+    GameObject* rootMech = GameObject::Create("Mech1");
+    EXPECT_EQ(GameObject::Find("Mech1")->transform(), mech);
+    EXPECT_EQ(GameObject::Find("/Mech1"), rootMech);
+    EXPECT_EQ(GameObject::Find("/Level/Enemies")->transform(), enemies);
+    EXPECT_EQ(GameObject::Find("/Enemies"), nullptr);
+    EXPECT_EQ(GameObject::Find("/"), nullptr);
     EXPECT_EQ(level->GetChild(3), nullptr);
     EXPECT_TRUE(log.Contains("child index 3 out of range"));
 }

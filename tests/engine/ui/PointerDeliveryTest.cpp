@@ -164,6 +164,31 @@ TEST_F(PointerDelivery, ScriptedTapTimelineDrivesAButton) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(PointerDelivery, RemoveAllListenersDropsCodeListenersAndKeepsSceneCalls) {
+    struct Screen final : Behaviour {
+        int opened = 0;
+        void Awake() override { RegisterOperation("Open", [this] { ++opened; }); }
+    };
+    int clicks = 0;
+    int late = 0;
+    Button* button = MakeButton("Shared", canvas, {0, 0}, &clicks);
+    auto* screen = GameObject::Create("Screen")->AddComponent<Screen>();
+    button->persistentCalls.push_back(PersistentCall{screen->gameObject(), "Open"});
+    // The button's new job clears the old one from inside its own click.
+    (void)button->onClick.Add([button] { button->onClick.RemoveAllListeners(); });
+    (void)button->onClick.Add([&late] { ++late; });
+
+    button->Press();
+    button->Press();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(late, 0) << "a listener dropped during the click does not run";
+    EXPECT_EQ(button->onClick.Count(), 0u);
+    EXPECT_EQ(screen->opened, 2) << "the scene's call is not a listener";
+    (void)button->onClick.Add([&late] { ++late; });
+    button->Press();
+    EXPECT_EQ(late, 1);
+}
+
 TEST_F(PointerDelivery, PressedButtonShrinksAndComesBack) {
     int clicks = 0;
     Button* button = MakeButton("Buy", canvas, {0, 0}, &clicks);

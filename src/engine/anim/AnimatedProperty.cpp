@@ -94,6 +94,16 @@ std::optional<AnimatedProperty> AnimatedProperty::Parse(std::string_view compone
     parsed.component = std::string(component);
     parsed.kind = property == "enabled" ? Kind::Enabled : Kind::Field;
     parsed.name = std::string(property);
+    if (const std::size_t dot = property.rfind('.'); dot != std::string_view::npos) {
+        const int channel = AxisOf(property.substr(dot + 1), 4);
+        if (channel < 0 || dot == 0) {
+            Refuse(whyNot, "'" + std::string(property) + "' names no channel of a field (color.a, anchoredPosition.x)");
+            return std::nullopt;
+        }
+        parsed.kind = Kind::FieldChannel;
+        parsed.axis = channel;
+        parsed.name = std::string(property.substr(0, dot));
+    }
     return parsed;
 }
 

@@ -13,7 +13,9 @@ namespace engine {
 // Properties: "localPosition.x|y|z", "localEulerAngles.x|y|z", "localRotation.x|y|z|w",
 // "localScale.x|y|z" and "active" with no component; with a component: "enabled",
 // "material.<name>" (a float of the renderer's own material), "material.<name>.r|g|b|a" (one
-// channel of a colour or vector), or the name of a float, int or bool field of the component.
+// channel of a colour or vector), the name of a float, int or bool field of the component, or
+// "<field>.x|y|z|w" / "<field>.r|g|b|a" for one channel of a colour or vector field ("color.a" of
+// an image, "anchoredPosition.y" and "sizeDelta.x" of a RectTransform).
 struct AnimationTrack {
     std::string path;
     std::string component;

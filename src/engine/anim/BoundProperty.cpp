@@ -1,10 +1,16 @@
 #include "engine/anim/BoundProperty.h"
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/FieldTypes.h"
 #include "engine/data/FieldVisitor.h"
+#include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
@@ -20,28 +26,87 @@ Component* FindComponent(GameObject& object, const std::string& typeName) {
     return nullptr;
 }
 
-// Finds one data field by name; the reference it keeps lasts for the call that made it.
-class NamedField final : public FieldVisitor {
+// Hands one data field, found by name, to `use` while the component visits its fields, so a
+// component that applies its fields after a visit (a RectTransform placing itself) takes a
+// written value at once. The reference lasts for the call only.
+class FieldAccess final : public FieldVisitor {
 public:
-    explicit NamedField(const std::string& wanted) : wanted_(wanted) {}
+    FieldAccess(const std::string& wanted, const std::function<void(FieldRef)>& use) : wanted_(wanted), use_(use) {}
     void Field(const char* name, FieldRef field) override {
-        if (found.value == nullptr && wanted_ == name) found = field;
+        if (found_ || wanted_ != name) return;
+        found_ = true;
+        use_(field);
     }
-    FieldRef found;
 
 private:
     const std::string& wanted_;
+    const std::function<void(FieldRef)>& use_;
+    bool found_ = false;
 };
+
+void VisitField(Component& component, const std::string& name, const std::function<void(FieldRef)>& use) {
+    FieldAccess access(name, use);
+    component.VisitComponentFields(access);
+}
 
 bool IsNumericField(const FieldRef& field) {
     return field.type == &FieldTypeOf<float>() || field.type == &FieldTypeOf<int>() || field.type == &FieldTypeOf<bool>() ||
            field.type == &FieldTypeOf<double>();
 }
 
-FieldRef FindField(Component& component, const std::string& name) {
-    NamedField finder(name);
-    component.VisitComponentFields(finder);
-    return IsNumericField(finder.found) ? finder.found : FieldRef{};
+// The channels of a colour or vector field; 0 for any other kind of field.
+int ChannelCount(const FieldRef& field) {
+    if (field.type == &FieldTypeOf<Color>() || field.type == &FieldTypeOf<Vector4>()) return 4;
+    if (field.type == &FieldTypeOf<Vector3>()) return 3;
+    if (field.type == &FieldTypeOf<Vector2>()) return 2;
+    return 0;
+}
+
+float& ChannelOf(const FieldRef& field, int axis) {
+    if (field.type == &FieldTypeOf<Color>()) {
+        Color& c = *static_cast<Color*>(field.value);
+        return axis == 0 ? c.r : axis == 1 ? c.g : axis == 2 ? c.b : c.a;
+    }
+    if (field.type == &FieldTypeOf<Vector4>()) {
+        Vector4& v = *static_cast<Vector4*>(field.value);
+        return axis == 0 ? v.x : axis == 1 ? v.y : axis == 2 ? v.z : v.w;
+    }
+    if (field.type == &FieldTypeOf<Vector3>()) {
+        Vector3& v = *static_cast<Vector3*>(field.value);
+        return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
+    }
+    Vector2& v = *static_cast<Vector2*>(field.value);
+    return axis == 0 ? v.x : v.y;
+}
+
+// Why the component's field cannot take the property; empty when it can.
+std::string FieldRefusal(Component& component, const AnimatedProperty& property) {
+    const bool channel = property.kind == AnimatedProperty::Kind::FieldChannel;
+    std::string refusal = channel ? "has no colour or vector field '" + property.name + "'"
+                                  : "has no float, int or bool field '" + property.name + "'";
+    VisitField(component, property.name, [&](FieldRef field) {
+        if (!channel && IsNumericField(field)) refusal.clear();
+        if (channel && property.axis < ChannelCount(field)) refusal.clear();
+        if (channel && ChannelCount(field) > 0 && property.axis >= ChannelCount(field)) {
+            refusal = "'" + property.name + "' has no channel " + std::to_string(property.axis);
+        }
+    });
+    return refusal;
+}
+
+float ReadNumber(const FieldRef& field) {
+    if (field.type == &FieldTypeOf<float>()) return *static_cast<const float*>(field.value);
+    if (field.type == &FieldTypeOf<double>()) return static_cast<float>(*static_cast<const double*>(field.value));
+    if (field.type == &FieldTypeOf<int>()) return static_cast<float>(*static_cast<const int*>(field.value));
+    if (field.type == &FieldTypeOf<bool>()) return *static_cast<const bool*>(field.value) ? 1.0f : 0.0f;
+    return 0.0f;
+}
+
+void WriteNumber(const FieldRef& field, float value) {
+    if (field.type == &FieldTypeOf<float>()) *static_cast<float*>(field.value) = value;
+    else if (field.type == &FieldTypeOf<double>()) *static_cast<double*>(field.value) = value;
+    else if (field.type == &FieldTypeOf<int>()) *static_cast<int*>(field.value) = Mathf::RoundToInt(value);
+    else if (field.type == &FieldTypeOf<bool>()) *static_cast<bool*>(field.value) = value > 0.5f;
 }
 
 } // namespace
@@ -66,8 +131,10 @@ std::optional<BoundProperty> BoundProperty::Bind(GameObject& object, const Anima
     }
     if (property.kind == Kind::Field) {
         if (const auto* hook = AnimatablePropertyRegistry::Find(property.component, property.name)) bound.hook_ = *hook;
-        if (!bound.hook_ && FindField(*component, property.name).value == nullptr) {
-            *whyNot = property.component + " of '" + object.name() + "' has no float, int or bool field '" + property.name + "'";
+    }
+    if ((property.kind == Kind::Field && !bound.hook_) || property.kind == Kind::FieldChannel) {
+        if (const std::string refusal = FieldRefusal(*component, property); !refusal.empty()) {
+            *whyNot = property.component + " of '" + object.name() + "' " + refusal;
             return std::nullopt;
         }
     }
@@ -106,12 +173,14 @@ float BoundProperty::ReadComponent(Component& component) const {
     default: break;
     }
     if (hook_) return hook_->get(component);
-    const FieldRef field = FindField(component, property_.name);
-    if (field.type == &FieldTypeOf<float>()) return *static_cast<const float*>(field.value);
-    if (field.type == &FieldTypeOf<double>()) return static_cast<float>(*static_cast<const double*>(field.value));
-    if (field.type == &FieldTypeOf<int>()) return static_cast<float>(*static_cast<const int*>(field.value));
-    if (field.type == &FieldTypeOf<bool>()) return *static_cast<const bool*>(field.value) ? 1.0f : 0.0f;
-    return 0.0f;
+    float value = 0.0f;
+    const bool channel = property_.kind == Kind::FieldChannel;
+    const int axis = property_.axis;
+    VisitField(component, property_.name, [&](FieldRef field) {
+        if (!channel) value = ReadNumber(field);
+        else if (axis < ChannelCount(field)) value = ChannelOf(field, axis);
+    });
+    return value;
 }
 
 void BoundProperty::WriteComponent(Component& component, float value) const {
@@ -131,11 +200,12 @@ void BoundProperty::WriteComponent(Component& component, float value) const {
         hook_->set(component, value);
         return;
     }
-    const FieldRef field = FindField(component, property_.name);
-    if (field.type == &FieldTypeOf<float>()) *static_cast<float*>(field.value) = value;
-    else if (field.type == &FieldTypeOf<double>()) *static_cast<double*>(field.value) = value;
-    else if (field.type == &FieldTypeOf<int>()) *static_cast<int*>(field.value) = Mathf::RoundToInt(value);
-    else if (field.type == &FieldTypeOf<bool>()) *static_cast<bool*>(field.value) = value > 0.5f;
+    const bool channel = property_.kind == Kind::FieldChannel;
+    const int axis = property_.axis;
+    VisitField(component, property_.name, [&](FieldRef field) {
+        if (!channel) WriteNumber(field, value);
+        else if (axis < ChannelCount(field)) ChannelOf(field, axis) = value;
+    });
 }
 
 } // namespace engine

@@ -12,8 +12,8 @@ class Component;
 class GameObject;
 
 // A non-transform property of a clip track tied to the live object it writes: an active flag, a
-// component's enabled flag, a float or colour channel of a renderer's own material, or a float,
-// int or bool field of a component. It reads as dead once its object or component is destroyed.
+// component's enabled flag, a float or colour channel of a renderer's own material, a float,
+// int or bool field of a component, or one channel of a component's colour or vector field. It reads as dead once its object or component is destroyed.
 class BoundProperty {
 public:
     // Null, with the reason in `whyNot`, when the object lacks the component or the field.

@@ -227,4 +227,13 @@ Tween DOShakeRotation(Transform* transform, float seconds, float strength, int v
     return DOShakeRotation(transform, seconds, Vector3(strength, strength, strength), vibrato, randomness, fadeOut);
 }
 
+Tween DOShakeScale(Transform* transform, float seconds, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
+    return Shake(transform, seconds, strength, vibrato, randomness, fadeOut, &Transform::localScale, &Transform::SetLocalScale,
+                 "DOShakeScale");
+}
+
+Tween DOShakeScale(Transform* transform, float seconds, float strength, int vibrato, float randomness, bool fadeOut) {
+    return DOShakeScale(transform, seconds, Vector3(strength, strength, strength), vibrato, randomness, fadeOut);
+}
+
 } // namespace engine

@@ -59,5 +59,9 @@ Tween DOShakeRotation(Transform* transform, float seconds, Vector3 strength, int
                       bool fadeOut = true);
 Tween DOShakeRotation(Transform* transform, float seconds, float strength = 90.0f, int vibrato = 10,
                       float randomness = 90.0f, bool fadeOut = true);
+Tween DOShakeScale(Transform* transform, float seconds, Vector3 strength, int vibrato = 10, float randomness = 90.0f,
+                   bool fadeOut = true);
+Tween DOShakeScale(Transform* transform, float seconds, float strength = 1.0f, int vibrato = 10, float randomness = 90.0f,
+                   bool fadeOut = true);
 
 } // namespace engine

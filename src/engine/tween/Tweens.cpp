@@ -1,6 +1,7 @@
 #include "engine/tween/Tweens.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -31,6 +32,10 @@ Tween MakeValueTween(std::function<T()> getter, std::function<void(T)> setter, T
 } // namespace
 
 void Tweens::Init() { static_cast<void>(Manager()); }
+
+void Tweens::LogMissingTarget(const char* shortcut) {
+    Debug::LogError(std::string("Tweens: ") + shortcut + " needs an object to tween; the tween is not made");
+}
 
 Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float seconds) {
     return MakeValueTween(std::move(getter), std::move(setter), endValue, seconds);

@@ -44,6 +44,11 @@ public:
     static Tween To(Owner* target, T (Owner::*getter)() const, void (Owner::*setter)(T), std::type_identity_t<T> endValue,
                     float seconds);
 
+    // Tweens a public field of an engine object (a camera's field of view, a source's volume),
+    // with the object as the target. A null object gives a null handle (logged under `what`).
+    template <class Owner, class T>
+    static Tween To(Owner* target, T Owner::*field, std::type_identity_t<T> endValue, float seconds, const char* what);
+
     // Tweens that only compute values.
     struct Virtual {
         // Calls `onValue` with each value from `from` to `to`.
@@ -63,6 +68,9 @@ public:
     // Whether a live top-level tween targets `target`.
     [[nodiscard]] static bool IsTweening(const Object* target);
     [[nodiscard]] static int TotalActiveTweens();
+
+    // For shortcuts: logs that `shortcut` was handed no object to tween.
+    static void LogMissingTarget(const char* shortcut);
 };
 
 template <class Owner, class T>
@@ -73,6 +81,22 @@ Tween Tweens::To(Owner* target, T (Owner::*getter)() const, void (Owner::*setter
     return To([owner, getter, initial] { return owner ? (owner.Get()->*getter)() : initial; },
               [owner, setter](T value) {
                   if (Owner* o = owner.Get()) (o->*setter)(value);
+              },
+              endValue, seconds)
+        .SetTarget(target);
+}
+
+template <class Owner, class T>
+Tween Tweens::To(Owner* target, T Owner::*field, std::type_identity_t<T> endValue, float seconds, const char* what) {
+    if (target == nullptr) {
+        LogMissingTarget(what);
+        return Tween();
+    }
+    const Ref<Owner> owner(target);
+    const T initial = target->*field;
+    return To([owner, field, initial] { return owner ? owner.Get()->*field : initial; },
+              [owner, field](T value) {
+                  if (Owner* o = owner.Get()) o->*field = value;
               },
               endValue, seconds)
         .SetTarget(target);

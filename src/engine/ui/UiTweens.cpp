@@ -46,6 +46,10 @@ Tween DOFade(Graphic* graphic, float endAlpha, float seconds) {
         .SetTarget(graphic);
 }
 
+Tween DOColor(Graphic* graphic, Color endValue, float seconds) {
+    return Tweens::To(graphic, &Graphic::color, endValue, seconds, "DOColor");
+}
+
 Tween DOFillAmount(Image* image, float endValue, float seconds) {
     if (!Usable(image, "DOFillAmount")) return Tween();
     const Ref<Image> ref(image);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/tween/Tween.h"
 
@@ -16,6 +17,8 @@ class RectTransform;
 Tween DOFade(CanvasGroup* group, float endAlpha, float seconds);
 // The alpha of an image's, text's or raw image's colour.
 Tween DOFade(Graphic* graphic, float endAlpha, float seconds);
+// The whole colour of an image, text or raw image (a blink, a tab's tint).
+Tween DOColor(Graphic* graphic, Color endValue, float seconds);
 // The fill of a Filled image (reload bars, timers); ends are clamped to 0..1.
 Tween DOFillAmount(Image* image, float endValue, float seconds);
 // The anchored position (hints flying in, labels moving up).

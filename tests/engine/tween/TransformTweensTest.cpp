@@ -135,6 +135,23 @@ TEST(TransformTweens, ShakeRotationReturnsToTheStartRotation) {
     EXPECT_EQ(t->localRotation(), Quaternion::Euler(10.0f, 20.0f, 0.0f));
 }
 
+TEST(TransformTweens, ShakeScaleWobblesWithinItsStrengthAndReturns) {
+    World world;
+    Transform* t = MakeTransform("storage");
+    t->SetLocalScale(Vector3(2.0f, 2.0f, 2.0f));
+    DOShakeScale(t, 0.3f, 0.1f, 20);
+    bool wobbled = false;
+    for (int i = 0; i < 17; ++i) {
+        world.Step(1.0f / 60.0f);
+        const Vector3 offset = t->localScale() - Vector3(2.0f, 2.0f, 2.0f);
+        EXPECT_LE(Mathf::Abs(offset.x), 0.1f + 1e-5f);
+        wobbled = wobbled || offset.sqrMagnitude() > 1e-4f;
+    }
+    EXPECT_TRUE(wobbled);
+    world.Step(0.05f);
+    EXPECT_EQ(t->localScale(), Vector3(2.0f, 2.0f, 2.0f));
+}
+
 TEST(TransformTweens, JumpHopsAndLands) {
     World world;
     Transform* t = MakeTransform("robot");

@@ -2,6 +2,7 @@
 
 #include "UiTestSupport.h"
 #include "engine/tween/Easing.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiTweens.h"
@@ -105,4 +106,15 @@ TEST_F(FillGeometry, FillAndFadeTweensRunOnGameTime) {
     EXPECT_FLOAT_EQ(group->alpha, 0.0f);
     world.RunSeconds(1.0f);
     EXPECT_FLOAT_EQ(bar->fillAmount, 1.0f) << "the end is clamped like the amount";
+}
+
+TEST_F(FillGeometry, ColourTweenBlendsEveryChannel) {
+    Image* tab = MakeImage("Tab", canvas, {0, 0}, {100, 100});
+    (void)DOColor(tab, Color(0.784f, 0.784f, 0.784f, 0.0f), 1.0f).SetEase(Ease::Linear);
+    world.RunSeconds(0.5f);
+    EXPECT_NEAR(tab->color.r, 0.892f, 0.01f);
+    EXPECT_NEAR(tab->color.a, 0.5f, 0.01f);
+    EXPECT_TRUE(Tweens::IsTweening(tab));
+    world.RunSeconds(0.6f);
+    EXPECT_TRUE(tab->color == Color(0.784f, 0.784f, 0.784f, 0.0f));
 }

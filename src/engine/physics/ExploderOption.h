@@ -24,9 +24,11 @@ public:
     std::string CrushMaterial;    // the burnt look the game prepares the fragment material from
     std::string FragmentMaterial; // the fragments' material; empty keeps the object's own
     bool isHit = false;         // the game's mark that the object was cut once already
+    bool doNotHideObj = false;  // the object stays active and visible beside its fragments
+    bool centralExplosion = false; // the fragments fly from the object's centre, not from hitPoint
 
     ENGINE_COMPONENT(ExploderOption, fragmentCount, fragmentMass, force, useLocalForce, noForce, hitPoint, direction, dust,
-                     crossSectionUV, CrushMaterial, FragmentMaterial, isHit)
+                     crossSectionUV, CrushMaterial, FragmentMaterial, isHit, doNotHideObj, centralExplosion)
 };
 
 } // namespace engine

@@ -33,7 +33,7 @@ Cut CutFor(const ExploderOption* option, const MeshExploder::Settings& settings,
     const int pieces = option->fragmentCount > 0 ? option->fragmentCount : settings.fragmentCount;
     const float mass = option->fragmentMass > 0.0f ? option->fragmentMass : settings.fragmentMass;
     const float force = option->noForce ? 0.0f : option->useLocalForce ? option->force : settings.force;
-    return {pieces, mass, force, option->hitPoint, option->direction};
+    return {pieces, mass, force, option->centralExplosion ? center : option->hitPoint, option->direction};
 }
 
 } // namespace
@@ -91,7 +91,7 @@ int MeshExploder::ExplodeObject(GameObject* object) {
         if (away == Vector3::zero) away = Vector3::up;
         body->AddForce(away * share, ForceMode::Impulse);
     }
-    object->SetActive(false);
+    if (option == nullptr || !option->doNotHideObj) object->SetActive(false);
     return grid.count();
 }
 

@@ -14,8 +14,8 @@ class GameObject;
 // Breaks objects into box fragments with rigid bodies, taken from a pool of fragment objects
 // at the root of the active scene. An object is replaced by a grid of boxes filling its box
 // (its first BoxCollider, else the bounds of its colliders, else its scale), and the object is
-// deactivated. The per-object ExploderOption says how many pieces, how heavy and how hard they
-// fly; without one the settings below hold.
+// deactivated unless its option asks to keep it. The per-object ExploderOption says how many
+// pieces, how heavy, how hard and from where they fly; without one the settings below hold.
 class MeshExploder final : public Subsystem {
 public:
     struct Settings {

@@ -67,6 +67,28 @@ TEST_F(MeshExploderCut, ReplacesTheObjectByBoxesThatFlyFromTheHitPoint) {
     EXPECT_LT(fragments.front()->transform()->position().y, 1.0f) << "fragments fall";
 }
 
+TEST_F(MeshExploderCut, ACentralCutKeepsTheObjectAndThrowsFromItsCentre) {
+    ExploderOption* option = nullptr;
+    GameObject* limb = Wall(option);
+    option->fragmentCount = 8;
+    option->useLocalForce = true;
+    option->force = 100.0f;
+    option->hitPoint = Vector3(2.0f, 2.0f, 4.5f); // a corner: from there every piece would fly the same way
+    option->doNotHideObj = true;
+    option->centralExplosion = true;
+
+    EXPECT_EQ(MeshExploder::Current()->ExplodeObject(limb), 8);
+    EXPECT_TRUE(limb->activeSelf()) << "the game hides what it wants itself";
+    const Vector3 centre(0.0f, 1.0f, 5.0f);
+    int leftward = 0;
+    for (GameObject* fragment : ActiveFragments()) {
+        const Vector3 velocity = fragment->GetComponent<Rigidbody>()->velocity();
+        EXPECT_GT(Vector3::Dot(velocity, fragment->transform()->position() - centre), 0.0f) << "away from the centre";
+        leftward += velocity.x < 0.0f ? 1 : 0;
+    }
+    EXPECT_EQ(leftward, 4) << "from the corner all eight would fly left; from the centre half do";
+}
+
 TEST_F(MeshExploderCut, NoForceLetsThemDropAndDeactivationReturnsThemToThePool) {
     ExploderOption* option = nullptr;
     GameObject* wall = Wall(option);

@@ -3,9 +3,12 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/DemolitionRigid.h"
 #include "engine/physics/ExploderFragment.h"
 #include "engine/physics/ExploderOption.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/HingeJoint.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -21,6 +24,9 @@ void RegisterPhysicsComponents() {
     ComponentRegistry::Register<ExploderOption>("ExploderOption");
     ComponentRegistry::Register<ExploderFragment>("ExploderFragment");
     ComponentRegistry::Register<DemolitionRigid>("DemolitionRigid");
+    ComponentRegistry::Register<HingeJoint>("HingeJoint");
+    ComponentRegistry::Register<CharacterJoint>("CharacterJoint");
+    ComponentRegistry::Register<FixedJoint>("FixedJoint");
 }
 
 } // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderPlacer.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/JointSet.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/PhysicsPose.h"
 #include "engine/physics/PhysicsQueries.h"
@@ -51,6 +52,7 @@ PhysicsWorld::PhysicsWorld()
       queries_(std::make_unique<detail::PhysicsQueries>(scene_->world(), *tables_)),
       poses_(std::make_unique<detail::PoseSync>(*scene_, *tables_)),
       placer_(std::make_unique<detail::ColliderPlacer>(*scene_, *tables_)),
+      joints_(std::make_unique<detail::JointSet>(*scene_, *tables_)),
       placeholder_(std::make_unique<btSphereShape>(kPlaceholderRadius)),
       matrixVersion_(detail::LayerCollisionMatrix::version()) {
     scene_->world().setGravity(detail::ToBullet(gravity_));
@@ -58,6 +60,7 @@ PhysicsWorld::PhysicsWorld()
 
 PhysicsWorld::~PhysicsWorld() {
     // Bullet must let go of every object before the records that own them are freed.
+    joints_->RemoveAll();
     for (int i = 0; i < tables_->bodies.capacity(); ++i) {
         BodyRecord* record = tables_->bodies.At(i);
         if (record != nullptr && record->inWorld) scene_->Remove(*record->body);
@@ -139,6 +142,8 @@ std::size_t PhysicsWorld::colliderCount() const { return tables_->colliders.size
 
 std::size_t PhysicsWorld::touchingPairCount() const { return contacts_->pairCount(); }
 
+std::size_t PhysicsWorld::jointCount() const { return joints_->joinedCount(); }
+
 // Bodies
 
 PhysicsId PhysicsWorld::AddBody(Rigidbody& rigidbody) {
@@ -166,6 +171,7 @@ PhysicsId PhysicsWorld::AddBody(Rigidbody& rigidbody) {
 }
 
 void PhysicsWorld::RemoveBody(PhysicsId id) {
+    joints_->BodyLeaving(id);
     std::unique_ptr<BodyRecord> record = tables_->bodies.Remove(id);
     if (!record) return;
     if (record->inWorld) scene_->Remove(*record->body);
@@ -284,6 +290,24 @@ std::optional<Bounds> PhysicsWorld::ColliderBounds(PhysicsId collider) {
     return bounds;
 }
 
+// Joints
+
+PhysicsId PhysicsWorld::AddJoint(Joint& joint) { return joints_->Add(joint); }
+
+void PhysicsWorld::RemoveJoint(PhysicsId id) { joints_->Remove(id); }
+
+void PhysicsWorld::JointChanged(PhysicsId id) { joints_->Changed(id); }
+
+bool PhysicsWorld::IsJointJoined(PhysicsId id) {
+    Flush();
+    return joints_->IsJoined(id);
+}
+
+btTypedConstraint* PhysicsWorld::JointConstraint(PhysicsId id) {
+    Flush();
+    return joints_->ConstraintOf(id);
+}
+
 // Pending changes
 
 void PhysicsWorld::MarkCollider(PhysicsId id) {
@@ -318,6 +342,7 @@ void PhysicsWorld::Flush() {
         for (const PhysicsId id : bodies) RebuildBody(id);
     }
     if (orderDirty_) SortBodies();
+    joints_->Build();
 }
 
 void PhysicsWorld::RefilterAll() {
@@ -344,6 +369,7 @@ void PhysicsWorld::RebuildBody(PhysicsId id) {
     record->dirty = false;
     const Rigidbody* rigidbody = record->rigidbody.Get();
     if (rigidbody == nullptr) return;
+    joints_->BodyLeaving(id);
     if (record->inWorld) scene_->Remove(*record->body);
     detail::BodyAssembler::Assemble(*record, *rigidbody, *tables_, *placeholder_);
     detail::BodyAssembler::ApplySettings(*record->body, *rigidbody, gravity_, lastStepSeconds_);
@@ -353,6 +379,7 @@ void PhysicsWorld::RebuildBody(PhysicsId id) {
     detail::BodyAssembler::ApplyGravity(*record->body, *rigidbody, gravity_);
     record->body->activate(true);
     record->inWorld = true;
+    joints_->BodyJoined();
     // Colliders that stand alone but move with the body are filtered by its kinematic state.
     for (const PhysicsId colliderId : record->colliders) {
         ColliderRecord* collider = tables_->colliders.Get(colliderId);

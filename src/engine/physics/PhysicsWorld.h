@@ -12,15 +12,18 @@
 
 class btCollisionShape;
 class btRigidBody;
+class btTypedConstraint;
 
 namespace engine {
 
 class Collider;
+class Joint;
 class Rigidbody;
 
 namespace detail {
 class ColliderPlacer;
 class ContactTracker;
+class JointSet;
 class PhysicsQueries;
 class PhysicsScene;
 class PoseSync;
@@ -64,6 +67,8 @@ public:
     [[nodiscard]] std::size_t bodyCount() const;
     [[nodiscard]] std::size_t colliderCount() const;
     [[nodiscard]] std::size_t touchingPairCount() const;
+    // Joints whose constraint is in the Bullet world now.
+    [[nodiscard]] std::size_t jointCount() const;
 
     // Engine internals used by Rigidbody and Collider.
     [[nodiscard]] detail::PhysicsId AddBody(Rigidbody& rigidbody);
@@ -85,6 +90,13 @@ public:
     [[nodiscard]] std::vector<Collider*> CollidersOf(detail::PhysicsId body);
     [[nodiscard]] Rigidbody* AttachedBody(detail::PhysicsId collider);
     [[nodiscard]] std::optional<Bounds> ColliderBounds(detail::PhysicsId collider);
+    // Joints: joined before the next step or query once both their bodies are in.
+    [[nodiscard]] detail::PhysicsId AddJoint(Joint& joint);
+    void RemoveJoint(detail::PhysicsId id);
+    void JointChanged(detail::PhysicsId id);
+    [[nodiscard]] bool IsJointJoined(detail::PhysicsId id);
+    // Null while the joint is not joined.
+    [[nodiscard]] btTypedConstraint* JointConstraint(detail::PhysicsId id);
 
 private:
     void Flush();
@@ -101,6 +113,7 @@ private:
     std::unique_ptr<detail::PhysicsQueries> queries_;
     std::unique_ptr<detail::PoseSync> poses_;
     std::unique_ptr<detail::ColliderPlacer> placer_;
+    std::unique_ptr<detail::JointSet> joints_;
     std::unique_ptr<btCollisionShape> placeholder_; // the shape of bodies with no solid collider
     std::vector<detail::PhysicsId> dirtyColliders_;
     std::vector<detail::PhysicsId> dirtyBodies_;

@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/SceneFile.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/HingeJoint.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -72,6 +73,25 @@ TEST_F(PhysicsSceneData, BodyFromTheFileFallsOntoTheFilesGround) {
     EXPECT_NEAR(Height("Crate"), 0.5f, 0.05f);
     EXPECT_NEAR(Height("Barrel"), 0.5f, 0.05f) << "a convex mesh collider takes its mesh from the resource path";
     EXPECT_EQ(PhysicsWorld::Current()->bodyCount(), 2u);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(PhysicsSceneData, JointsFromTheFileJoinTheBodiesTheyName) {
+    // A gate leaf hinged to a kinematic post, with its limits from the file.
+    const ContentLoadResult built = Build(R"(
+        {"name": "Post", "position": {"x": 0, "y": 2, "z": 0}, "components": [
+            {"type": "Rigidbody", "fields": {"isKinematic": true}}, {"type": "BoxCollider"}]},
+        {"name": "Leaf", "position": {"x": 1.5, "y": 2, "z": 0}, "components": [
+            {"type": "Rigidbody"}, {"type": "BoxCollider", "fields": {"size": {"x": 2, "y": 0.1, "z": 0.1}}},
+            {"type": "HingeJoint", "fields": {"connectedBody": "Post", "anchor": {"x": -1, "y": 0, "z": 0},
+                                              "axis": {"x": 0, "y": 0, "z": 1}, "useLimits": true,
+                                              "limits": {"min": -20, "max": 20}}}]})");
+    ASSERT_TRUE(built.ok) << built.error.ToString();
+    auto* hinge = GameObject::Find("Leaf")->GetComponent<HingeJoint>();
+    EXPECT_EQ(hinge->connectedBody(), GameObject::Find("Post")->GetComponent<Rigidbody>());
+    Steps(50);
+    EXPECT_NEAR(hinge->angle(), -20.0f, 3.0f) << "it sags to its lower limit";
+    EXPECT_EQ(PhysicsWorld::Current()->jointCount(), 1u);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

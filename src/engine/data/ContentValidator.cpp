@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/base/Json.h"
 #include "engine/core/World.h"
@@ -36,7 +37,22 @@ std::vector<std::string> ContentFileNames(std::vector<ContentError>& errors) {
     return names;
 }
 
+std::vector<std::pair<std::string, ContentValidator::FileCheck>>& FileChecks() {
+    static std::vector<std::pair<std::string, ContentValidator::FileCheck>> checks;
+    return checks;
+}
+
 } // namespace
+
+void ContentValidator::RegisterFileCheck(std::string suffix, FileCheck check) {
+    for (auto& [known, existing] : FileChecks()) {
+        if (known == suffix) {
+            existing = std::move(check);
+            return;
+        }
+    }
+    FileChecks().emplace_back(std::move(suffix), std::move(check));
+}
 
 ContentCheckReport ContentValidator::CheckAll() {
     std::unique_ptr<World> ownWorld;
@@ -56,6 +72,9 @@ ContentCheckReport ContentValidator::CheckAll() {
 }
 
 std::optional<ContentLoadResult> ContentValidator::CheckFile(std::string_view name) {
+    for (const auto& [suffix, check] : FileChecks()) {
+        if (name.ends_with(suffix)) return check(name);
+    }
     if (!name.ends_with(kJson)) return std::nullopt;
     if (name.starts_with(kScenes)) return SceneFile::Validate(name);
     if (name.starts_with(kResources)) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,14 +16,22 @@ struct ContentCheckReport {
 };
 
 // Reads every file of the content folder the way the game would, without waking anything:
-// scenes/*.json as scene files, resources/**/*.json as assets (by their "type"), any other .json
-// as JSON. Component and asset types must be registered first, as the game registers them.
+// files with a registered check by it, scenes/*.json as scene files, resources/**/*.json as
+// assets (by their "type"), any other .json as JSON. Component and asset types and the file
+// checks must be registered first, as the game registers them.
 class ContentValidator {
 public:
     // Needs a current world (for the resources that files refer to); makes one if there is none.
     [[nodiscard]] static ContentCheckReport CheckAll();
     // One file by its name in the content folder; nothing when the check skips that kind of file.
     [[nodiscard]] static std::optional<ContentLoadResult> CheckFile(std::string_view name);
+
+    // Files that are not scene or asset JSON (images, shaders) are read by the module that uses
+    // them: `check` reads every file whose name ends with `suffix` as the game would. The check
+    // registered first among those that fit a name reads it; registering a suffix again replaces
+    // its check. Process-wide.
+    using FileCheck = std::function<ContentLoadResult(std::string_view name)>;
+    static void RegisterFileCheck(std::string suffix, FileCheck check);
 };
 
 } // namespace engine

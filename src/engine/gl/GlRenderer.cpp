@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
@@ -13,91 +14,63 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace engine::gl {
 namespace {
 
-const char* kMeshVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat4 uNormalMatrix;
-uniform mat4 uViewProjection;
-uniform vec4 uTexTransform; // scale xy, offset zw
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vNormal = mat3(uNormalMatrix) * aNormal;
-    vUv = aUv * uTexTransform.xy + uTexTransform.zw;
-    vColor = aColor;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* kMeshFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-uniform vec4 uColor;
-uniform sampler2D uTexture;
-uniform int uLit;
-uniform vec3 uLightDirection; // towards the light
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec4 uEmission;
-out vec4 fragColor;
-void main() {
-    vec4 base = texture(uTexture, vUv) * uColor * vColor;
-    if (uLit == 1) {
-        // Meshes carry outward normals; light them as they are whichever side faces the camera.
-        vec3 n = normalize(vNormal);
-        float diffuse = max(dot(n, uLightDirection), 0.0);
-        base.rgb = base.rgb * (uAmbient + uLightColor * diffuse) + uEmission.rgb;
-    }
-    fragColor = base;
-}
-)";
-
 constexpr Color kSkyColor{0.53f, 0.70f, 0.90f, 1.0f};
 constexpr Vector3 kAmbient{0.45f, 0.45f, 0.5f};
+constexpr Color kPlainColor{0.8f, 0.8f, 0.8f, 1.0f};
+constexpr const char* kDefaultSprite = "Sprites/Default";
+constexpr const char* kDefaultParticles = "Particles/Alpha Blended";
+constexpr const char* kBlitCopy = "Hidden/BlitCopy";
+constexpr const char* kShadowCaster = "Hidden/ShadowCaster";
+constexpr int kSweepFrames = 120;
+// How many shadow-map texels out of its surface a point reads the map, against self-shadowing.
+constexpr float kShadowNormalTexels = 1.5f;
 
-bool IsTransparent(const Material& m) {
-    const std::string& shader = m.shader();
-    return m.renderQueue >= Material::kTransparentQueue || shader.find("Transparent") != std::string::npos ||
-           shader.find("Fade") != std::string::npos || shader.find("Particles") != std::string::npos;
+// Shadows the quality setting and the light ask for: 0 none, 1 hard, 2 soft.
+int ShadowModeOf(const Light* light) {
+    const ShadowQuality quality = QualitySettings::shadows();
+    if (light == nullptr || light->shadows == LightShadows::None || quality == ShadowQuality::Disable) return 0;
+    return light->shadows == LightShadows::Soft && quality == ShadowQuality::All ? 2 : 1;
 }
-
-bool IsUnlit(const Material& m) {
-    const std::string& shader = m.shader();
-    return shader.find("Unlit") != std::string::npos || shader.find("UI") != std::string::npos ||
-           shader.find("Particles") != std::string::npos;
-}
-
-Color MaterialColor(const Material& m) { return m.HasColor("_Color") ? m.GetColor("_Color") : Color::white; }
 
 } // namespace
 
 GlRenderer::GlRenderer() = default;
 
 GlRenderer::~GlRenderer() {
-    if (dynamicVbo_ != 0) glDeleteBuffers(1, &dynamicVbo_);
-    if (dynamicVao_ != 0) glDeleteVertexArrays(1, &dynamicVao_);
-    if (softDot_ != 0) glDeleteTextures(1, &softDot_);
+    if (emptyVao_ != 0) glDeleteVertexArrays(1, &emptyVao_);
 }
 
-bool GlRenderer::Init() { return meshShader_.Build("mesh", kMeshVertex, kMeshFragment) && ui_.Init(); }
+bool GlRenderer::Init() {
+    ready_ = false;
+    if (!shaders_.Load() || !ui_.Init(shaders_)) return false;
+    for (const char* required : {kDefaultSprite, kDefaultParticles, kBlitCopy, kShadowCaster}) {
+        if (shaders_.Find(required) == nullptr) {
+            Debug::LogError(std::string("GlRenderer: the shader catalogue has no '") + required + "'");
+            return false;
+        }
+    }
+    plainMaterial_ = std::make_unique<Material>("Standard");
+    plainMaterial_->SetColor(kPlainColor);
+    glGenVertexArrays(1, &emptyVao_);
+    ready_ = true;
+    return true;
+}
 
 void GlRenderer::Install(RenderSystem& renderSystem) {
     renderSystem.SetCameraRenderer([this](Camera& camera) { DrawCamera(camera); });
+    renderSystem.SetBlitter([this](const Texture* source, RenderTexture* destination, const Material* material) {
+        Blit(source, destination, material);
+    });
 }
 
 void GlRenderer::BeginFrame(int screenWidth, int screenHeight, GLuint screenFramebuffer) {
@@ -105,7 +78,7 @@ void GlRenderer::BeginFrame(int screenWidth, int screenHeight, GLuint screenFram
     screenHeight_ = screenHeight;
     screenFramebuffer_ = screenFramebuffer;
     ++frame_;
-    current_ = FrameStats{};
+    stats_ = FrameStats{};
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
     glViewport(0, 0, screenWidth_, screenHeight_);
     glDisable(GL_SCISSOR_TEST);
@@ -116,25 +89,23 @@ void GlRenderer::BeginFrame(int screenWidth, int screenHeight, GLuint screenFram
 void GlRenderer::EndFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
     glDisable(GL_SCISSOR_TEST);
-    current_.drawCalls += ui_.DrawCanvases(screenWidth_, screenHeight_, textures_);
-    lastFrame_ = current_;
-    if (frame_ % 120 == 0) {
-        meshes_.Sweep(frame_);
-        textures_.Sweep();
-    }
+    stats_.drawCalls += ui_.DrawCanvases(screenWidth_, screenHeight_, textures_);
+    lastFrame_ = stats_;
+    if (frame_ % kSweepFrames != 0) return;
+    meshes_.Sweep(frame_);
+    textures_.Sweep();
+    targets_.Sweep();
+    std::erase_if(baked_, [](const auto& item) { return detail::ResolveHandle(item.second.renderer) == nullptr; });
 }
+
+// Targets and clearing
 
 void GlRenderer::BindTarget(Camera& camera) {
     RenderTexture* texture = camera.targetTexture.Get();
-    if (texture == nullptr) {
+    GlTarget* target = texture != nullptr ? targets_.For(*texture, textures_) : nullptr;
+    if (target == nullptr) {
         glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
         return;
-    }
-    auto& target = targets_[texture->GetInstanceID()];
-    if (!target || target->width() != texture->width() || target->height() != texture->height()) {
-        target = std::make_unique<GlTarget>();
-        if (!target->Create(std::max(1, texture->width()), std::max(1, texture->height()))) return;
-        textures_.Alias(*texture, target->colorTexture());
     }
     target->Bind();
 }
@@ -157,98 +128,213 @@ void GlRenderer::Clear(const Camera& camera) const {
     }
 }
 
-void GlRenderer::SetLighting(const Camera& camera) {
-    Vector3 towardLight = Vector3(0.3f, 0.8f, -0.5f).normalized();
-    Vector3 lightColor{0.75f, 0.75f, 0.7f};
-    if (RenderSystem* rs = RenderSystem::Find()) {
-        for (const Light* light : rs->lights()) {
-            if (light->type != LightType::Directional || !light->isActiveAndEnabled()) continue;
-            if (!LayerMask{light->cullingMask}.Contains(camera.gameObject()->layer())) continue;
-            towardLight = -light->transform()->forward();
-            lightColor = Vector3(light->color.r, light->color.g, light->color.b) * light->intensity;
-            break;
-        }
+// Light and shadows
+
+GlRenderer::Lighting GlRenderer::FindLighting(const Camera& camera) const {
+    Lighting lighting{Vector3(0.3f, 0.8f, -0.5f).normalized(), Vector3(0.75f, 0.75f, 0.7f), nullptr};
+    const RenderSystem* rs = RenderSystem::Find();
+    if (rs == nullptr) return lighting;
+    for (const Light* light : rs->lights()) {
+        if (light->type != LightType::Directional || !light->isActiveAndEnabled()) continue;
+        if (!LayerMask{light->cullingMask}.Contains(camera.gameObject()->layer())) continue;
+        return Lighting{-light->transform()->forward(), Vector3(light->color.r, light->color.g, light->color.b) * light->intensity, light};
     }
-    meshShader_.Set("uLightDirection", towardLight);
-    meshShader_.Set("uLightColor", lightColor);
-    meshShader_.Set("uAmbient", kAmbient);
+    return lighting;
 }
 
-void GlRenderer::CollectDrawItems(const Camera& camera, std::vector<DrawItem>& opaque, std::vector<DrawItem>& transparent) {
+void GlRenderer::RenderShadows(const Camera& camera, const Lighting& lighting, const std::vector<DrawItem>& opaque) {
+    shadowMode_ = ShadowModeOf(lighting.light);
+    shadowStrength_ = lighting.light != nullptr ? Mathf::Clamp01(lighting.light->shadowStrength) : 0.0f;
+    if (shadowMode_ == 0) return;
+    std::vector<GlShadowMap::Caster> casters;
+    for (const DrawItem& item : opaque) {
+        if (item.renderer->shadowCastingMode == ShadowCastingMode::Off) continue;
+        const GlMeshCache::SubMesh& sub = item.mesh->subMeshes[static_cast<std::size_t>(item.subMesh)];
+        casters.push_back(GlShadowMap::Caster{item.mesh->vao, sub.first, sub.count, item.model});
+    }
+    if (!shadowMap_.Render(camera, -lighting.towardLight, casters, *shaders_.Find(kShadowCaster)->program)) shadowMode_ = 0;
+    stats_.drawCalls += static_cast<int>(casters.size());
+    program_ = nullptr;
+}
+
+// Collecting
+
+const GlShaderLibrary::Shader* GlRenderer::ShaderFor(const Material* material, const char* fallback) const {
+    if (material != nullptr) return shaders_.Resolve(material->shader());
+    return fallback != nullptr ? shaders_.Find(fallback) : shaders_.Resolve(plainMaterial_->shader());
+}
+
+const Mesh* GlRenderer::BakedMesh(const Renderer& renderer) {
+    const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
+    if (skinned == nullptr) return nullptr;
+    Baked& baked = baked_[renderer.GetInstanceID()];
+    if (!baked.mesh) {
+        baked.mesh = std::make_unique<Mesh>();
+        baked.renderer = renderer.handle();
+    }
+    return skinned->BakeMesh(*baked.mesh) ? baked.mesh.get() : nullptr;
+}
+
+void GlRenderer::AddMeshItems(const Renderer& renderer, const Mesh& mesh, const Matrix4x4& model, float distance,
+                              std::vector<DrawItem>& opaque, std::vector<DrawItem>& blended) {
+    const GlMeshCache::Entry* entry = meshes_.Get(mesh, frame_);
+    if (entry == nullptr) return;
+    ++stats_.objects;
+    const auto& slots = renderer.sharedMaterials;
+    for (std::size_t s = 0; s < entry->subMeshes.size(); ++s) {
+        // Sub-meshes past the last slot keep showing the last material.
+        const Material* m = slots.empty() ? nullptr : slots[std::min(s, slots.size() - 1)].Get();
+        const Material* shown = m != nullptr ? m : plainMaterial_.get();
+        const GlShaderLibrary::Shader* shader = ShaderFor(shown, nullptr);
+        if (shader == nullptr) continue;
+        const bool isBlended = shader->entry->blendMode() != ShaderBlend::Opaque || shown->renderQueue >= Material::kTransparentQueue;
+        DrawItem item{&renderer, entry, static_cast<int>(s), shown, shader, model, distance, isBlended};
+        (isBlended ? blended : opaque).push_back(item);
+    }
+}
+
+void GlRenderer::Collect(const Camera& camera, std::vector<DrawItem>& opaque, std::vector<DrawItem>& blended,
+                         std::vector<const Renderer*>& dynamic) {
     const Vector3 eye = camera.transform()->position();
     for (Renderer* renderer : camera.VisibleRenderers()) {
-        const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer);
-        if (meshRenderer == nullptr) {
-            dynamicRenderers_.push_back(renderer);
+        const float distance = (renderer->bounds().center - eye).sqrMagnitude();
+        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) {
+            const GlShaderLibrary::Shader* shader = ShaderFor(sprite->sharedMaterial(), kDefaultSprite);
+            if (shader != nullptr && sprite->sprite.Get() != nullptr) {
+                blended.push_back(DrawItem{sprite, nullptr, 0, sprite->sharedMaterial(), shader, Matrix4x4::identity, distance, true});
+            }
+            continue;
+        }
+        if (const Mesh* baked = BakedMesh(*renderer)) {
+            const Transform* t = renderer->transform();
+            AddMeshItems(*renderer, *baked, Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one), distance, opaque, blended);
+            continue;
+        }
+        if (dynamic_cast<const MeshRenderer*>(renderer) == nullptr) {
+            if (dynamic_cast<const SkinnedMeshRenderer*>(renderer) == nullptr) dynamic.push_back(renderer);
             continue;
         }
         const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
         const Mesh* mesh = filter != nullptr ? filter->sharedMesh.Get() : nullptr;
-        if (mesh == nullptr) continue;
-        const GlMeshCache::Entry* entry = meshes_.Get(*mesh, frame_);
-        if (entry == nullptr) continue;
-        ++current_.objects;
-        const auto& slots = renderer->sharedMaterials;
-        const float distance = (renderer->bounds().center - eye).sqrMagnitude();
-        for (std::size_t s = 0; s < entry->subMeshes.size(); ++s) {
-            // Sub-meshes past the last slot keep showing the last material.
-            const Material* m = slots.empty() ? nullptr : slots[std::min(s, slots.size() - 1)].Get();
-            DrawItem item{renderer, entry, static_cast<int>(s), m, distance};
-            (m != nullptr && IsTransparent(*m) ? transparent : opaque).push_back(item);
-        }
+        if (mesh != nullptr) AddMeshItems(*renderer, *mesh, renderer->transform()->localToWorldMatrix(), distance, opaque, blended);
     }
+    std::stable_sort(blended.begin(), blended.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        return a.distance > b.distance;
+    });
 }
 
-void GlRenderer::Draw(const DrawItem& item, const Matrix4x4& viewProjection) {
-    const Matrix4x4& model = item.renderer->transform()->localToWorldMatrix();
-    const Material* m = item.material;
-    meshShader_.Set("uModel", model);
-    meshShader_.Set("uNormalMatrix", model.inverse().transpose());
-    meshShader_.Set("uViewProjection", viewProjection);
-    meshShader_.Set("uColor", m != nullptr ? MaterialColor(*m) : Color(0.8f, 0.8f, 0.8f, 1.0f));
-    meshShader_.Set("uLit", m != nullptr && IsUnlit(*m) ? 0 : 1);
-    meshShader_.Set("uEmission", m != nullptr && m->HasColor("_EmissionColor") ? m->GetColor("_EmissionColor") : Color::black);
-    const Texture* texture = m != nullptr ? m->mainTexture() : nullptr;
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(texture));
+// Drawing
+
+void GlRenderer::Use(const GlShader& program, bool lit) {
+    if (&program != program_) {
+        program.Use();
+        program.Set("uViewProjection", viewProjection_);
+        program.Set("uLightDirection", lighting_.towardLight);
+        program.Set("uLightColor", lighting_.color);
+        program.Set("uAmbient", kAmbient);
+        program.Set("uLightViewProjection", shadowMap_.lightViewProjection());
+        program.Set("uShadowStrength", shadowStrength_);
+        program.Set("uShadowNormalOffset", shadowMap_.texelMetres() * kShadowNormalTexels);
+        program_ = &program;
+    }
+    program.Set("uLit", lit ? 1 : 0);
+    program.Set("uShadowMode", lit ? shadowMode_ : 0);
+}
+
+void GlRenderer::SetBlend(const GlShaderLibrary::Shader& shader) const {
+    const bool additive = shader.entry->blendMode() == ShaderBlend::Additive;
+    glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlRenderer::Draw(const DrawItem& item) {
+    const GlShader& program = *item.shader->program;
+    const bool isSprite = item.mesh == nullptr;
+    // Sprites show their picture as it is; meshes are lit as their shader says.
+    Use(program, !isSprite && item.shader->entry->lit);
+    if (!item.renderer->receiveShadows) program.Set("uShadowMode", 0);
+    // A sprite's quad is built in world space.
+    program.Set("uModel", item.model);
+    program.Set("uNormalMatrix", item.model.inverse().transpose());
+    if (isSprite) {
+        const auto* sprite = static_cast<const SpriteRenderer*>(item.renderer);
+        shaders_.ApplyMaterial(program, item.material, textures_, sprite->sprite->texture());
+        dynamic_.AppendSprite(*sprite);
+        if (dynamic_.Flush()) ++stats_.drawCalls;
+        return;
+    }
+    shaders_.ApplyMaterial(program, item.material, textures_);
     const GlMeshCache::SubMesh& sub = item.mesh->subMeshes[static_cast<std::size_t>(item.subMesh)];
     glBindVertexArray(item.mesh->vao);
     glDrawElements(GL_TRIANGLES, sub.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(static_cast<std::uintptr_t>(sub.first) * sizeof(GLuint)));
-    ++current_.drawCalls;
+    ++stats_.drawCalls;
+}
+
+void GlRenderer::DrawDynamic(const Camera& camera, const std::vector<const Renderer*>& renderers) {
+    const Vector3 eye = camera.transform()->position();
+    for (const Renderer* renderer : renderers) {
+        const Material* material = renderer->sharedMaterial();
+        const GlShaderLibrary::Shader* shader = ShaderFor(material, kDefaultParticles);
+        if (shader == nullptr) continue;
+        bool softDot = false;
+        if (const auto* line = dynamic_cast<const LineRenderer*>(renderer)) {
+            std::vector<Vector3> points;
+            for (int i = 0; i < line->positionCount(); ++i) points.push_back(line->GetWorldPosition(i));
+            if (line->loop && points.size() > 2) points.push_back(points.front());
+            dynamic_.AppendStrip(eye, points, *renderer);
+        } else if (const auto* trail = dynamic_cast<const TrailRenderer*>(renderer)) {
+            dynamic_.AppendStrip(eye, trail->GetPositions(), *renderer);
+        } else if (dynamic_cast<const ParticleSystemRenderer*>(renderer) != nullptr) {
+            dynamic_.AppendParticles(camera, *renderer);
+            softDot = material == nullptr || material->mainTexture() == nullptr;
+        }
+        // Strips and particles face the camera: they are drawn as they are coloured, unlit.
+        Use(*shader->program, false);
+        SetBlend(*shader);
+        shader->program->Set("uModel", Matrix4x4::identity);
+        shader->program->Set("uNormalMatrix", Matrix4x4::identity);
+        shaders_.ApplyMaterial(*shader->program, material, textures_);
+        if (softDot) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, dynamic_.SoftDotTexture());
+        }
+        if (dynamic_.Flush()) ++stats_.drawCalls;
+    }
 }
 
 void GlRenderer::DrawCamera(Camera& camera) {
-    if (!meshShader_.IsValid()) return;
-    ++current_.cameras;
+    if (!ready_) return;
+    ++stats_.cameras;
+    std::vector<DrawItem> opaque;
+    std::vector<DrawItem> blended;
+    std::vector<const Renderer*> dynamic;
+    Collect(camera, opaque, blended, dynamic);
+    lighting_ = FindLighting(camera);
+    RenderShadows(camera, lighting_, opaque);
+
     BindTarget(camera);
     const Rect r = camera.pixelRect();
     glViewport(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.width), static_cast<GLsizei>(r.height));
     Clear(camera);
-
-    std::vector<DrawItem> opaque;
-    std::vector<DrawItem> transparent;
-    dynamicRenderers_.clear();
-    CollectDrawItems(camera, opaque, transparent);
-    const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
-
-    meshShader_.Use();
-    meshShader_.Set("uTexture", 0);
-    meshShader_.Set("uTexTransform", Vector4{1.0f, 1.0f, 0.0f, 0.0f});
-    SetLighting(camera);
+    viewProjection_ = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    program_ = nullptr;
+    shadowMap_.Bind(GlShader::kShadowUnit);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE); // content winding is not promised; lighting handles back faces
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (const DrawItem& item : opaque) Draw(item, viewProjection);
+    for (const DrawItem& item : opaque) Draw(item);
 
-    std::stable_sort(transparent.begin(), transparent.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const DrawItem& item : transparent) Draw(item, viewProjection);
-    DrawDynamic(camera, dynamicRenderers_, viewProjection);
+    for (const DrawItem& item : blended) {
+        SetBlend(*item.shader);
+        Draw(item);
+    }
+    DrawDynamic(camera, dynamic);
+    program_ = nullptr;
+    stats_.drawCalls += ui_.DrawWorldCanvases(camera, textures_);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
@@ -256,133 +342,36 @@ void GlRenderer::DrawCamera(Camera& camera) {
     if (camera.targetTexture.Get() != nullptr) glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
 }
 
-GLuint GlRenderer::SoftDotTexture() {
-    if (softDot_ != 0) return softDot_;
-    constexpr int kSize = 32;
-    std::vector<std::uint8_t> pixels(kSize * kSize * 4);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
-            const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
-            const float fall = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy * dy));
-            std::uint8_t* p = &pixels[static_cast<std::size_t>((y * kSize + x) * 4)];
-            p[0] = p[1] = p[2] = 255;
-            p[3] = static_cast<std::uint8_t>(255.0f * fall * fall);
-        }
-    }
-    glGenTextures(1, &softDot_);
-    glBindTexture(GL_TEXTURE_2D, softDot_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    return softDot_;
-}
+// Blits
 
-void GlRenderer::DrawDynamic(const Camera& camera, const std::vector<const Renderer*>& renderers,
-                             const Matrix4x4& viewProjection) {
-    if (renderers.empty()) return;
-    if (dynamicVao_ == 0) {
-        glGenVertexArrays(1, &dynamicVao_);
-        glGenBuffers(1, &dynamicVbo_);
-        glBindVertexArray(dynamicVao_);
-        glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
-        const auto stride = static_cast<GLsizei>(sizeof(DynamicVertex));
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DynamicVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DynamicVertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DynamicVertex, uv)));
-        glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(DynamicVertex, color)));
+void GlRenderer::Blit(const Texture* source, RenderTexture* destination, const Material* material) {
+    if (!ready_) return;
+    if (destination != nullptr && source == destination) {
+        Debug::LogError("GlRenderer: a blit cannot read and write '" + destination->name() + "' at once; nothing is drawn");
+        return;
     }
-    meshShader_.Set("uModel", Matrix4x4::identity);
-    meshShader_.Set("uNormalMatrix", Matrix4x4::identity);
-    meshShader_.Set("uViewProjection", viewProjection);
-    meshShader_.Set("uLit", 0);
-    for (const Renderer* renderer : renderers) {
-        const Material* material = renderer->sharedMaterial();
-        if (const auto* line = dynamic_cast<const LineRenderer*>(renderer)) {
-            std::vector<Vector3> points;
-            for (int i = 0; i < line->positionCount(); ++i) points.push_back(line->GetWorldPosition(i));
-            if (line->loop && points.size() > 2) points.push_back(points.front());
-            AppendStrip(camera, points, *renderer);
-            FlushDynamic(material, false);
-        } else if (const auto* trail = dynamic_cast<const TrailRenderer*>(renderer)) {
-            AppendStrip(camera, trail->GetPositions(), *renderer);
-            FlushDynamic(material, false);
-        } else if (dynamic_cast<const ParticleSystemRenderer*>(renderer) != nullptr) {
-            AppendParticles(camera, *renderer);
-            FlushDynamic(material, material == nullptr || material->mainTexture() == nullptr);
-        }
+    const GlShaderLibrary::Shader* shader = material != nullptr ? shaders_.Resolve(material->shader()) : shaders_.Find(kBlitCopy);
+    GlTarget* target = destination != nullptr ? targets_.For(*destination, textures_) : nullptr;
+    if (shader == nullptr || (destination != nullptr && target == nullptr)) return;
+    if (target != nullptr) {
+        target->Bind();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
+        glViewport(0, 0, screenWidth_, screenHeight_);
     }
-}
-
-void GlRenderer::AppendStrip(const Camera& camera, const std::vector<Vector3>& points, const Renderer& renderer) {
-    const auto* strip = dynamic_cast<const StripRenderer*>(&renderer);
-    if (strip == nullptr || points.size() < 2) return;
-    const Vector3 eye = camera.transform()->position();
-    const std::size_t n = points.size();
-    auto edge = [&](std::size_t i, float& halfWidth, Vector3& side, Color& color) {
-        const float t = static_cast<float>(i) / static_cast<float>(n - 1);
-        halfWidth = strip->widthCurve.Evaluate(t) * strip->widthMultiplier * 0.5f;
-        const Vector3 tangent = (points[std::min(i + 1, n - 1)] - points[i > 0 ? i - 1 : 0]).normalized();
-        side = Vector3::Cross(tangent, (eye - points[i]).normalized()).normalized();
-        color = Color::Lerp(strip->startColor, strip->endColor, t);
-    };
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        float w0 = 0, w1 = 0;
-        Vector3 s0, s1;
-        Color c0, c1;
-        edge(i, w0, s0, c0);
-        edge(i + 1, w1, s1, c1);
-        const Vector3 quad[4] = {points[i] - s0 * w0, points[i] + s0 * w0, points[i + 1] + s1 * w1, points[i + 1] - s1 * w1};
-        const Color colors[4] = {c0, c0, c1, c1};
-        const float v0 = static_cast<float>(i) / static_cast<float>(n - 1);
-        const float v1 = static_cast<float>(i + 1) / static_cast<float>(n - 1);
-        const float uvs[4][2] = {{v0, 0}, {v0, 1}, {v1, 1}, {v1, 0}};
-        for (const int k : {0, 1, 2, 0, 2, 3}) PushDynamic(quad[k], uvs[k][0], uvs[k][1], colors[k]);
-    }
-}
-
-void GlRenderer::AppendParticles(const Camera& camera, const Renderer& renderer) {
-    const ParticleSystem* system = renderer.GetComponent<ParticleSystem>();
-    if (system == nullptr || system->particles().empty()) return;
-    const Matrix4x4 toWorld = system->simulationToWorldMatrix();
-    const Vector3 right = camera.transform()->right();
-    const Vector3 up = camera.transform()->up();
-    for (const Particle& p : system->particles()) {
-        const Vector3 centre = toWorld.MultiplyPoint3x4(p.position);
-        const float half = p.startSize * 0.5f;
-        // Fade out over the last third of a particle's life.
-        const float life = p.startLifetime > 0.0f ? p.remainingLifetime / p.startLifetime : 1.0f;
-        const float alpha = p.startColor.a * std::min(1.0f, life * 3.0f);
-        const Vector3 corners[4] = {centre - right * half - up * half, centre + right * half - up * half,
-                                    centre + right * half + up * half, centre - right * half + up * half};
-        const float uvs[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        const Color color(p.startColor.r, p.startColor.g, p.startColor.b, alpha);
-        for (const int k : {0, 1, 2, 0, 2, 3}) PushDynamic(corners[k], uvs[k][0], uvs[k][1], color);
-    }
-}
-
-void GlRenderer::PushDynamic(Vector3 position, float u, float v, Color color) {
-    dynamic_.push_back(DynamicVertex{{position.x, position.y, position.z}, {0.0f, 0.0f, 1.0f}, {u, v},
-                                     {color.r, color.g, color.b, color.a}});
-}
-
-void GlRenderer::FlushDynamic(const Material* material, bool softDot) {
-    if (dynamic_.empty()) return;
-    meshShader_.Set("uColor", material != nullptr ? MaterialColor(*material) : Color::white);
-    meshShader_.Set("uEmission", Color::black);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, softDot ? SoftDotTexture() : textures_.Get(material != nullptr ? material->mainTexture() : nullptr));
-    glBindVertexArray(dynamicVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dynamic_.size() * sizeof(DynamicVertex)), dynamic_.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(dynamic_.size()));
-    ++current_.drawCalls;
-    dynamic_.clear();
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    shader->program->Use();
+    program_ = nullptr;
+    shaders_.ApplyMaterial(*shader->program, material, textures_, source);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
 }
 
 } // namespace engine::gl

@@ -5,19 +5,24 @@
 namespace engine::gl {
 namespace {
 
-GLuint Compile(const std::string& name, GLenum type, const char* source) {
+constexpr const char* kShadowSampler = "uShadowMap";
+
+GLuint Compile(const std::string& name, GLenum type, const std::string& source) {
     const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok == GL_TRUE) return shader;
     char log[2048] = {};
     glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    Debug::LogError("GlShader: " + name + (type == GL_VERTEX_SHADER ? " vertex" : " fragment") + " shader: " + log);
+    Debug::LogError("GlShader: " + name + " does not compile: " + log);
     glDeleteShader(shader);
     return 0;
 }
+
+bool IsSampler(GLenum type) { return type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW; }
 
 } // namespace
 
@@ -25,9 +30,10 @@ GlShader::~GlShader() {
     if (program_ != 0) glDeleteProgram(program_);
 }
 
-bool GlShader::Build(const std::string& name, const char* vertexSource, const char* fragmentSource) {
-    const GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource);
-    const GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+bool GlShader::Build(const std::string& vertexName, const std::string& vertexSource, const std::string& fragmentName,
+                     const std::string& fragmentSource) {
+    const GLuint vs = Compile(vertexName, GL_VERTEX_SHADER, vertexSource);
+    const GLuint fs = Compile(fragmentName, GL_FRAGMENT_SHADER, fragmentSource);
     if (vs == 0 || fs == 0) {
         if (vs != 0) glDeleteShader(vs);
         if (fs != 0) glDeleteShader(fs);
@@ -44,13 +50,35 @@ bool GlShader::Build(const std::string& name, const char* vertexSource, const ch
     if (ok != GL_TRUE) {
         char log[2048] = {};
         glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        Debug::LogError("GlShader: " + name + " does not link: " + log);
+        Debug::LogError("GlShader: " + vertexName + " and " + fragmentName + " do not link: " + log);
         glDeleteProgram(program);
         return false;
     }
     if (program_ != 0) glDeleteProgram(program_);
     program_ = program;
+    ReadUniforms();
     return true;
+}
+
+void GlShader::ReadUniforms() {
+    uniforms_.clear();
+    GLint count = 0;
+    glGetProgramiv(program_, GL_ACTIVE_UNIFORMS, &count);
+    glUseProgram(program_);
+    int nextUnit = 0;
+    for (GLint i = 0; i < count; ++i) {
+        char name[128] = {};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program_, static_cast<GLuint>(i), sizeof name, nullptr, &size, &type, name);
+        Uniform uniform{name, type, glGetUniformLocation(program_, name), -1};
+        if (IsSampler(type)) {
+            uniform.unit = uniform.name == kShadowSampler ? kShadowUnit : nextUnit++;
+            glUniform1i(uniform.location, uniform.unit);
+        }
+        uniforms_.push_back(std::move(uniform));
+    }
+    glUseProgram(0);
 }
 
 void GlShader::Use() const { glUseProgram(program_); }

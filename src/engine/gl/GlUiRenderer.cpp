@@ -1,6 +1,10 @@
 #include "engine/gl/GlUiRenderer.h"
 
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
+#include "engine/gl/GlShaderLibrary.h"
 #include "engine/gl/GlTextureCache.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -11,31 +15,7 @@
 namespace engine::gl {
 namespace {
 
-const char* kUiVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uViewProjection;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-)";
-
-const char* kUiFragment = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-uniform int uCoverage; // 1: the texture is a glyph atlas page, its red channel is coverage
-out vec4 fragColor;
-void main() {
-    vec4 t = texture(uTexture, vUv);
-    fragColor = uCoverage == 1 ? vec4(vColor.rgb, vColor.a * t.r) : t * vColor;
-}
-)";
+constexpr const char* kUiShader = "Hidden/UI";
 
 struct Vertex {
     float position[3];
@@ -51,8 +31,14 @@ GlUiRenderer::~GlUiRenderer() {
     if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
 }
 
-bool GlUiRenderer::Init() {
-    if (!shader_.Build("ui", kUiVertex, kUiFragment)) return false;
+bool GlUiRenderer::Init(const GlShaderLibrary& shaders) {
+    const GlShaderLibrary::Shader* ui = shaders.Find(kUiShader);
+    if (ui == nullptr) {
+        Debug::LogError(std::string("GlUiRenderer: the shader catalogue has no '") + kUiShader + "'");
+        return false;
+    }
+    shader_ = ui->program;
+    if (vao_ != 0) return true;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -89,7 +75,7 @@ GLuint GlUiRenderer::AtlasTexture(const Font& font, int page) {
 
 void GlUiRenderer::DrawBatch(const UiCanvasBatch& batch, const Matrix4x4& viewProjection, GlTextureCache& textures,
                              int& drawCalls) {
-    shader_.Set("uViewProjection", viewProjection);
+    shader_->Set("uViewProjection", viewProjection);
     std::vector<Vertex> vertices;
     for (const UiDrawable& d : batch.drawables) {
         if (d.vertices.empty()) continue;
@@ -102,7 +88,7 @@ void GlUiRenderer::DrawBatch(const UiCanvasBatch& batch, const Matrix4x4& viewPr
             vertices.push_back(Vertex{{v.position.x, v.position.y, v.position.z}, {v.uv.x, v.uv.y},
                                       {v.color.r, v.color.g, v.color.b, v.color.a}});
         }
-        shader_.Set("uCoverage", font != nullptr ? 1 : 0);
+        shader_->Set("uCoverage", font != nullptr ? 1 : 0);
         glBindTexture(GL_TEXTURE_2D, texture);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                      GL_STREAM_DRAW);
@@ -111,36 +97,67 @@ void GlUiRenderer::DrawBatch(const UiCanvasBatch& batch, const Matrix4x4& viewPr
     }
 }
 
-int GlUiRenderer::DrawCanvases(int screenWidth, int screenHeight, GlTextureCache& textures) {
-    CanvasSystem* canvases = CanvasSystem::Current();
-    if (canvases == nullptr || !shader_.IsValid()) return 0;
-    const std::vector<UiCanvasBatch> batches = canvases->BuildDrawLists();
-    if (batches.empty()) return 0;
-    glViewport(0, 0, screenWidth, screenHeight);
-    glDisable(GL_DEPTH_TEST);
+void GlUiRenderer::Begin() const {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    shader_.Use();
-    shader_.Set("uTexture", 0);
+    shader_->Use();
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+}
+
+void GlUiRenderer::End() const {
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+}
+
+int GlUiRenderer::DrawCanvases(int screenWidth, int screenHeight, GlTextureCache& textures) {
+    CanvasSystem* canvases = CanvasSystem::Current();
+    if (canvases == nullptr || shader_ == nullptr) return 0;
+    const std::vector<Canvas*> roots = canvases->SortingRootsBackToFront();
+    if (roots.empty()) return 0;
+    glViewport(0, 0, screenWidth, screenHeight);
+    glDisable(GL_DEPTH_TEST);
+    Begin();
     const Matrix4x4 screen = Matrix4x4::Ortho(0.0f, static_cast<float>(screenWidth), 0.0f, static_cast<float>(screenHeight), -1.0f, 1.0f);
     int drawCalls = 0;
-    for (const UiCanvasBatch& batch : batches) {
+    for (Canvas* canvas : roots) {
+        if (canvas->rootCanvas()->renderMode == RenderMode::WorldSpace) continue;
+        const UiCanvasBatch batch = canvas->BuildDrawList();
         if (batch.screenOverlay) {
             DrawBatch(batch, screen, textures, drawCalls);
             continue;
         }
-        const Canvas* canvas = batch.canvas.Get();
-        const Camera* camera = canvas != nullptr ? canvas->worldCamera.Get() : nullptr;
+        const Camera* camera = canvas->worldCamera.Get();
         if (camera == nullptr) camera = Camera::main();
         if (camera == nullptr) continue;
         DrawBatch(batch, camera->projectionMatrix() * camera->worldToCameraMatrix(), textures, drawCalls);
     }
-    glBindVertexArray(0);
-    glDisable(GL_BLEND);
+    End();
+    return drawCalls;
+}
+
+int GlUiRenderer::DrawWorldCanvases(const Camera& camera, GlTextureCache& textures) {
+    CanvasSystem* canvases = CanvasSystem::Current();
+    if (canvases == nullptr || shader_ == nullptr) return 0;
+    int drawCalls = 0;
+    bool begun = false;
+    for (Canvas* canvas : canvases->SortingRootsBackToFront()) {
+        if (canvas->rootCanvas()->renderMode != RenderMode::WorldSpace) continue;
+        if (!LayerMask{camera.cullingMask}.Contains(canvas->gameObject()->layer())) continue;
+        if (!begun) {
+            // Tested against what the camera drew, but writing no depth of their own: a bar's
+            // label must not hide the bar.
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LEQUAL);
+            glDepthMask(GL_FALSE);
+            Begin();
+            begun = true;
+        }
+        DrawBatch(canvas->BuildDrawList(), camera.projectionMatrix() * camera.worldToCameraMatrix(), textures, drawCalls);
+    }
+    if (begun) End();
     return drawCalls;
 }
 

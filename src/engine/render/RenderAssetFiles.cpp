@@ -10,6 +10,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PrimitiveMeshBuilder.h"
@@ -50,11 +51,12 @@ struct MeshFile {
 };
 
 struct TextureFile {
+    std::string image; // a PNG in the content folder; its size replaces width and height
     int width = 0;
     int height = 0;
     FilterMode filterMode = FilterMode::Bilinear;
     TextureWrapMode wrapMode = TextureWrapMode::Repeat;
-    ENGINE_FIELDS(TextureFile, width, height, filterMode, wrapMode)
+    ENGINE_FIELDS(TextureFile, image, width, height, filterMode, wrapMode)
 };
 
 struct RenderTextureFile {
@@ -162,8 +164,10 @@ std::unique_ptr<Asset> RenderAssetFiles::LoadMesh(const Json& file, AssetLoadCon
 
 std::unique_ptr<Asset> RenderAssetFiles::LoadTexture2D(const Json& file, AssetLoadContext& context) {
     TextureFile data;
-    if (!AssetTypeRegistry::ReadFields(file, data, context) || !CheckSize(data.width, data.height, context)) return nullptr;
-    auto texture = std::make_unique<Texture2D>(Name(context), data.width, data.height);
+    if (!AssetTypeRegistry::ReadFields(file, data, context)) return nullptr;
+    if (data.image.empty() && !CheckSize(data.width, data.height, context)) return nullptr;
+    std::unique_ptr<Texture2D> texture = data.image.empty() ? std::make_unique<Texture2D>(Name(context), data.width, data.height)
+                                                            : ImageFile::LoadTexture(data.image, Name(context));
     texture->filterMode = data.filterMode;
     texture->wrapMode = data.wrapMode;
     return texture;

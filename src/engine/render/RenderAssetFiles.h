@@ -12,7 +12,8 @@ struct AssetLoadContext;
 //   "Material":      shader, renderQueue, floats, colors, vectors, textures (each {texture,
 //                    offset, scale}), keywords
 //   "Mesh":          vertices, normals, uv, colors, subMeshes (index lists), recalculateNormals
-//   "Texture2D":     width, height, filterMode, wrapMode (no pixels: images are drawn flat)
+//   "Texture2D":     image (a PNG of the content folder, read with its pixels; without one the
+//                    texture keeps only width and height and is drawn flat), filterMode, wrapMode
 //   "RenderTexture": width, height, depth
 //   "Sprite":        texture, rect, pivot, pixelsPerUnit, border
 //   "SpriteAtlas":   sprites (names)

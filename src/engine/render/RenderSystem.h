@@ -10,7 +10,10 @@ namespace engine {
 
 class Camera;
 class Light;
+class Material;
 class ParticleSystem;
+class RenderTexture;
+class Texture;
 class Renderer;
 class TrailRenderer;
 
@@ -39,6 +42,10 @@ public:
     // Drawing hook: the window draws a camera's view here; empty headless.
     void SetCameraRenderer(CameraRenderer renderer) { cameraRenderer_ = std::move(renderer); }
     [[nodiscard]] const CameraRenderer& cameraRenderer() const { return cameraRenderer_; }
+    // Copying hook (Graphics::Blit): the window copies through a material here; empty headless.
+    using Blitter = std::function<void(const Texture* source, RenderTexture* destination, const Material* material)>;
+    void SetBlitter(Blitter blitter) { blitter_ = std::move(blitter); }
+    [[nodiscard]] const Blitter& blitter() const { return blitter_; }
 
     // Enabled components, in the order they were enabled (raw pointers for this call only).
     [[nodiscard]] std::vector<Camera*> cameras() const { return Live(cameras_); }
@@ -85,6 +92,7 @@ private:
     std::vector<Ref<ParticleSystem>> particleSystems_;
     std::vector<Ref<TrailRenderer>> trails_;
     CameraRenderer cameraRenderer_;
+    Blitter blitter_;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GlTestSupport.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -19,59 +21,18 @@
 #include "engine/ui/RectTransform.h"
 
 using namespace engine;
+using namespace gltest;
 
 namespace {
-
-constexpr int kSize = 64;
 
 // One GL context for the whole binary: Mesa's start-up is the slow part.
 class GlContext : public ::testing::Environment {
 public:
-    void SetUp() override { ASSERT_TRUE(context.Create(kSize, kSize)) << "no off-screen GL context"; }
+    void SetUp() override { ASSERT_TRUE(context.Create(gltest::kSize, gltest::kSize)) << "no off-screen GL context"; }
     gl::OffscreenContext context;
 };
 
 [[maybe_unused]] const auto* const environment = ::testing::AddGlobalTestEnvironment(new GlContext);
-
-struct Pixel {
-    int r, g, b;
-};
-
-struct Frame {
-    std::vector<std::uint8_t> rgb; // top row first
-    int drawCalls = 0;
-};
-
-// Draws one frame of the world's cameras and canvases into a fresh off-screen target.
-Frame RenderOneFrame(World& world) {
-    gl::GlTarget target;
-    gl::GlRenderer gl;
-    if (!target.Create(kSize, kSize) || !gl.Init()) {
-        ADD_FAILURE() << "no off-screen target or shaders";
-        return {};
-    }
-    gl.Install(*RenderSystem::Current());
-    gl.BeginFrame(kSize, kSize, target.framebuffer());
-    world.Step(1.0f / 60.0f);
-    gl.EndFrame();
-    RenderSystem::Current()->SetCameraRenderer({});
-    return Frame{target.ReadRgb(), gl.lastFrame().drawCalls};
-}
-
-Camera* MakeCamera(Color background) {
-    GameObject* cameraObject = GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    auto* camera = cameraObject->AddComponent<Camera>();
-    camera->clearFlags = CameraClearFlags::SolidColor;
-    camera->backgroundColor = background;
-    cameraObject->transform()->SetPosition({0, 0, -5});
-    return camera;
-}
-
-Pixel At(const std::vector<std::uint8_t>& rgb, int x, int y) {
-    const std::size_t i = (static_cast<std::size_t>(y) * kSize + static_cast<std::size_t>(x)) * 3;
-    return {rgb[i], rgb[i + 1], rgb[i + 2]};
-}
 
 } // namespace
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -21,7 +23,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/render/ShaderCatalogue.h"
 #include "engine/render/Texture2D.h"
+#include "engine/data/ContentValidator.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#include <stb_image_write.h>
 
 using namespace engine;
 
@@ -51,10 +59,16 @@ protected:
         std::filesystem::remove_all(root_, ec);
     }
 
-    void PutAsset(const std::string& path, const std::string& json) const {
-        const std::filesystem::path file = root_ / ("resources/" + path + ".json");
+    void PutAsset(const std::string& path, const std::string& json) const { PutFile("resources/" + path + ".json", json); }
+
+    void PutFile(const std::string& name, const std::string& bytes) const {
+        const std::filesystem::path file = root_ / name;
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << json;
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+
+    [[nodiscard]] bool Logged(const std::string& part) const {
+        return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(part) != std::string::npos; });
     }
 
     World world;
@@ -146,3 +160,122 @@ TEST_F(RenderContentFiles, BrokenFilesAreRefusedNamingTheField) {
         EXPECT_NE(errors.front().find(c.mentions), std::string::npos) << errors.front();
     }
 }
+
+namespace {
+
+// A 2 x 2 PNG: red, green on the top row; blue, white below.
+std::string CornersPng() {
+    const unsigned char rgba[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    std::string png;
+    stbi_write_png_to_func([](void* out, void* data, int size) { static_cast<std::string*>(out)->append(static_cast<const char*>(data), static_cast<std::size_t>(size)); },
+                           &png, 2, 2, 4, rgba, 8);
+    return png;
+}
+
+bool IsMagenta(const Texture2D& texture) {
+    return texture.width() == 8 && texture.height() == 8 && texture.GetPixel(3, 3) == Color(1.0f, 0.0f, 1.0f, 1.0f);
+}
+
+} // namespace
+
+TEST_F(RenderContentFiles, PngImagesLoadWithTheirPixelsByPathOrFromATextureFile) {
+    PutFile("resources/Flags/Corners.png", CornersPng());
+    PutFile("art/corners.png", CornersPng());
+    PutAsset("Atlases/Corners", R"({"type": "Texture2D", "fields": {"image": "art/corners.png", "filterMode": 0}})");
+    for (const char* path : {"Flags/Corners", "Atlases/Corners"}) {
+        const auto* texture = Resources::Load<Texture2D>(path);
+        ASSERT_NE(texture, nullptr) << path;
+        ASSERT_TRUE(texture->hasPixels());
+        EXPECT_EQ(texture->width(), 2);
+        // Textures keep rows from the bottom: the PNG's top-left red is at (0, 1).
+        EXPECT_TRUE(texture->GetPixel(0, 1) == Color(1.0f, 0.0f, 0.0f, 1.0f)) << path;
+        EXPECT_TRUE(texture->GetPixel(1, 1) == Color(0.0f, 1.0f, 0.0f, 1.0f)) << path;
+        EXPECT_TRUE(texture->GetPixel(0, 0) == Color(0.0f, 0.0f, 1.0f, 1.0f)) << path;
+    }
+    EXPECT_EQ(Resources::Load<Texture2D>("Atlases/Corners")->filterMode, FilterMode::Point);
+    EXPECT_TRUE(ContentValidator::CheckFile("resources/Flags/Corners.png").value().ok);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(RenderContentFiles, AMissingOrBrokenImageShowsMagentaWithAnErrorNamingTheFile) {
+    struct Case {
+        const char* file;
+        std::optional<std::string> bytes; // none: the file is missing
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"art/garbage.png", "this is no image", "art/garbage.png: not a readable PNG"},
+        {"art/empty.png", "", "art/empty.png: not a readable PNG (empty file)"},
+        {"art/truncated.png", CornersPng().substr(0, 40), "art/truncated.png: not a readable PNG"},
+        {"art/none.png", std::nullopt, "art/none.png: no such file"},
+    };
+    for (const Case& c : cases) {
+        if (c.bytes) PutFile(c.file, *c.bytes);
+        const std::string path = std::string("Broken/") + std::filesystem::path(c.file).stem().string();
+        PutAsset(path, std::string(R"({"type": "Texture2D", "fields": {"image": ")") + c.file + R"("}})");
+        const auto* texture = Resources::Load<Texture2D>(path);
+        ASSERT_NE(texture, nullptr) << c.file;
+        EXPECT_TRUE(IsMagenta(*texture)) << c.file;
+        EXPECT_TRUE(Logged(c.fault)) << c.file << ": " << (errors.empty() ? "" : errors.back());
+        if (c.bytes) {
+            EXPECT_FALSE(ContentValidator::CheckFile(c.file).value().ok) << "the content check reports " << c.file;
+        }
+    }
+}
+
+TEST_F(RenderContentFiles, MaterialsPickTheirShaderByNameFromTheShippedCatalogue) {
+    ContentFolder::SetRoot(std::filesystem::path(TANK_SOURCE_DIR) / "content");
+    ShaderCatalogue catalogue;
+    const ContentLoadResult loaded = catalogue.Load();
+    ASSERT_TRUE(loaded.ok) << loaded.error.ToString();
+    struct Case {
+        const char* material;
+        const char* shader;
+        ShaderBlend blend;
+        bool lit;
+    };
+    const Case cases[] = {
+        {"Standard", "Standard", ShaderBlend::Opaque, true},
+        {"Mobile/Diffuse", "Standard", ShaderBlend::Opaque, true}, // unknown: the fallback
+        {"Unlit/Texture", "Unlit/Color", ShaderBlend::Opaque, false},
+        {"Unlit/Transparent", "Unlit/Transparent", ShaderBlend::Alpha, false},
+        {"Legacy Shaders/Transparent/Diffuse", "Transparent/Diffuse", ShaderBlend::Alpha, true},
+        {"Legacy Shaders/Particles/Additive", "Particles/Additive", ShaderBlend::Additive, false},
+        {"Mobile/Particles/Alpha Blended", "Particles/Alpha Blended", ShaderBlend::Alpha, false},
+    };
+    for (const Case& c : cases) {
+        const ShaderEntry* entry = catalogue.Resolve(c.material);
+        ASSERT_NE(entry, nullptr) << c.material;
+        EXPECT_EQ(entry->name, c.shader) << c.material;
+        EXPECT_EQ(entry->blendMode(), c.blend) << c.material;
+        EXPECT_EQ(entry->lit, c.lit) << c.material;
+    }
+}
+
+TEST_F(RenderContentFiles, AShaderCatalogueFaultNamesTheFileAndField) {
+    const std::string good = "#version 330 core\nvoid main() {}\n";
+    PutFile("shaders/a.vert", good);
+    PutFile("shaders/old.frag", "#version 120\nvoid main() {}\n");
+    struct Case {
+        const char* catalogue;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {R"({"shaders": [{"name": "S", "vertex": "a.vert", "fragment": "gone.frag"}], "fallback": "S"})",
+         "shaders/gone.frag: no such file"},
+        {R"({"shaders": [{"name": "S", "vertex": "a.vert", "fragment": "old.frag"}], "fallback": "S"})",
+         "shaders/old.frag: a shader starts with \"#version 330 core\""},
+        {R"({"shaders": [{"name": "S", "vertex": "a.vert", "fragment": "a.vert", "blend": "glow"}], "fallback": "S"})",
+         "shaders/Shaders.json: field 'shaders[0].blend'"},
+        {R"({"shaders": [{"name": "S", "vertex": "a.vert", "fragment": "a.vert"}], "fallback": "Standard"})",
+         "no shader is named 'Standard'"},
+    };
+    for (const Case& c : cases) {
+        PutFile("shaders/Shaders.json", c.catalogue);
+        const ContentLoadResult loaded = ShaderCatalogue().Load();
+        EXPECT_FALSE(loaded.ok) << c.catalogue;
+        EXPECT_NE(loaded.error.ToString().find(c.fault), std::string::npos) << loaded.error.ToString();
+        EXPECT_FALSE(ContentValidator::CheckFile("shaders/Shaders.json").value().ok) << "the content check reads it too";
+    }
+}
+

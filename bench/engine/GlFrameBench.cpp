@@ -32,7 +32,7 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
 // A frame of 500 lit meshes under a full UI canvas (panels, buttons and texts), drawn off-screen
-// on software GL at the window's default size.
+// on software GL at the window's default size; with argument 1 the sun casts soft shadows.
 void BM_GlFrame500MeshesAndCanvas(benchmark::State& state) {
     engine::gl::OffscreenContext context;
     if (!context.Create(kWidth, kHeight)) {
@@ -51,7 +51,9 @@ void BM_GlFrame500MeshesAndCanvas(benchmark::State& state) {
         cameraObject->AddComponent<engine::Camera>();
         cameraObject->transform()->SetPosition({0, 25, -40});
         cameraObject->transform()->LookAt({0, 0, 0});
-        engine::GameObject::Create("Sun")->AddComponent<engine::Light>()->transform()->SetEulerAngles({50, 30, 0});
+        auto* sun = engine::GameObject::Create("Sun")->AddComponent<engine::Light>();
+        sun->transform()->SetEulerAngles({50, 30, 0});
+        sun->shadows = state.range(0) != 0 ? engine::LightShadows::Soft : engine::LightShadows::None;
         engine::Mesh* cube = engine::Mesh::SharedPrimitive(engine::PrimitiveType::Cube);
         auto shared = std::make_unique<engine::Material>("Standard");
         shared->SetColor(engine::Color(0.4f, 0.6f, 0.3f, 1.0f));
@@ -92,6 +94,6 @@ void BM_GlFrame500MeshesAndCanvas(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_GlFrame500MeshesAndCanvas)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GlFrame500MeshesAndCanvas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

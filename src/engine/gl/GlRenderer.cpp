@@ -142,17 +142,31 @@ GlRenderer::Lighting GlRenderer::FindLighting(const Camera& camera) const {
     return lighting;
 }
 
-void GlRenderer::RenderShadows(const Camera& camera, const Lighting& lighting, const std::vector<DrawItem>& opaque) {
+void GlRenderer::RenderShadows(const Camera& camera, const Lighting& lighting) {
     shadowMode_ = ShadowModeOf(lighting.light);
     shadowStrength_ = lighting.light != nullptr ? Mathf::Clamp01(lighting.light->shadowStrength) : 0.0f;
-    if (shadowMode_ == 0) return;
+    const RenderSystem* rs = RenderSystem::Find();
+    if (shadowMode_ == 0 || rs == nullptr) return;
+    shadowMap_.Fit(camera, -lighting.towardLight);
+    // Casters off the camera's view still throw shadows into it.
     std::vector<GlShadowMap::Caster> casters;
-    for (const DrawItem& item : opaque) {
-        if (item.renderer->shadowCastingMode == ShadowCastingMode::Off) continue;
-        const GlMeshCache::SubMesh& sub = item.mesh->subMeshes[static_cast<std::size_t>(item.subMesh)];
-        casters.push_back(GlShadowMap::Caster{item.mesh->vao, sub.first, sub.count, item.model});
+    for (Renderer* renderer : rs->renderers()) {
+        if (!renderer->isActiveAndEnabled() || renderer->shadowCastingMode == ShadowCastingMode::Off) continue;
+        if (!LayerMask{camera.cullingMask}.Contains(renderer->gameObject()->layer())) continue;
+        if (!shadowMap_.Covers(renderer->bounds())) continue;
+        Matrix4x4 model;
+        const Mesh* mesh = MeshOf(*renderer, model);
+        const GlMeshCache::Entry* entry = mesh != nullptr ? meshes_.Get(*mesh, frame_) : nullptr;
+        if (entry == nullptr) continue;
+        for (std::size_t s = 0; s < entry->subMeshes.size(); ++s) {
+            const Material* shown = nullptr;
+            const GlShaderLibrary::Shader* shader = SlotShader(*renderer, s, shown);
+            // See-through surfaces let the light by.
+            if (shader == nullptr || shader->entry->blendMode() != ShaderBlend::Opaque || shown->renderQueue >= Material::kTransparentQueue) continue;
+            casters.push_back(GlShadowMap::Caster{entry->vao, entry->subMeshes[s].first, entry->subMeshes[s].count, model});
+        }
     }
-    if (!shadowMap_.Render(camera, -lighting.towardLight, casters, *shaders_.Find(kShadowCaster)->program)) shadowMode_ = 0;
+    if (!shadowMap_.Render(casters, *shaders_.Find(kShadowCaster)->program)) shadowMode_ = 0;
     stats_.drawCalls += static_cast<int>(casters.size());
     program_ = nullptr;
 }
@@ -164,15 +178,34 @@ const GlShaderLibrary::Shader* GlRenderer::ShaderFor(const Material* material, c
     return fallback != nullptr ? shaders_.Find(fallback) : shaders_.Resolve(plainMaterial_->shader());
 }
 
-const Mesh* GlRenderer::BakedMesh(const Renderer& renderer) {
-    const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
-    if (skinned == nullptr) return nullptr;
-    Baked& baked = baked_[renderer.GetInstanceID()];
-    if (!baked.mesh) {
-        baked.mesh = std::make_unique<Mesh>();
-        baked.renderer = renderer.handle();
+const Mesh* GlRenderer::MeshOf(const Renderer& renderer, Matrix4x4& model) {
+    if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) {
+        Baked& baked = baked_[renderer.GetInstanceID()];
+        if (!baked.mesh) {
+            baked.mesh = std::make_unique<Mesh>();
+            baked.renderer = renderer.handle();
+        }
+        if (baked.frame != frame_) {
+            if (!skinned->BakeMesh(*baked.mesh)) baked.mesh->Clear();
+            baked.frame = frame_;
+        }
+        // The pose is baked at the renderer's drawn size, relative to its position and rotation.
+        const Transform* t = renderer.transform();
+        model = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one);
+        return baked.mesh->vertexCount() > 0 ? baked.mesh.get() : nullptr;
     }
-    return skinned->BakeMesh(*baked.mesh) ? baked.mesh.get() : nullptr;
+    if (dynamic_cast<const MeshRenderer*>(&renderer) == nullptr) return nullptr;
+    const MeshFilter* filter = renderer.GetComponent<MeshFilter>();
+    model = renderer.transform()->localToWorldMatrix();
+    return filter != nullptr ? filter->sharedMesh.Get() : nullptr;
+}
+
+const GlShaderLibrary::Shader* GlRenderer::SlotShader(const Renderer& renderer, std::size_t subMesh, const Material*& shown) const {
+    // Sub-meshes past the last slot keep showing the last material.
+    const auto& slots = renderer.sharedMaterials;
+    const Material* m = slots.empty() ? nullptr : slots[std::min(subMesh, slots.size() - 1)].Get();
+    shown = m != nullptr ? m : plainMaterial_.get();
+    return ShaderFor(shown, nullptr);
 }
 
 void GlRenderer::AddMeshItems(const Renderer& renderer, const Mesh& mesh, const Matrix4x4& model, float distance,
@@ -180,12 +213,9 @@ void GlRenderer::AddMeshItems(const Renderer& renderer, const Mesh& mesh, const 
     const GlMeshCache::Entry* entry = meshes_.Get(mesh, frame_);
     if (entry == nullptr) return;
     ++stats_.objects;
-    const auto& slots = renderer.sharedMaterials;
     for (std::size_t s = 0; s < entry->subMeshes.size(); ++s) {
-        // Sub-meshes past the last slot keep showing the last material.
-        const Material* m = slots.empty() ? nullptr : slots[std::min(s, slots.size() - 1)].Get();
-        const Material* shown = m != nullptr ? m : plainMaterial_.get();
-        const GlShaderLibrary::Shader* shader = ShaderFor(shown, nullptr);
+        const Material* shown = nullptr;
+        const GlShaderLibrary::Shader* shader = SlotShader(renderer, s, shown);
         if (shader == nullptr) continue;
         const bool isBlended = shader->entry->blendMode() != ShaderBlend::Opaque || shown->renderQueue >= Material::kTransparentQueue;
         DrawItem item{&renderer, entry, static_cast<int>(s), shown, shader, model, distance, isBlended};
@@ -205,18 +235,14 @@ void GlRenderer::Collect(const Camera& camera, std::vector<DrawItem>& opaque, st
             }
             continue;
         }
-        if (const Mesh* baked = BakedMesh(*renderer)) {
-            const Transform* t = renderer->transform();
-            AddMeshItems(*renderer, *baked, Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one), distance, opaque, blended);
+        const bool drawsMesh = dynamic_cast<const MeshRenderer*>(renderer) != nullptr ||
+                               dynamic_cast<const SkinnedMeshRenderer*>(renderer) != nullptr;
+        if (!drawsMesh) {
+            dynamic.push_back(renderer);
             continue;
         }
-        if (dynamic_cast<const MeshRenderer*>(renderer) == nullptr) {
-            if (dynamic_cast<const SkinnedMeshRenderer*>(renderer) == nullptr) dynamic.push_back(renderer);
-            continue;
-        }
-        const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
-        const Mesh* mesh = filter != nullptr ? filter->sharedMesh.Get() : nullptr;
-        if (mesh != nullptr) AddMeshItems(*renderer, *mesh, renderer->transform()->localToWorldMatrix(), distance, opaque, blended);
+        Matrix4x4 model;
+        if (const Mesh* mesh = MeshOf(*renderer, model)) AddMeshItems(*renderer, *mesh, model, distance, opaque, blended);
     }
     std::stable_sort(blended.begin(), blended.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
@@ -310,7 +336,7 @@ void GlRenderer::DrawCamera(Camera& camera) {
     std::vector<const Renderer*> dynamic;
     Collect(camera, opaque, blended, dynamic);
     lighting_ = FindLighting(camera);
-    RenderShadows(camera, lighting_, opaque);
+    RenderShadows(camera, lighting_);
 
     BindTarget(camera);
     const Rect r = camera.pixelRect();

@@ -92,8 +92,11 @@ private:
                  std::vector<const Renderer*>& dynamic);
     void AddMeshItems(const Renderer& renderer, const Mesh& mesh, const Matrix4x4& model, float distance,
                       std::vector<DrawItem>& opaque, std::vector<DrawItem>& blended);
-    [[nodiscard]] const Mesh* BakedMesh(const Renderer& renderer);
-    void RenderShadows(const Camera& camera, const Lighting& lighting, const std::vector<DrawItem>& opaque);
+    // The mesh a renderer draws and where (a skinned one's pose baked for this frame); null for
+    // renderers that draw no mesh.
+    [[nodiscard]] const Mesh* MeshOf(const Renderer& renderer, Matrix4x4& model);
+    [[nodiscard]] const GlShaderLibrary::Shader* SlotShader(const Renderer& renderer, std::size_t subMesh, const Material*& shown) const;
+    void RenderShadows(const Camera& camera, const Lighting& lighting);
     void Use(const GlShader& program, bool lit);
     void SetBlend(const GlShaderLibrary::Shader& shader) const;
     void Draw(const DrawItem& item);
@@ -111,6 +114,7 @@ private:
     struct Baked {
         std::unique_ptr<Mesh> mesh;
         ObjectHandle renderer;
+        int frame = -1; // the frame it was baked for
     };
     std::unordered_map<std::uint64_t, Baked> baked_; // skinned renderers' poses, by renderer id
     GLuint emptyVao_ = 0;                            // blits make their triangle in the shader

@@ -62,7 +62,7 @@ bool GlShadowMap::Create() {
     return false;
 }
 
-void GlShadowMap::FitLight(const Camera& camera, Vector3 lightForward) {
+void GlShadowMap::Fit(const Camera& camera, Vector3 lightForward) {
     // A sphere around the part of the view that gets shadows keeps the map's size the same as
     // the camera turns, and snapping its centre to whole texels keeps the edges from crawling.
     const float nearPlane = camera.nearClipPlane;
@@ -92,9 +92,22 @@ void GlShadowMap::FitLight(const Camera& camera, Vector3 lightForward) {
     texelMetres_ = texel;
 }
 
-bool GlShadowMap::Render(const Camera& camera, Vector3 lightForward, const std::vector<Caster>& casters, const GlShader& program) {
+bool GlShadowMap::Covers(const Bounds& box) const {
+    Vector3 low(1e30f, 1e30f, 1e30f);
+    Vector3 high(-1e30f, -1e30f, -1e30f);
+    const Vector3 min = box.min();
+    const Vector3 max = box.max();
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 corner((i & 1) != 0 ? max.x : min.x, (i & 2) != 0 ? max.y : min.y, (i & 4) != 0 ? max.z : min.z);
+        const Vector3 clip = lightViewProjection_.MultiplyPoint(corner);
+        low = Vector3::Min(low, clip);
+        high = Vector3::Max(high, clip);
+    }
+    return high.x >= -1.0f && low.x <= 1.0f && high.y >= -1.0f && low.y <= 1.0f && high.z >= -1.0f && low.z <= 1.0f;
+}
+
+bool GlShadowMap::Render(const std::vector<Caster>& casters, const GlShader& program) {
     if (!Create()) return false;
-    FitLight(camera, lightForward);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, kSize, kSize);
     glDisable(GL_SCISSOR_TEST);

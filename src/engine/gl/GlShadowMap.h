@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
 
@@ -34,9 +35,14 @@ public:
     GlShadowMap& operator=(const GlShadowMap&) = delete;
     ~GlShadowMap();
 
-    // Draws the casters' depth along `lightForward` (the light's direction of travel); false
-    // (logged once) when GL gives no depth target. Leaves the framebuffer unbound.
-    bool Render(const Camera& camera, Vector3 lightForward, const std::vector<Caster>& casters, const GlShader& program);
+    // Fits the light's view (along `lightForward`, the light's direction of travel) to what
+    // `camera` sees.
+    void Fit(const Camera& camera, Vector3 lightForward);
+    // Whether a box lies in the fitted view, so what is inside may throw a shadow into it.
+    [[nodiscard]] bool Covers(const Bounds& box) const;
+    // Draws the casters' depth in the fitted view; false (logged once) when GL gives no depth
+    // target. Leaves the framebuffer unbound.
+    bool Render(const std::vector<Caster>& casters, const GlShader& program);
     // The map, or a texture that shadows nothing until one was drawn, on `unit`.
     void Bind(int unit);
     [[nodiscard]] const Matrix4x4& lightViewProjection() const { return lightViewProjection_; }
@@ -46,7 +52,6 @@ public:
 private:
     bool Create();
     [[nodiscard]] static GLuint MakeDepthTexture(int size);
-    void FitLight(const Camera& camera, Vector3 lightForward);
 
     GLuint framebuffer_ = 0;
     GLuint depth_ = 0;

@@ -98,18 +98,21 @@ TEST(SceneDrawing, AWorldCanvasBehindAWallIsHidden) {
 }
 
 TEST(SceneDrawing, ShadowsOnAndOffDifferWhereACubeShadowsTheGround) {
-    // A cube floats over the ground; the sun, tilted 45 degrees towards +z, throws its shadow
-    // 1.5 units further along z. The camera looks straight down (+z is up on the screen).
+    // A crate floats over the ground; the sun, tilted 45 degrees towards +z, throws its shadow
+    // 1.5 units further along z. The camera looks straight down (+z is up on the screen) on
+    // z -3..3.
     struct Case {
         ShadowQuality quality;
         LightShadows shadows;
+        float crateZ;
         bool shadowed;
     };
     const Case cases[] = {
-        {ShadowQuality::All, LightShadows::Soft, true},
-        {ShadowQuality::HardOnly, LightShadows::Soft, true},
-        {ShadowQuality::Disable, LightShadows::Soft, false}, // the frame-rate watchdog's switch
-        {ShadowQuality::All, LightShadows::None, false},
+        {ShadowQuality::All, LightShadows::Soft, 0.0f, true},
+        {ShadowQuality::HardOnly, LightShadows::Soft, 0.0f, true},
+        {ShadowQuality::Disable, LightShadows::Soft, 0.0f, false}, // the frame-rate watchdog's switch
+        {ShadowQuality::All, LightShadows::None, 0.0f, false},
+        {ShadowQuality::All, LightShadows::Hard, -3.6f, true}, // out of the view, its shadow is not
     };
     for (const Case& c : cases) {
         World world;
@@ -126,14 +129,16 @@ TEST(SceneDrawing, ShadowsOnAndOffDifferWhereACubeShadowsTheGround) {
         auto white = std::make_unique<Material>("Standard");
         white->SetColor(Color::white);
         Cube("Ground", {0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f}, std::move(white));
-        Cube("Crate", {0.0f, 1.5f, 0.0f}, Vector3::one, std::make_unique<Material>("Standard"));
+        Cube("Crate", {0.0f, 1.5f, c.crateZ}, Vector3::one, std::make_unique<Material>("Standard"));
 
         const std::vector<std::uint8_t> rgb = RenderOneFrame(world).rgb;
-        const Pixel underShadow = At(rgb, kSize / 2, 16); // z = 1.5
-        const Pixel open = At(rgb, kSize / 2, 60);        // z = -2.7
+        const float shadowZ = c.crateZ + 1.5f;
+        const int shadowRow = static_cast<int>((0.5f - shadowZ / 6.0f) * kSize);
+        const Pixel underShadow = At(rgb, kSize / 2, shadowRow);
+        const Pixel open = At(rgb, kSize / 2, shadowZ > 0.0f ? 60 : 4); // 2.6 units away from the shadow
         EXPECT_GT(open.r, 200) << static_cast<int>(c.quality) << " ground in the sun";
         if (c.shadowed) {
-            EXPECT_LT(underShadow.r, open.r - 80) << static_cast<int>(c.quality) << " the crate's shadow";
+            EXPECT_LT(underShadow.r, open.r - 80) << static_cast<int>(c.quality) << " z " << c.crateZ << " the crate's shadow";
         } else {
             EXPECT_EQ(underShadow.r, open.r) << static_cast<int>(c.quality) << " no shadow";
         }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/Transform.h"
+#include "engine/gl/GlMeshVertex.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -107,7 +108,7 @@ void GlDynamicGeometry::AppendSprite(const SpriteRenderer& renderer) {
 }
 
 void GlDynamicGeometry::Push(Vector3 position, float u, float v, Color color) {
-    vertices_.push_back(Vertex{{position.x, position.y, position.z}, {0.0f, 0.0f, 1.0f}, {u, v}, {color.r, color.g, color.b, color.a}});
+    vertices_.push_back(GlMeshVertex{{position.x, position.y, position.z}, {0.0f, 0.0f, 1.0f}, {u, v}, {color.r, color.g, color.b, color.a}});
 }
 
 bool GlDynamicGeometry::Flush() {
@@ -117,19 +118,11 @@ bool GlDynamicGeometry::Flush() {
         glGenBuffers(1, &vbo_);
         glBindVertexArray(vao_);
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
-        glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+        GlMeshVertex::DescribeLayout();
     }
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(GlMeshVertex)), vertices_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     vertices_.clear();
     return true;

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/gl/GlMeshVertex.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
@@ -34,15 +35,9 @@ public:
     [[nodiscard]] GLuint SoftDotTexture();
 
 private:
-    struct Vertex {
-        float position[3];
-        float normal[3];
-        float uv[2];
-        float color[4];
-    };
     void Push(Vector3 position, float u, float v, Color color);
 
-    std::vector<Vertex> vertices_;
+    std::vector<GlMeshVertex> vertices_;
     GLuint vao_ = 0;
     GLuint vbo_ = 0;
     GLuint softDot_ = 0;

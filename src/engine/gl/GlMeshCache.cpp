@@ -1,17 +1,12 @@
 #include "engine/gl/GlMeshCache.h"
 
+#include "engine/gl/GlMeshVertex.h"
 #include "engine/render/Mesh.h"
 
 namespace engine::gl {
 namespace {
 
-// Position, normal, uv, colour: the one vertex layout every mesh shader reads.
-struct Vertex {
-    float position[3];
-    float normal[3];
-    float uv[2];
-    float color[4];
-};
+using Vertex = GlMeshVertex;
 
 constexpr int kUnusedFramesBeforeFree = 600;
 
@@ -81,15 +76,7 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& entry) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.ebo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
                  GL_STATIC_DRAW);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+    GlMeshVertex::DescribeLayout();
     glBindVertexArray(0);
     entry.version = mesh.version();
 }

@@ -32,26 +32,16 @@ void CharacterJoint::SetSwingAxis(Vector3 axis) {
     Reanchor();
 }
 
-void CharacterJoint::SetLowTwistLimit(SoftJointLimit limit) {
-    lowTwistLimit_ = limit;
-    CheckSettings();
-    Rejoin();
-}
+void CharacterJoint::SetLowTwistLimit(SoftJointLimit limit) { SetLimit(lowTwistLimit_, limit); }
 
-void CharacterJoint::SetHighTwistLimit(SoftJointLimit limit) {
-    highTwistLimit_ = limit;
-    CheckSettings();
-    Rejoin();
-}
+void CharacterJoint::SetHighTwistLimit(SoftJointLimit limit) { SetLimit(highTwistLimit_, limit); }
 
-void CharacterJoint::SetSwing1Limit(SoftJointLimit limit) {
-    swing1Limit_ = limit;
-    CheckSettings();
-    Rejoin();
-}
+void CharacterJoint::SetSwing1Limit(SoftJointLimit limit) { SetLimit(swing1Limit_, limit); }
 
-void CharacterJoint::SetSwing2Limit(SoftJointLimit limit) {
-    swing2Limit_ = limit;
+void CharacterJoint::SetSwing2Limit(SoftJointLimit limit) { SetLimit(swing2Limit_, limit); }
+
+void CharacterJoint::SetLimit(SoftJointLimit& slot, SoftJointLimit limit) {
+    slot = limit;
     CheckSettings();
     Rejoin();
 }

@@ -42,6 +42,8 @@ protected:
     void CheckSettings() override;
 
 private:
+    void SetLimit(SoftJointLimit& slot, SoftJointLimit limit);
+
     Vector3 swingAxis_ = Vector3::up;
     SoftJointLimit lowTwistLimit_{-20.0f};
     SoftJointLimit highTwistLimit_{70.0f};

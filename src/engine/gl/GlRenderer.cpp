@@ -154,16 +154,14 @@ void GlRenderer::RenderShadows(const Camera& camera, const Lighting& lighting) {
         if (!renderer->isActiveAndEnabled() || renderer->shadowCastingMode == ShadowCastingMode::Off) continue;
         if (!LayerMask{camera.cullingMask}.Contains(renderer->gameObject()->layer())) continue;
         if (!shadowMap_.Covers(renderer->bounds())) continue;
-        Matrix4x4 model;
-        const Mesh* mesh = MeshOf(*renderer, model);
-        const GlMeshCache::Entry* entry = mesh != nullptr ? meshes_.Get(*mesh, frame_) : nullptr;
+        const PlacedMesh placed = MeshOf(*renderer);
+        const GlMeshCache::Entry* entry = placed.mesh != nullptr ? meshes_.Get(*placed.mesh, frame_) : nullptr;
         if (entry == nullptr) continue;
         for (std::size_t s = 0; s < entry->subMeshes.size(); ++s) {
-            const Material* shown = nullptr;
-            const GlShaderLibrary::Shader* shader = SlotShader(*renderer, s, shown);
+            const Surface surface = SurfaceOf(*renderer, s);
             // See-through surfaces let the light by.
-            if (shader == nullptr || shader->entry->blendMode() != ShaderBlend::Opaque || shown->renderQueue >= Material::kTransparentQueue) continue;
-            casters.push_back(GlShadowMap::Caster{entry->vao, entry->subMeshes[s].first, entry->subMeshes[s].count, model});
+            if (surface.shader == nullptr || surface.IsBlended()) continue;
+            casters.push_back(GlShadowMap::Caster{entry->vao, entry->subMeshes[s].first, entry->subMeshes[s].count, placed.model});
         }
     }
     if (!shadowMap_.Render(casters, *shaders_.Find(kShadowCaster)->program)) shadowMode_ = 0;
@@ -178,7 +176,7 @@ const GlShaderLibrary::Shader* GlRenderer::ShaderFor(const Material* material, c
     return fallback != nullptr ? shaders_.Find(fallback) : shaders_.Resolve(plainMaterial_->shader());
 }
 
-const Mesh* GlRenderer::MeshOf(const Renderer& renderer, Matrix4x4& model) {
+GlRenderer::PlacedMesh GlRenderer::MeshOf(const Renderer& renderer) {
     if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) {
         Baked& baked = baked_[renderer.GetInstanceID()];
         if (!baked.mesh) {
@@ -191,21 +189,22 @@ const Mesh* GlRenderer::MeshOf(const Renderer& renderer, Matrix4x4& model) {
         }
         // The pose is baked at the renderer's drawn size, relative to its position and rotation.
         const Transform* t = renderer.transform();
-        model = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one);
-        return baked.mesh->vertexCount() > 0 ? baked.mesh.get() : nullptr;
+        return {baked.mesh->vertexCount() > 0 ? baked.mesh.get() : nullptr, Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one)};
     }
-    if (dynamic_cast<const MeshRenderer*>(&renderer) == nullptr) return nullptr;
-    const MeshFilter* filter = renderer.GetComponent<MeshFilter>();
-    model = renderer.transform()->localToWorldMatrix();
-    return filter != nullptr ? filter->sharedMesh.Get() : nullptr;
+    const MeshFilter* filter = dynamic_cast<const MeshRenderer*>(&renderer) != nullptr ? renderer.GetComponent<MeshFilter>() : nullptr;
+    return {filter != nullptr ? filter->sharedMesh.Get() : nullptr, renderer.transform()->localToWorldMatrix()};
 }
 
-const GlShaderLibrary::Shader* GlRenderer::SlotShader(const Renderer& renderer, std::size_t subMesh, const Material*& shown) const {
+bool GlRenderer::Surface::IsBlended() const {
+    return shader->entry->blendMode() != ShaderBlend::Opaque || material->renderQueue >= Material::kTransparentQueue;
+}
+
+GlRenderer::Surface GlRenderer::SurfaceOf(const Renderer& renderer, std::size_t subMesh) const {
     // Sub-meshes past the last slot keep showing the last material.
     const auto& slots = renderer.sharedMaterials;
     const Material* m = slots.empty() ? nullptr : slots[std::min(subMesh, slots.size() - 1)].Get();
-    shown = m != nullptr ? m : plainMaterial_.get();
-    return ShaderFor(shown, nullptr);
+    const Material* shown = m != nullptr ? m : plainMaterial_.get();
+    return {shown, ShaderFor(shown, nullptr)};
 }
 
 void GlRenderer::AddMeshItems(const Renderer& renderer, const Mesh& mesh, const Matrix4x4& model, float distance,
@@ -214,12 +213,10 @@ void GlRenderer::AddMeshItems(const Renderer& renderer, const Mesh& mesh, const 
     if (entry == nullptr) return;
     ++stats_.objects;
     for (std::size_t s = 0; s < entry->subMeshes.size(); ++s) {
-        const Material* shown = nullptr;
-        const GlShaderLibrary::Shader* shader = SlotShader(renderer, s, shown);
-        if (shader == nullptr) continue;
-        const bool isBlended = shader->entry->blendMode() != ShaderBlend::Opaque || shown->renderQueue >= Material::kTransparentQueue;
-        DrawItem item{&renderer, entry, static_cast<int>(s), shown, shader, model, distance, isBlended};
-        (isBlended ? blended : opaque).push_back(item);
+        const Surface surface = SurfaceOf(renderer, s);
+        if (surface.shader == nullptr) continue;
+        const DrawItem item{&renderer, entry, static_cast<int>(s), surface.material, surface.shader, model, distance};
+        (surface.IsBlended() ? blended : opaque).push_back(item);
     }
 }
 
@@ -231,7 +228,7 @@ void GlRenderer::Collect(const Camera& camera, std::vector<DrawItem>& opaque, st
         if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) {
             const GlShaderLibrary::Shader* shader = ShaderFor(sprite->sharedMaterial(), kDefaultSprite);
             if (shader != nullptr && sprite->sprite.Get() != nullptr) {
-                blended.push_back(DrawItem{sprite, nullptr, 0, sprite->sharedMaterial(), shader, Matrix4x4::identity, distance, true});
+                blended.push_back(DrawItem{sprite, nullptr, 0, sprite->sharedMaterial(), shader, Matrix4x4::identity, distance});
             }
             continue;
         }
@@ -241,8 +238,10 @@ void GlRenderer::Collect(const Camera& camera, std::vector<DrawItem>& opaque, st
             dynamic.push_back(renderer);
             continue;
         }
-        Matrix4x4 model;
-        if (const Mesh* mesh = MeshOf(*renderer, model)) AddMeshItems(*renderer, *mesh, model, distance, opaque, blended);
+        // A renderer that only casts shadows is drawn by the shadow pass alone.
+        if (renderer->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
+        const PlacedMesh placed = MeshOf(*renderer);
+        if (placed.mesh != nullptr) AddMeshItems(*renderer, *placed.mesh, placed.model, distance, opaque, blended);
     }
     std::stable_sort(blended.begin(), blended.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;

@@ -76,7 +76,6 @@ private:
         const GlShaderLibrary::Shader* shader;
         Matrix4x4 model;
         float distance; // squared, from the camera, for transparent ordering
-        bool blended;
     };
     // What the camera's surfaces read of the scene's light.
     struct Lighting {
@@ -92,10 +91,20 @@ private:
                  std::vector<const Renderer*>& dynamic);
     void AddMeshItems(const Renderer& renderer, const Mesh& mesh, const Matrix4x4& model, float distance,
                       std::vector<DrawItem>& opaque, std::vector<DrawItem>& blended);
-    // The mesh a renderer draws and where (a skinned one's pose baked for this frame); null for
-    // renderers that draw no mesh.
-    [[nodiscard]] const Mesh* MeshOf(const Renderer& renderer, Matrix4x4& model);
-    [[nodiscard]] const GlShaderLibrary::Shader* SlotShader(const Renderer& renderer, std::size_t subMesh, const Material*& shown) const;
+    // The mesh a renderer draws and where (a skinned one's pose baked for this frame); a null
+    // mesh for renderers that draw none.
+    struct PlacedMesh {
+        const Mesh* mesh;
+        Matrix4x4 model;
+    };
+    [[nodiscard]] PlacedMesh MeshOf(const Renderer& renderer);
+    // The material a sub-mesh shows (the plain one for an empty slot) and its shader.
+    struct Surface {
+        const Material* material;
+        const GlShaderLibrary::Shader* shader; // null when the library has none for it
+        [[nodiscard]] bool IsBlended() const;
+    };
+    [[nodiscard]] Surface SurfaceOf(const Renderer& renderer, std::size_t subMesh) const;
     void RenderShadows(const Camera& camera, const Lighting& lighting);
     void Use(const GlShader& program, bool lit);
     void SetBlend(const GlShaderLibrary::Shader& shader) const;

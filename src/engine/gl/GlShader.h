@@ -33,9 +33,8 @@ public:
                const std::string& fragmentSource);
     [[nodiscard]] bool IsValid() const { return program_ != 0; }
     void Use() const;
-    // Samplers get units in the order they are listed, from 0, except the named one, which
-    // gets `reservedUnit` (the shadow map keeps a unit of its own, since GL refuses two kinds
-    // of sampler on one unit).
+    // The active uniforms. Samplers get texture units in the order they are listed, from 0,
+    // except "uShadowMap", which gets kShadowUnit: GL refuses two kinds of sampler on one unit.
     [[nodiscard]] const std::vector<Uniform>& uniforms() const { return uniforms_; }
 
     void Set(const char* uniform, const Matrix4x4& m) const;

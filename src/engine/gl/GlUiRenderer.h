@@ -49,7 +49,7 @@ private:
     void Begin() const;
     void End() const;
 
-    const GlShader* shader_ = nullptr; // the library's
+    const GlShader* shader_ = nullptr; // owned by the renderer's shader library, which outlives this
     GLuint vao_ = 0;
     GLuint vbo_ = 0;
     std::unordered_map<std::uint64_t, AtlasEntry> atlases_; // by font instance id and page

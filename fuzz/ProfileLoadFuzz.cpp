@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "game/core/LoadSave.h"
-#include "game/core/MainValues.h"
+#include "game/core/profile/LoadSave.h"
+#include "game/core/profile/MainValues.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "app/Scenario.h"
 #include "app/WindowApp.h"
-#include "app/content_check/RegisterAllComponentTypes.h"
 
 #include <unistd.h>
 
@@ -25,7 +24,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
-#include "game/core/GameBoot.h"
+#include "game/boot/GameBoot.h"
 
 namespace {
 
@@ -50,7 +49,7 @@ void RegisterScenes(const AppOptions& options) {
 // Content the world reads by path (scene files, templates and assets under the content folder),
 // the UI event system that turns touches into taps on the canvases, and the game's boot.
 void PrepareWorld(engine::World& world, const AppOptions& options) {
-    RegisterAllComponentTypes();
+    GameBoot::RegisterComponents();
     engine::ContentResources::Install();
     engine::EventSystem::Install(world);
     RegisterScenes(options);

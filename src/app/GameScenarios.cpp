@@ -15,10 +15,10 @@
 #include "engine/math/Vector2.h"
 
 #include "app/Scenario.h"
-#include "game/core/GameManager.h"
-#include "game/core/GameSettings.h"
-#include "game/core/LoadSave.h"
-#include "game/core/MainValues.h"
+#include "game/core/level/GameManager.h"
+#include "game/core/services/GameSettings.h"
+#include "game/core/profile/LoadSave.h"
+#include "game/core/profile/MainValues.h"
 #include "game/core/services/ConsentAutoAnswer.h"
 
 extern char** environ;

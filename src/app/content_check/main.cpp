@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/content_check/RegisterAllComponentTypes.h"
+#include "game/boot/GameBoot.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/ContentFolder.h"
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     }
     engine::ContentFolder::SetRoot(options.contentDir);
     engine::World world;
-    RegisterAllComponentTypes();
+    GameBoot::RegisterComponents();
     // Faults met on the way (a template that another file includes) are logged, not returned.
     int loggedErrors = 0;
     const std::uint64_t subscription = engine::Debug::Subscribe([&loggedErrors](const std::string&, const std::string&, engine::LogType type) {

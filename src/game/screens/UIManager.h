@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/data/ComponentFields.h"
-#include "game/core/GameManager.h"
+#include "game/core/level/GameManager.h"
 
 // The level HUD: the level scene's canvas of fight, lobby, win and defeat layers. It is the
 // level scene's singleton and ends with that scene.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ServicesTestSupport.h"
+#include "game/core/ServicesTestSupport.h"
 #include "engine/base/Connectivity.h"
 #include "engine/base/FakeDeviceInfo.h"
 #include "engine/base/SystemInfo.h"
@@ -15,9 +15,9 @@
 #include "engine/data/ContentFolder.h"
 #include "engine/render/RenderAssetFiles.h"
 #include "engine/ui/UiComponents.h"
-#include "game/core/AdsAndConsentTypes.h"
-#include "game/core/AdsUnit.h"
-#include "game/core/GameSettings.h"
+#include "game/core/level/CoreComponents.h"
+#include "game/core/ads/AdsUnit.h"
+#include "game/core/services/GameSettings.h"
 #include "game/core/consent/SettingsCmpStep.h"
 #include "game/core/consent/UserConsentManager.h"
 #include "game/core/services/AdServices.h"
@@ -38,7 +38,7 @@ protected:
         engine::ContentFolder::SetRoot(std::filesystem::path(TANK_SOURCE_DIR) / "content");
         engine::RegisterUiComponents();
         engine::RenderAssetFiles::Register();
-        RegisterAdsAndConsentTypes();
+        RegisterCoreComponents();
         ASSERT_TRUE(GameSettings::Load(std::filesystem::path(TANK_SOURCE_DIR) / "content/settings/GameSettings.json"));
         auto device = std::make_unique<engine::FakeDeviceInfo>();
         deviceInfo = device.get();

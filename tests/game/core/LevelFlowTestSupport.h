@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "ServicesTestSupport.h"
+#include "game/core/ServicesTestSupport.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "game/core/IContinueShoot.h"
-#include "game/core/IEnemyTankGun.h"
-#include "game/core/IRobotHealth.h"
+#include "game/core/level/IContinueShoot.h"
+#include "game/core/level/IEnemyTankGun.h"
+#include "game/core/level/IRobotHealth.h"
 #include "game/screens/UIManager.h"
 
 namespace levelflowtest {

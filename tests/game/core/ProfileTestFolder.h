@@ -8,9 +8,9 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/TempDataFolder.h"
-#include "game/core/GameSettings.h"
-#include "game/core/LoadSave.h"
-#include "game/core/MainValues.h"
+#include "game/core/services/GameSettings.h"
+#include "game/core/profile/LoadSave.h"
+#include "game/core/profile/MainValues.h"
 
 // A fresh data folder per test, the game's real settings file, no profile loaded, and every log
 // line of the test collected.

@@ -43,7 +43,7 @@ function(tank_write_module_graph file)
     get_property(deps GLOBAL PROPERTY TANK_MODULE_DEPS_${m})
     string(APPEND text "set(TANK_DIR_${m} \"${dir}\")\nset(TANK_DEPS_${m} ${deps})\n")
   endforeach()
-  file(WRITE ${file} ${text})
+  file(WRITE ${file} "${text}")
 endfunction()
 
 # The module whose folder holds `rel` (a path below src/): the one with the longest folder that

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/gl/DevPanels.h"
-#include "engine/gl/IDevGui.h"
+#include "engine/core/DevPanels.h"
+#include "engine/core/IDevGui.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 
@@ -34,7 +34,7 @@ void LogUI::OnEnable() {
         [self](const std::string& message, const std::string& stackTrace, engine::LogType type) {
             if (LogUI* console = self.Get()) console->OnLog(message, stackTrace, type);
         });
-    panel_ = engine::gl::DevPanels::Add([self](engine::gl::IDevGui& gui) {
+    panel_ = engine::DevPanels::Add([self](engine::IDevGui& gui) {
         if (LogUI* console = self.Get()) console->DrawConsole(gui);
     });
 }
@@ -49,9 +49,8 @@ LogUI::~LogUI() { Detach(); }
 
 void LogUI::Detach() {
     if (logSubscription_ != 0) engine::Debug::Unsubscribe(logSubscription_);
-    if (panel_ != 0) engine::gl::DevPanels::Remove(panel_);
     logSubscription_ = 0;
-    panel_ = 0;
+    panel_.Reset();
 }
 
 void LogUI::OnLog(const std::string& message, const std::string& stackTrace, engine::LogType type) {
@@ -93,7 +92,7 @@ engine::Color LogUI::ColorOf(engine::LogType type) {
     return engine::Color::white;
 }
 
-void LogUI::DrawConsole(engine::gl::IDevGui& gui) {
+void LogUI::DrawConsole(engine::IDevGui& gui) {
     if (!show) return;
     if (gui.BeginWindow(windowId, "Console", windowRect)) {
         gui.BeginScrollView(scrollPosition, 1);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/core/Action.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/data/ComponentFields.h"
@@ -14,7 +15,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/Text.h"
 
-namespace engine::gl {
+namespace engine {
 class IDevGui;
 }
 
@@ -72,7 +73,7 @@ public:
     [[nodiscard]] static engine::Color ColorOf(engine::LogType type);
 
     // Drawing: the console window, while `show`; called inside the overlay's frame.
-    void DrawConsole(engine::gl::IDevGui& gui);
+    void DrawConsole(engine::IDevGui& gui);
 
     // Lifecycle
     void Awake() override;
@@ -87,6 +88,6 @@ private:
     void Detach();
 
     std::uint64_t logSubscription_ = 0; // 0 while not subscribed
-    std::uint64_t panel_ = 0;           // 0 while not registered with the overlay
+    engine::ScopedSubscription panel_;  // drawn by the overlay while it holds
     bool openingPopUp_ = false;         // a line logged while the pop-up opens must not reopen it
 };

@@ -1,7 +1,5 @@
 #include "game/core/services/GameSettings.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,6 +7,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeFile.h"
 
 namespace {
 
@@ -18,14 +17,6 @@ constexpr int largestXorKey = 255;
 GameSettings& CurrentSettings() {
     static GameSettings settings;
     return settings;
-}
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) return std::nullopt;
-    return text;
 }
 
 // The parser quotes the text it choked on, which may be part of a key.
@@ -69,7 +60,7 @@ bool CheckXorKey(const std::filesystem::path& path, const GameSettings& settings
 bool GameSettings::Load(const std::filesystem::path& path) {
     GameSettings& current = CurrentSettings();
     current = GameSettings();
-    const std::optional<std::string> text = ReadWholeFile(path);
+    const std::optional<std::string> text = engine::ReadWholeFile(path);
     if (!text) {
         LogFault(path, "cannot read the file; every setting is unset");
         CheckXorKey(path, current);

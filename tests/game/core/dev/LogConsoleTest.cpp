@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/gl/DevPanels.h"
-#include "engine/gl/IDevGui.h"
+#include "engine/core/DevPanels.h"
+#include "engine/core/IDevGui.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -19,7 +19,7 @@ using engine::Debug;
 namespace {
 
 // Stands in for the window's overlay: records what the panels draw and clicks what it is told to.
-class RecordingGui final : public engine::gl::IDevGui {
+class RecordingGui final : public engine::IDevGui {
 public:
     bool BeginWindow(int id, std::string_view title, engine::Rect&) override {
         windows.push_back(std::string(title) + "#" + std::to_string(id));
@@ -55,7 +55,7 @@ protected:
     RecordingGui Draw(std::string click = {}) {
         RecordingGui gui;
         gui.click = std::move(click);
-        engine::gl::DevPanels::DrawAll(gui);
+        engine::DevPanels::DrawAll(gui);
         return gui;
     }
 

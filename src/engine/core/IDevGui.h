@@ -5,7 +5,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
-namespace engine::gl {
+namespace engine {
 
 // The small immediate-mode vocabulary a developer panel draws with. The window's overlay maps
 // it onto Dear ImGui, so game code draws its panels without seeing ImGui, and tests hand the
@@ -37,4 +37,4 @@ public:
     virtual void SameLine() = 0;
 };
 
-} // namespace engine::gl
+} // namespace engine

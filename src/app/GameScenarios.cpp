@@ -17,7 +17,8 @@
 #include "app/Scenario.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/services/GameSettings.h"
-#include "game/core/profile/LoadSave.h"
+#include "game/core/level/LoadSave.h"
+#include "game/core/profile/ProfileFile.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/services/ConsentAutoAnswer.h"
 
@@ -35,12 +36,12 @@ const engine::Vector2 kScreenCentre{540.0f, 960.0f};
 // The profile the run left on disk, read the way the game reads it.
 std::unique_ptr<MainValues> SavedProfile(const std::filesystem::path& dataFolder, std::string& whyNot) {
     const std::optional<std::uint8_t> key = GameSettings::Current().SaveXorKey();
-    const std::optional<std::string> text = engine::DataFolder::ReadText(LoadSave::saveFileName);
+    const std::optional<std::string> text = engine::DataFolder::ReadText(ProfileFile::saveFileName);
     if (!key || !text) {
-        whyNot = "no readable " + (dataFolder / LoadSave::saveFileName).string();
+        whyNot = "no readable " + (dataFolder / ProfileFile::saveFileName).string();
         return nullptr;
     }
-    LoadSave::ReadResult read = LoadSave::ReadProfile(*text, *key);
+    ProfileFile::ReadResult read = ProfileFile::Parse(*text, *key);
     if (!read.profile) whyNot = "the saved profile does not read: " + read.error;
     return std::move(read.profile);
 }
@@ -61,8 +62,8 @@ LevelRunTrace& Trace() {
 bool ObserveLevelRun() {
     LevelRunTrace& trace = Trace();
     trace.levelShown = trace.levelShown || ActiveBuildIndex() == kFirstLevelScene;
-    trace.sawPreWin = trace.sawPreWin || GameManager::gameState == State::PreWin;
-    trace.sawWin = trace.sawWin || GameManager::gameState == State::Win;
+    trace.sawPreWin = trace.sawPreWin || GameManager::gameState() == State::PreWin;
+    trace.sawWin = trace.sawWin || GameManager::gameState() == State::Win;
     if (ActiveBuildIndex() == MainValues::baseCampSceneID) ++trace.framesInBase;
     // A few frames in the base, so the base scene has started.
     return trace.framesInBase >= 10;
@@ -129,8 +130,8 @@ void RegisterGameScenarios() {
         "passes PreWin and Win, advances and lands in the base scene with level 2 saved",
         [](const std::filesystem::path&) { ConsentAutoAnswerSetting::Set(ConsentAutoAnswer::Accept); },
         [](engine::ScriptedInput& input) {
-            input.TapWhen([] { return ActiveBuildIndex() == kFirstLevelScene && GameManager::gameState == State::Lobby; }, kScreenCentre)
-                .TapWhen([] { return GameManager::gameState == State::Win; }, kScreenCentre);
+            input.TapWhen([] { return ActiveBuildIndex() == kFirstLevelScene && GameManager::gameState() == State::Lobby; }, kScreenCentre)
+                .TapWhen([] { return GameManager::gameState() == State::Win; }, kScreenCentre);
         },
         &ObserveLevelRun,
         40.0f,

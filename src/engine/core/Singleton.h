@@ -10,6 +10,12 @@
 
 namespace engine {
 
+// Which one of several per-scene singletons serves.
+enum class SceneClaim {
+    Newest,      // each one that wakes takes over
+    FirstLiving, // the one that wakes while no other lives keeps it
+};
+
 // How a later copy of a persistent singleton goes.
 enum class DuplicateRemoval {
     Object,    // its whole object is destroyed
@@ -19,8 +25,8 @@ enum class DuplicateRemoval {
 // The one place a component singleton keeps its instance, per world, behind its class's
 // accessor. A persistent singleton (a manager of the first scene) keeps the first instance that
 // wakes: that one survives scene loads, a later copy removes itself. A per-scene singleton (a
-// level's HUD or camera rig) is the newest one and ends with its scene. Both read null once the
-// instance is destroyed. T is the component's class or a contract it implements.
+// level's HUD or camera rig) ends with its scene. Both read null once the instance is destroyed.
+// T is the component's class or a contract it implements.
 template <class T> class Singleton {
 public:
     // The instance; null before one claimed and after it is destroyed.
@@ -30,8 +36,9 @@ public:
     // From Awake. True when `self` is (now) the instance and its object survives scene loads;
     // false for a later copy, which is then destroyed as `removal` says.
     static bool ClaimPersistent(T& self, DuplicateRemoval removal = DuplicateRemoval::Object);
-    // From Awake: `self` serves from now on, until its scene ends.
-    static void ClaimForScene(T& self);
+    // From Awake: `self` serves until its scene ends, unless `claim` keeps an earlier one that
+    // still lives. True when `self` serves.
+    static bool ClaimForScene(T& self, SceneClaim claim = SceneClaim::Newest);
     // From OnDestroy: `self` stops serving (nothing when another one serves).
     static void Release(const T& self);
 
@@ -66,8 +73,12 @@ template <class T> bool Singleton<T>::ClaimPersistent(T& self, DuplicateRemoval 
     return true;
 }
 
-template <class T> void Singleton<T>::ClaimForScene(T& self) {
-    if (Component* component = AsComponent(self)) WorldLocal<Slot>().instance = component;
+template <class T> bool Singleton<T>::ClaimForScene(T& self, SceneClaim claim) {
+    Component* component = AsComponent(self);
+    if (component == nullptr) return false;
+    if (claim == SceneClaim::FirstLiving && Get() != nullptr && Get() != &self) return false;
+    WorldLocal<Slot>().instance = component;
+    return true;
 }
 
 template <class T> void Singleton<T>::Release(const T& self) {

@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "game/core/level/GameManager.h"
-#include "game/screens/UIManager.h"
+#include "game/core/level/ILevelHud.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr float kWreckTiltDegrees = 25.0f; // a dead stand-in lists to one side,
 constexpr float kWreckSinkUnits = 0.3f;
 
 bool IsRegistered(const engine::GameObject* object) {
-    return std::any_of(GameManager::tanks.begin(), GameManager::tanks.end(), [object](const auto& entry) { return entry == object; });
+    return std::any_of(GameManager::tanks().begin(), GameManager::tanks().end(), [object](const auto& entry) { return entry == object; });
 }
 
 } // namespace
@@ -24,17 +24,17 @@ void StandInEnemy::Awake() {
 }
 
 void StandInEnemy::Start() {
-    if (!IsRegistered(gameObject())) GameManager::tanks.emplace_back(gameObject());
+    if (!IsRegistered(gameObject())) GameManager::tanks().emplace_back(gameObject());
     if (GameManager* manager = GameManager::Instance()) manager->maxEnemysOnLevel += 1;
-    if (UIManager* hud = UIManager::Instance()) hud->UpdateLeftTanksText();
+    if (ILevelHud* hud = ILevelHud::Current()) hud->UpdateLeftTanksText();
 }
 
 void StandInEnemy::OnEnable() {
     const engine::Ref<StandInEnemy> self(this);
-    alarm = engine::ScopedSubscription(GameManager::FirstShoot, [self] {
+    alarm = engine::ScopedSubscription(GameManager::FirstShoot(), [self] {
         if (StandInEnemy* enemy = self.Get()) enemy->OnAlarm();
     });
-    ceaseFire = engine::ScopedSubscription(GameManager::StopShoot, [self] {
+    ceaseFire = engine::ScopedSubscription(GameManager::StopShoot(), [self] {
         if (StandInEnemy* enemy = self.Get()) enemy->isCeaseFire = true;
     });
 }
@@ -61,7 +61,7 @@ void StandInEnemy::OnAlarm() {
 void StandInEnemy::Die() {
     if (isDead) return;
     isDead = true;
-    std::erase_if(GameManager::tanks, [this](const auto& entry) { return entry == gameObject(); });
+    std::erase_if(GameManager::tanks(), [this](const auto& entry) { return entry == gameObject(); });
     engine::Transform* body = transform();
     body->SetLocalRotation(body->localRotation() * engine::Quaternion::Euler(0.0f, 0.0f, kWreckTiltDegrees));
     body->SetLocalPosition(body->localPosition() - engine::Vector3(0.0f, kWreckSinkUnits, 0.0f));

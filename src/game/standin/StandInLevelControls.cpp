@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "game/core/level/GameManager.h"
-#include "game/screens/UIManager.h"
+#include "game/core/level/ILevelHud.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ const char* StatusFor(State state) {
 }
 
 void BeginFight(GameManager& manager) {
-    if (UIManager* hud = UIManager::Instance()) hud->HideLobby();
-    else GameManager::gameState = State::InGame;
+    if (ILevelHud* hud = ILevelHud::Current()) hud->HideLobby();
+    else GameManager::SetGameState(State::InGame);
     manager.SendLevelStartEvent();
     manager.FirstPlayerShoot();
 }
@@ -28,13 +28,13 @@ void BeginFight(GameManager& manager) {
 
 void StandInLevelControls::Update() {
     if (engine::Input::GetMouseButtonDown(0)) Tap();
-    if (engine::Text* status = statusText.Get()) status->text = StatusFor(GameManager::gameState);
+    if (engine::Text* status = statusText.Get()) status->text = StatusFor(GameManager::gameState());
 }
 
 void StandInLevelControls::Tap() {
     GameManager* manager = GameManager::Instance();
     if (manager == nullptr) return;
-    switch (GameManager::gameState) {
+    switch (GameManager::gameState()) {
     case State::Lobby: BeginFight(*manager); break;
     case State::InGame: manager->FirstPlayerShoot(); break;
     case State::Win:

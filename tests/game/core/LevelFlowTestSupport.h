@@ -13,7 +13,8 @@
 #include "game/core/level/IContinueShoot.h"
 #include "game/core/level/IEnemyTankGun.h"
 #include "game/core/level/IRobotHealth.h"
-#include "game/screens/UIManager.h"
+#include "game/core/level/LevelFlow.h"
+#include "game/core/level/RecordingLevelHud.h"
 
 namespace levelflowtest {
 
@@ -40,18 +41,24 @@ public:
     static inline std::vector<std::string> shotOrder; // names of the tanks asked to shoot, in order
 };
 
-// A level HUD that counts what the game core asks of it.
-class RecordingHud final : public UIManager {
+// What the game core told the level through its events, as the HUD and the aiming camera hear it.
+class LevelWatch {
 public:
-    void UpdateLeftTanksText() override { ++leftTextUpdates; }
-    void UpdateUIForGameState() override { states.push_back(GameManager::gameState); }
-    void HideForSlowMo() override { ++slowMoHides; }
-    void HideAll() override { ++hideAlls; }
+    LevelWatch()
+        : gameState(GameManager::GameStateChanged(), [this](GameManager::GameState state) { states.push_back(state); }),
+          enemyCount(LevelFlow::EnemyCountChanged(), [this] { ++enemyCountChanges; }),
+          winPause(LevelFlow::WinPauseStarted(), [this] { ++winPauses; }) {}
+    LevelWatch(const LevelWatch&) = delete;
+    LevelWatch& operator=(const LevelWatch&) = delete;
 
-    int leftTextUpdates = 0;
-    int slowMoHides = 0;
-    int hideAlls = 0;
-    std::vector<GameManager::GameState> states;
+    std::vector<GameManager::GameState> states; // every new state, in order
+    int enemyCountChanges = 0;
+    int winPauses = 0;
+
+private:
+    engine::ScopedSubscription gameState;
+    engine::ScopedSubscription enemyCount;
+    engine::ScopedSubscription winPause;
 };
 
 // A world with the first scene's game manager and analytics sender on a profile, the app-event
@@ -83,7 +90,7 @@ protected:
         return object->AddComponent<TestEnemy>();
     }
 
-    RecordingHud* AddHud() { return engine::GameObject::Create("HUD")->AddComponent<RecordingHud>(); }
+    RecordingLevelHud* AddHud() { return engine::GameObject::Create("HUD")->AddComponent<RecordingLevelHud>(); }
 
     // Every event of that name the app-event service received.
     [[nodiscard]] std::vector<const RecordingAppEventService::Event*> Events(const std::string& name) const {

@@ -9,7 +9,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/TempDataFolder.h"
 #include "game/core/services/GameSettings.h"
-#include "game/core/profile/LoadSave.h"
+#include "game/core/level/LoadSave.h"
+#include "game/core/profile/ProfileFile.h"
 #include "game/core/profile/MainValues.h"
 
 // A fresh data folder per test, the game's real settings file, no profile loaded, and every log
@@ -38,8 +39,8 @@ protected:
         TempDataFolder::TearDown();
     }
 
-    [[nodiscard]] std::filesystem::path SavePath() const { return root / LoadSave::saveFileName; }
-    [[nodiscard]] std::filesystem::path SetAsidePath() const { return root / LoadSave::setAsideFileName; }
+    [[nodiscard]] std::filesystem::path SavePath() const { return root / ProfileFile::saveFileName; }
+    [[nodiscard]] std::filesystem::path SetAsidePath() const { return root / ProfileFile::setAsideFileName; }
 
     // Writes a save file holding `json`, scrambled as the game scrambles it.
     void PutProfileJson(const std::string& json) const { PutFile(SavePath(), LoadSave::EncryptDecrypt(json, key)); }

@@ -74,12 +74,12 @@ protected:
 
     static void ResetGameState() {
         AnalyticsSend::firebaseReady = false;
-        GameManager::gameState = GameManager::GameState::Lobby;
-        GameManager::tanks.clear();
-        GameManager::soldiers.clear();
-        GameManager::robot.clear();
-        GameManager::jeeps.clear();
-        GameManager::airEnemies.clear();
+        GameManager::SetGameState(GameManager::GameState::Lobby);
+        GameManager::tanks().clear();
+        GameManager::soldiers().clear();
+        GameManager::robot().clear();
+        GameManager::jeeps().clear();
+        GameManager::airEnemies().clear();
     }
 
     // A profile as a new game has it, with the given position in the campaign.

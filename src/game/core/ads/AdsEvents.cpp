@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "game/core/analytics/AnalyticsSend.h"
-#include "game/core/level/GameManager.h"
+#include "game/core/analytics/LevelReport.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/services/AdServices.h"
 #include "game/core/services/AnalyticsParams.h"
@@ -18,24 +18,22 @@ void Send(const std::string& name, const AnalyticsParams& param) {
     else engine::Debug::LogWarning("AdsUnit: no AnalyticsSend in the scene; \"" + name + "\" is not sent");
 }
 
-std::string LevelName(int level) { return "level_" + std::to_string(level); }
-
 // Before any level start the profile already points at the next level, so the level just
 // passed is reported, unless the player is still on the first one.
 void AddLevelIdentity(AnalyticsParams& param) {
-    const GameManager* manager = GameManager::Instance();
+    const LevelReport& report = LevelReport::Current();
     const MainValues* profile = MainValues::mv.get();
-    if (manager != nullptr && manager->levelToSend != 0) {
-        param.Set("level_number", manager->levelGlobalToSend).Set("level_name", manager->levelNameGlobalToSend).Set("level_count", manager->levelcount);
+    if (report.levelToSend != 0) {
+        param.Set("level_number", report.levelGlobalToSend).Set("level_name", report.levelNameGlobalToSend).Set("level_count", report.levelcount);
     } else if (profile != nullptr) {
         const bool first = profile->level == 1;
         param.Set("level_number", first ? profile->globalLevel : profile->globalLevel - 1)
-            .Set("level_name", LevelName(first ? profile->level : profile->level - 1))
+            .Set("level_name", LevelReport::LevelName(first ? profile->level : profile->level - 1))
             .Set("level_count", profile->level_count);
     }
-    if (manager != nullptr && manager->loopGlobalToSend != 0) param.Set("level_loop", manager->loopGlobalToSend);
+    if (report.loopGlobalToSend != 0) param.Set("level_loop", report.loopGlobalToSend);
     else if (profile != nullptr) param.Set("level_loop", profile->level_loop);
-    param.Set("level_type", GameManager::GetLevelType());
+    param.Set("level_type", LevelReport::CurrentLevelType());
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "game/core/ads/AdsUnit.h"
 
-#include "game/core/level/GameManager.h"
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -12,7 +10,9 @@
 #include "engine/base/PlayerPrefs.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
+#include "engine/core/WorldLocal.h"
 #include "engine/data/Instantiate.h"
 #include "game/core/remoteconfig/ABConfig.h"
 #include "game/core/ads/AdsEvents.h"
@@ -41,10 +41,10 @@ constexpr float kConsentReleaseDelay = 2.0f;
 constexpr float kOwnLayerReleaseDelay = 5.0f;
 constexpr int kSessionTimeoutSeconds = 300;
 
-engine::Ref<AdsUnit>& InstanceRef() {
-    static engine::Ref<AdsUnit> instance;
-    return instance;
-}
+struct AdsEventsOfWorld {
+    engine::Event<AdsUnit> loadReleased;
+    engine::Event<AdsUnit> interstitialStarting;
+};
 
 std::string Setting(const std::optional<std::string>& value) { return value.value_or(std::string()); }
 std::string InterstitialUnit() { return Setting(GameSettings::Current().interstitialAdUnitId); }
@@ -54,19 +54,18 @@ IAdMediationService* Mediation() { return AdServices::Mediation(); }
 
 } // namespace
 
-AdsUnit* AdsUnit::Instance() { return InstanceRef().Get(); }
+AdsUnit* AdsUnit::Instance() { return engine::Singleton<AdsUnit>::Get(); }
+
+engine::Event<AdsUnit>& AdsUnit::loadReleased() { return engine::WorldLocal<AdsEventsOfWorld>().loadReleased; }
+
+engine::Event<AdsUnit>& AdsUnit::InterstitialStarting() { return engine::WorldLocal<AdsEventsOfWorld>().interstitialStarting; }
 
 // Lifecycle
 
 void AdsUnit::Awake() {
     engine::PlayerPrefs::SetString(IEventAnalyticsSetup::debugModeKey, "false");
     engine::PlayerPrefs::SetString(IEventAnalyticsSetup::debugLogKey, "false");
-    if (Instance() != nullptr && Instance() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    InstanceRef() = this;
-    engine::SceneManager::DontDestroyOnLoad(gameObject());
+    if (!engine::Singleton<AdsUnit>::ClaimPersistent(*this)) return;
     RegisterOperations();
     (void)StartCoroutine(PollConnectivity());
 }
@@ -97,7 +96,7 @@ void AdsUnit::OnDestroy() {
     interstitialOneShots.clear();
     rewardedOneShots.clear();
     unitSubscriptions.clear();
-    InstanceRef().Reset();
+    engine::Singleton<AdsUnit>::Release(*this);
 }
 
 void AdsUnit::RegisterOperations() {
@@ -141,7 +140,7 @@ void AdsUnit::OnConsentFlowFinished() {
 }
 
 void AdsUnit::StartLoadAds(float pause) {
-    loadReleased.Invoke();
+    loadReleased().Invoke();
     if (otherStarted) return;
     InitMax();
     Invoke("InitOtherAds", pause);
@@ -312,7 +311,7 @@ void AdsUnit::ShowInterstitial(ResultFunc resultFunc) {
         return;
     }
     profile->firstInter = true;
-    if (GameManager* game = GameManager::Instance()) game->StopMusic();
+    InterstitialStarting().Invoke();
     VideoAdsAvailableEvent(kInterstitial, kInterstitialPlacement, true);
     VideoAdsStartedEvent(kInterstitial, kInterstitialPlacement, true);
     const engine::Ref<AdsUnit> self(this);

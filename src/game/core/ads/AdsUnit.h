@@ -30,7 +30,9 @@ public:
     [[nodiscard]] static AdsUnit* Instance();
 
     // Raised by StartLoadAds: the loader clears its pauseLoad, so the held first scene activates.
-    static inline engine::Event<AdsUnit> loadReleased;
+    [[nodiscard]] static engine::Event<AdsUnit>& loadReleased();
+    // Raised when an interstitial is about to show: the level music goes silent.
+    [[nodiscard]] static engine::Event<AdsUnit>& InterstitialStarting();
 
     // Timers (remote configuration replaces the first three at its decision)
     int firstIntersShowAfterLvl = 1; // lowest global level that shows interstitials

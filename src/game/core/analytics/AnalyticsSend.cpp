@@ -7,7 +7,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/analytics/AppmetricaManager.h"
-#include "game/core/level/GameManager.h"
+#include "engine/math/Mathf.h"
+#include "game/core/profile/MainValues.h"
 #include "game/core/services/GameServices.h"
 #include "game/core/services/IAppEventService.h"
 #include "game/core/services/IEventAnalyticsService.h"
@@ -65,7 +66,7 @@ void AnalyticsSend::OnDestroy() {
 void AnalyticsSend::SendEvent(const std::string& message, const AnalyticsParams& param) {
     if (AppmetricaManager* reporter = AppmetricaManager::instance()) reporter->SendEvent(message, param);
     AnalyticsParams withCommon = param;
-    if (message != "technical") withCommon = GameManager::AddGlobalParamsEvent(std::move(withCommon));
+    if (message != "technical") withCommon = AddGlobalParams(std::move(withCommon));
     // A service that has just become ready gets its backlog first, so events keep their order.
     if (FlushAppEventQueues()) ReadyAppEvents()->LogAppEvent(message, std::nullopt, withCommon);
     else multiMessage.push_back(Message{message, withCommon});
@@ -78,6 +79,16 @@ void AnalyticsSend::SendEvent(const std::string& message) {
     else singleMessage.push_back(message);
     if (FlushEventAnalyticsQueues()) ReadyEventAnalytics()->LogEvent(message, {});
     else singleMessageFire.push_back(message);
+}
+
+AnalyticsParams AnalyticsSend::AddGlobalParams(AnalyticsParams param) {
+    const MainValues* profile = MainValues::mv.get();
+    if (profile == nullptr) return param;
+    if (!param.Has("level_count")) param.Set("level_count", profile->level_count);
+    param.Set("soft_balance", profile->coins)
+        .Set("payer", profile->noAds)
+        .Set("playtime", engine::Mathf::TruncToInt(profile->globalTimer));
+    return param;
 }
 
 bool AnalyticsSend::FlushAppEventQueues() {

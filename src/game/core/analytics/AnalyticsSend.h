@@ -31,6 +31,9 @@ public:
     void SendEvent(const std::string& message, const AnalyticsParams& param);
     // Name only: no common parameters and no JSON analytics.
     void SendEvent(const std::string& message);
+    // The table with the common parameters added: the profile's level count (unless the table
+    // has one), coin balance, payer flag and whole seconds of play. Unchanged without a profile.
+    [[nodiscard]] static AnalyticsParams AddGlobalParams(AnalyticsParams param);
 
     // Lifecycle
     void Awake() override;

@@ -12,7 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/hero/CameraController.h"
+#include "game/core/level/IAimingCamera.h"
 
 namespace {
 
@@ -62,8 +62,7 @@ void PreloadTank::PrepareTankMaterial() {
 
 engine::Vector3 PreloadTank::HolePosition() const {
     const engine::Vector3 tank = transform()->position();
-    const CameraController* rig = CameraController::Instance();
-    const engine::Camera* camera = rig != nullptr ? rig->mainCamera.Get() : nullptr;
+    const engine::Camera* camera = IAimingCamera::CurrentMainCamera();
     if (camera == nullptr) return tank;
     return tank + (camera->transform()->position() - tank).normalized() * holeOffset;
 }

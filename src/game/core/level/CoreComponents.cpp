@@ -41,7 +41,7 @@
 #include "game/core/level/FpsCheck.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/level/LevelList.h"
-#include "game/core/profile/LoadSave.h"
+#include "game/core/level/LoadSave.h"
 #include "game/core/remoteconfig/ABChanger.h"
 #include "game/core/remoteconfig/ABConfig.h"
 #include "game/core/remoteconfig/TestRemConf.h"

@@ -28,7 +28,7 @@ void FpsCheck::StartFpsCheckTimeOut() {
 void FpsCheck::Update() {
     const bool periodEnded = CountFrame();
     if (!isMeasure) return;
-    const GameManager::GameState state = GameManager::gameState;
+    const GameManager::GameState state = GameManager::gameState();
     if (state != GameManager::GameState::Lobby && state != GameManager::GameState::InGame) {
         StopMeasuring();
         return;

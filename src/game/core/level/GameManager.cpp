@@ -4,37 +4,34 @@
 #include <chrono>
 #include <string_view>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/base/PlayerPrefs.h"
-#include "engine/base/RandomGenerator.h"
 #include "engine/base/SystemInfo.h"
 #include "engine/base/Vibration.h"
 #include "engine/core/Application.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Mathf.h"
+#include "engine/core/WorldLocal.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/remoteconfig/ABConfig.h"
-#include "game/core/sound/AudioManager.h"
+#include "game/core/ads/AdsUnit.h"
+#include "game/core/analytics/AnalyticsSend.h"
+#include "game/core/analytics/LevelReport.h"
 #include "game/core/level/EnemyFireScheduler.h"
-#include "game/core/level/LevelEvents.h"
-#include "game/core/level/LevelFlow.h"
 #include "game/core/level/LevelRewards.h"
-#include "game/core/level/LevelTransitions.h"
-#include "game/core/profile/MainValues.h"
+#include "game/core/level/LoadSave.h"
 #include "game/core/level/OfflineTime.h"
 #include "game/core/level/RateUsRule.h"
+#include "game/core/level/RunSeed.h"
 #include "game/core/level/WeakDeviceRules.h"
+#include "game/core/profile/MainValues.h"
+#include "game/core/remoteconfig/ABConfig.h"
 
 namespace {
 
-engine::Ref<GameManager>& InstanceRef() {
-    static engine::Ref<GameManager> instance;
-    return instance;
-}
+using State = GameManager::GameState;
 
 constexpr int kMinVibrationMs = 10;
 constexpr int kVibrationMs = 25;
@@ -42,6 +39,21 @@ constexpr int kTargetFrameRate = 60;
 constexpr float kFireSchedulerSeconds = 1.0f; // first tick and interval, game time
 constexpr const char* kFireSchedulerOperation = "TanksShootMashine";
 constexpr const char* kShaderVariantsPath = "ShaderVariant/NewShaderVariants";
+
+// The game state of one world: a new world starts in the lobby with empty registries.
+struct WorldGameState {
+    State gameState = State::Lobby;
+    engine::Event<GameManager, State> gameStateChanged;
+    engine::Event<GameManager> firstShoot;
+    engine::Event<GameManager> stopShoot;
+    GameManager::Registry tanks;
+    GameManager::Registry soldiers;
+    GameManager::Registry robot;
+    GameManager::Registry jeeps;
+    GameManager::Registry airEnemies;
+};
+
+WorldGameState& World() { return engine::WorldLocal<WorldGameState>(); }
 
 // Without the ABConfig (a scene started on its own) enemies still get their standard strength.
 float RemoteFloat(ABConfigKeys key) {
@@ -54,32 +66,65 @@ void SetLayerRecursively(engine::GameObject& object, int layer) {
     for (const auto& child : object.children()) SetLayerRecursively(*child, layer);
 }
 
+int FireOrderSeed() {
+    if (const std::optional<int> seed = RunSeed::Get()) return *seed;
+    return static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
 } // namespace
 
-GameManager* GameManager::Instance() { return InstanceRef().Get(); }
+GameManager* GameManager::Instance() { return engine::Singleton<GameManager>::Get(); }
+
+bool GameManager::IsInCharge() const { return engine::Singleton<GameManager>::Is(*this); }
+
+// Global state and registries
+
+GameManager::GameState GameManager::gameState() { return World().gameState; }
+
+void GameManager::SetGameState(GameState state) {
+    WorldGameState& world = World();
+    if (world.gameState == state) return;
+    world.gameState = state;
+    world.gameStateChanged.Invoke(state);
+}
+
+engine::Event<GameManager, GameManager::GameState>& GameManager::GameStateChanged() { return World().gameStateChanged; }
+engine::Event<GameManager>& GameManager::FirstShoot() { return World().firstShoot; }
+engine::Event<GameManager>& GameManager::StopShoot() { return World().stopShoot; }
+GameManager::Registry& GameManager::tanks() { return World().tanks; }
+GameManager::Registry& GameManager::soldiers() { return World().soldiers; }
+GameManager::Registry& GameManager::robot() { return World().robot; }
+GameManager::Registry& GameManager::jeeps() { return World().jeeps; }
+GameManager::Registry& GameManager::airEnemies() { return World().airEnemies; }
 
 int GameManager::RegisteredEnemyCount() {
-    return static_cast<int>(tanks.size() + soldiers.size() + robot.size() + jeeps.size() + airEnemies.size());
+    const WorldGameState& world = World();
+    return static_cast<int>(world.tanks.size() + world.soldiers.size() + world.robot.size() + world.jeeps.size() +
+                            world.airEnemies.size());
 }
 
 void GameManager::ClearRegistries() {
-    tanks.clear();
-    soldiers.clear();
-    robot.clear();
-    jeeps.clear();
-    airEnemies.clear();
+    WorldGameState& world = World();
+    for (Registry* registry : {&world.tanks, &world.soldiers, &world.robot, &world.jeeps, &world.airEnemies}) registry->clear();
 }
 
+void GameManager::ResetLevelState() {
+    maxEnemysOnLevel = 0;
+    music_.isFirst = false;
+}
+
+// Lifecycle
+
 void GameManager::Awake() {
-    if (Instance() != nullptr && Instance() != this) {
-        Destroy(gameObject());
-    } else {
+    if (engine::Singleton<GameManager>::ClaimPersistent(*this)) {
         CheckDevice();
-        InstanceRef() = this;
-        engine::SceneManager::DontDestroyOnLoad(gameObject());
+        fireOrder_.InitState(FireOrderSeed());
         RegisterOperation(kFireSchedulerOperation, [this] { TanksShootMashine(); });
+        interstitialSubscription = engine::ScopedSubscription(AdsUnit::InterstitialStarting(), [self = engine::Ref<GameManager>(this)] {
+            if (GameManager* manager = self.Get()) manager->StopMusic();
+        });
     }
-    gameState = GameState::Lobby;
+    SetGameState(State::Lobby);
     gameStartTime = engine::Time::time();
 }
 
@@ -95,24 +140,22 @@ void GameManager::Start() {
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
     engine::Tweens::Init();
     InvokeRepeating(kFireSchedulerOperation, kFireSchedulerSeconds, kFireSchedulerSeconds);
-    CreateMusic();
+    music_.Create(*gameObject());
     LevelEvents::SendTechnical("01_start_load_game");
 }
 
 void GameManager::Update() {
     if (!IsInCharge()) return;
     const float deltaTime = engine::Time::deltaTime();
-    StepMusic(deltaTime);
+    music_.Step(deltaTime);
     if (MainValues* profile = MainValues::mv.get()) profile->globalTimer += deltaTime;
 }
 
-void GameManager::OnDestroy() {
-    if (IsInCharge()) InstanceRef().Reset();
-}
+void GameManager::OnDestroy() { engine::Singleton<GameManager>::Release(*this); }
 
 void GameManager::OnApplicationPause(bool paused) {
     if (!IsInCharge()) return;
-    if (sendFinish) LevelEvents::StorePendingFinish(*this);
+    if (levelEvents_.sendFinish) levelEvents_.StorePendingFinish(*this);
     if (paused) SaveOfflineTime();
 }
 
@@ -128,73 +171,42 @@ void GameManager::ListenToSceneLoads() {
 }
 
 void GameManager::OnSceneFinishedLoading(engine::Scene /*scene*/, engine::LoadSceneMode /*mode*/) {
-    if (firstTech) {
-        firstTech = false;
-        LevelEvents::SendTechnical("02_finish_load_game");
-        engine::PlayerPrefs::SetInt(LevelEvents::firstTechnicalKey, 1);
-    }
-    LevelEvents::SendPendingFinish();
-    engine::PlayerPrefs::SetInt(LevelEvents::pendingFinishKey, 0);
+    levelEvents_.SendSceneLoaded();
     // Our renderer compiles every shader when it starts, so a variant collection needs no
     // warm-up of its own; it is only looked for so that a missing one stays silent.
     (void)engine::Resources::TryLoad(kShaderVariantsPath);
 }
 
-// Level music
+// Level flow
 
-void GameManager::CreateMusic() {
-    AudioManager* sounds = AudioManager::Instance();
-    if (sounds == nullptr) {
-        engine::Debug::LogWarning("GameManager: no AudioManager in the first scene; the levels play without music");
-        return;
-    }
-    engine::AudioSource* source = sounds->GetAudioSourceByType(AudioManager::SoundTypes::Music, gameObject(), false);
-    if (source == nullptr) return;
-    musicMaxVolume = source->volume;
-    source->Stop();
-    music = source;
-}
-
-void GameManager::StepMusic(float deltaTime) {
-    if (!isMusicFade) return;
-    engine::AudioSource* source = music.Get();
-    if (source == nullptr) {
-        isMusicFade = false;
-        return;
-    }
-    source->volume = engine::Mathf::Clamp01(source->volume - musicFadePerSecond * deltaTime);
-    if (source->volume < 0.01f) {
-        source->volume = 0.0f;
-        isMusicFade = false;
-    }
-}
-
-void GameManager::StopMusic() {
-    engine::AudioSource* source = music.Get();
-    if (source != nullptr && (source->isPlaying() || isMusicFade)) source->volume = 0.0f;
-    isMusicFade = false;
+void GameManager::FirstPlayerShoot() {
+    if (FirstShoot().Count() == 0 || gameState() != State::InGame) return;
+    FirstShoot().Invoke();
+    // An alarmed enemy may have changed the state; the shot keeps the fight going.
+    SetGameState(State::InGame);
+    music_.StartOnce();
 }
 
 // Level progress events
 
-void GameManager::SendLevelStartEvent() { LevelEvents::SendLevelStart(*this); }
-void GameManager::SendWinEvent() { LevelEvents::SendWin(*this); }
-void GameManager::Lose() { LevelEvents::SendLose(*this); }
-void GameManager::SendRestartEvent() { LevelEvents::SendRestart(*this); }
-void GameManager::EventResultWindow(int multiplier, int money) { LevelEvents::SendResultWindow(multiplier, money); }
-void GameManager::EventMainWindow() { LevelEvents::SendMainWindow(*this); }
-
-void GameManager::EventSoftCurrencyWindow(const std::string& cat, const std::string& item, float value) {
-    LevelEvents::SendSoftCurrency(cat, item, value);
+void GameManager::SendLevelStartEvent() {
+    MainValues* profile = MainValues::mv.get();
+    if (profile == nullptr) {
+        engine::Debug::LogError("LevelEvents: no player profile loaded; \"level_start\" is not sent");
+        return;
+    }
+    profile->level_count += 1;
+    levelEvents_.SendLevelStart(*profile);
+    gameStartTime = engine::Time::time();
+    LoadSave::SaveGame();
 }
 
-void GameManager::EventFreeBundleWindow(const std::string& skinName, const std::string& result) {
-    LevelEvents::SendFreeBundleWindow(skinName, result);
+void GameManager::Lose() {
+    levelEvents_.SendLose(*this);
+    ResetLevelState();
 }
 
-void GameManager::SendUnlockEvent(const std::string& unlockType, const std::string& name) { LevelEvents::SendUnlock(unlockType, name); }
-
-AnalyticsParams GameManager::AddGlobalParamsEvent(AnalyticsParams param) { return LevelEvents::AddGlobalParams(std::move(param)); }
+AnalyticsParams GameManager::AddGlobalParamsEvent(AnalyticsParams param) { return AnalyticsSend::AddGlobalParams(std::move(param)); }
 
 // Enemy stats and shared helpers
 
@@ -213,16 +225,9 @@ int GameManager::GetBarrelsRewardAmountForLevel() {
     return LevelRewards::DrawnBarrels(profile != nullptr ? profile->globalLevel : 1);
 }
 
-std::string GameManager::GetLevelType() {
-    const MainValues* profile = MainValues::mv.get();
-    return profile != nullptr ? GetLevelType(profile->globalLevel) : "normal";
-}
+std::string GameManager::GetLevelType() { return LevelReport::CurrentLevelType(); }
 
-std::string GameManager::GetLevelType(int globalLevel) {
-    const bool fixedBoss = globalLevel == 9 || globalLevel == 17 || globalLevel == 27;
-    const bool laterBoss = globalLevel > 27 && globalLevel % 10 == 7;
-    return fixedBoss || laterBoss ? "boss" : "normal";
-}
+std::string GameManager::GetLevelType(int globalLevel) { return LevelReport::LevelType(globalLevel); }
 
 void GameManager::Vibrate(bool minVibro) {
     const MainValues* profile = MainValues::mv.get();
@@ -250,49 +255,17 @@ int GameManager::GetSDKLevel() { return engine::SystemInfo::OsApiLevel(); }
 
 void GameManager::SaveOfflineTime() { OfflineTime::Save(); }
 
-// Level flow
-
-void GameManager::FirstPlayerShoot() {
-    if (FirstShoot.Count() == 0 || gameState != GameState::InGame) return;
-    FirstShoot.Invoke();
-    gameState = GameState::InGame;
-    if (isFirst) return;
-    isMusicFade = false;
-    if (engine::AudioSource* source = music.Get()) {
-        source->volume = musicMaxVolume;
-        source->Play();
-    }
-    isFirst = true;
-}
-
-void GameManager::CheckLeftEnemys() { LevelFlow::CheckLeftEnemys(*this); }
-void GameManager::FirstPlayerShootContinue() { LevelFlow::FirstPlayerShootContinue(); }
-void GameManager::NextLevel() { LevelFlow::NextLevel(*this); }
-void GameManager::DebugWin() { LevelFlow::DebugWin(); }
-void GameManager::RestartLevel() { LevelTransitions::RestartLevel(*this); }
-void GameManager::RestartLevelNoAds() { LevelTransitions::RestartLevelNoAds(*this); }
-
 // Level advance
-
-void GameManager::GoToNextLevel() { LevelTransitions::GoToNextLevel(*this); }
 
 bool GameManager::CheckIfRateUsWillShown() const {
     const MainValues* profile = MainValues::mv.get();
     return profile != nullptr && RateUsRule::WillShow(profile->globalLevel, lvlCountForRateUs);
 }
 
-void GameManager::DeltaGameSave() { LevelTransitions::DeltaGameSave(); }
-
-bool GameManager::IsLevelChangePending() const {
-    return levelChangeFrom.has_value() && *levelChangeFrom == engine::SceneManager::GetActiveScene();
-}
-
 // Enemy fire scheduler
 
 void GameManager::TanksShootMashine() {
-    if (tanks.empty() || gameState != GameState::InGame) return;
-    // Its own generator, so the oil reward's reseeding of the global one can't fix the order.
-    const auto clockSeed = static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count());
-    engine::RandomGenerator order(clockSeed);
-    EnemyFireScheduler::RunTurn(tanks, engine::Time::time(), order);
+    const Registry& registered = tanks();
+    if (registered.empty() || gameState() != State::InGame) return;
+    EnemyFireScheduler::RunTurn(registered, engine::Time::time(), fireOrder_);
 }

@@ -1,26 +1,28 @@
 #pragma once
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/base/RandomGenerator.h"
 #include "engine/core/Action.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/data/ComponentFields.h"
+#include "game/core/level/LevelEvents.h"
+#include "game/core/level/LevelFlow.h"
+#include "game/core/level/LevelMusic.h"
+#include "game/core/level/LevelTransitions.h"
 #include "game/core/services/AnalyticsParams.h"
 
-namespace engine {
-class AudioSource;
-}
-
 // The persistent game-state singleton of the campaign: the global state, the registries of the
-// living enemies of a level, the alarm and cease-fire events, the level-end check with its
-// slow-motion win pause, the continue and the restarts, the level music, the enemy fire
-// scheduler, the road to the next level, the level-progress analytics, and the enemy stats and
-// small helpers the enemies share. It sits in the first scene and survives scene loads; a
-// second one removes its own object.
+// living enemies of a level, the alarm and cease-fire events, the enemy fire scheduler, the
+// enemy stats and small helpers the enemies share. It owns the parts that do the rest, each
+// with its own state: the level music, the level-progress reports, the level's way to its end
+// (level-end check, win pause, continue) and the level changes (restarts, the road to the next
+// level). It sits in the first scene and survives scene loads; a second one removes its own
+// object. The global state and the registries belong to the world, so every world starts in
+// the lobby with no enemy.
 class GameManager : public engine::Behaviour {
 public:
     enum class GameState { InGame = 0, Win = 1, Lose = 2, Lobby = 3, SlowMo = 4, PreWin = 5, Merge = 6, GetMergeNewTank = 7 };
@@ -28,44 +30,38 @@ public:
 
     static constexpr float physicsStepSeconds = 0.02f; // the fixed step at time scale 1
     static constexpr float winFieldOfView = 26.0f;     // degrees, the main camera at the win
-    static constexpr float musicFadePerSecond = 0.2f;  // volume lost per second of game time
 
     // The singleton; null before the first GameManager wakes and after it is destroyed.
     [[nodiscard]] static GameManager* Instance();
 
-    // Global state and enemy registries: each enemy joins its list at start and leaves it when
-    // it counts as killed; all are emptied at every level change.
-    static inline GameState gameState = GameState::Lobby;
+    // Global state
+    [[nodiscard]] static GameState gameState();
+    // The one way to change the state; raises GameStateChanged when the state is a new one.
+    static void SetGameState(GameState state);
+    // Raised with the new state after every change.
+    [[nodiscard]] static engine::Event<GameManager, GameState>& GameStateChanged();
+
     // The alarm: level enemies subscribe while they are enabled and start their attack.
-    static inline engine::Event<GameManager> FirstShoot;
+    [[nodiscard]] static engine::Event<GameManager>& FirstShoot();
     // The cease-fire at the hero's defeat (RaiseStopShoot).
-    static inline engine::Event<GameManager> StopShoot;
-    static inline Registry tanks;      // tanks, mechs, turrets, anti-aircraft guns, boats, cruisers, submarines
-    static inline Registry soldiers;
-    static inline Registry robot;
-    static inline Registry jeeps;
-    static inline Registry airEnemies; // aircraft and jet-pack troopers
+    [[nodiscard]] static engine::Event<GameManager>& StopShoot();
+    // The level HUD raises the cease-fire when the hero is destroyed.
+    static void RaiseStopShoot() { StopShoot().Invoke(); }
+
+    // Enemy registries: each enemy joins its list at start and leaves it when it counts as
+    // killed; all are emptied at every level change.
+    [[nodiscard]] static Registry& tanks(); // tanks, mechs, turrets, anti-aircraft guns, boats, cruisers, submarines
+    [[nodiscard]] static Registry& soldiers();
+    [[nodiscard]] static Registry& robot();
+    [[nodiscard]] static Registry& jeeps();
+    [[nodiscard]] static Registry& airEnemies(); // aircraft and jet-pack troopers
     // Entries in the five registries together.
     [[nodiscard]] static int RegisteredEnemyCount();
     static void ClearRegistries();
-    // The level HUD raises the cease-fire when the hero is destroyed.
-    static void RaiseStopShoot() { StopShoot.Invoke(); }
 
     // Level state
     int maxEnemysOnLevel = 0; // enemies that started in this level; the progress denominator
-    // The level identity of the last level start, kept for the ads' and finishing reports.
-    int levelToSend = 0;      // profile `level`; 0 until a level was started in this process
-    int levelGlobalToSend = 0;
-    std::string levelNameGlobalToSend;
-    int loopGlobalToSend = 0;
-    int levelcount = 0;
-    engine::Ref<engine::AudioSource> music; // the level music on this object; null without a sound catalogue
-    bool isMusicFade = false;
-    float musicMaxVolume = 0.0f; // the music's configured volume, 0..1
-    bool isFirst = false;     // the level music has started in this level
     int lvlCountForRateUs = 0; // level screens started since launch (the level HUD counts them)
-    bool sendFinish = false;  // a started level still owes its finishing event
-    bool firstTech = true;    // the first scene load of the process is not reported yet
     bool noShadows = false;   // shadows were switched off for a weak device
     // A tank / tank man a win screen put on the watch-an-ad list, applied at the level advance;
     // -1 when none.
@@ -77,49 +73,64 @@ public:
     float gameStartTime = 0.0f; // game clock (seconds) when the current level started
     ENGINE_COMPONENT(GameManager)
 
+    // Parts
+    [[nodiscard]] LevelMusic& music() { return music_; }
+    [[nodiscard]] LevelEvents& levelEvents() { return levelEvents_; }
+    [[nodiscard]] LevelFlow& flow() { return flow_; }
+    [[nodiscard]] LevelTransitions& transitions() { return transitions_; }
+    // What every level change, restart and defeat report starts the next level from: no enemy
+    // counted yet and the music not yet started.
+    void ResetLevelState();
+
     // Level flow
     // The hero's shot (first aim in the helicopter and plane modes): raises the alarm while the
     // level is fought and starts the music once per level.
     void FirstPlayerShoot();
     // Every enemy death: the win sequence once no enemy is left.
-    void CheckLeftEnemys();
+    void CheckLeftEnemys() { flow_.CheckLeftEnemys(*this); }
     // After a continue for a rewarded ad: every registered enemy may fire again.
-    void FirstPlayerShootContinue();
+    void FirstPlayerShootContinue() { flow_.FirstPlayerShootContinue(); }
     // Immediate wins: NextLevel as the screen controls use it, DebugWin for the developer switch.
-    void NextLevel();
-    void DebugWin();
+    void NextLevel() { flow_.NextLevel(*this); }
+    void DebugWin() { flow_.DebugWin(); }
     void LevelStart() { SendLevelStartEvent(); }
     // The defeat screens' restart; may show an interstitial first.
-    void RestartLevel();
+    void RestartLevel() { transitions_.RestartLevel(*this); }
     // The options' restart; no ad.
-    void RestartLevelNoAds();
+    void RestartLevelNoAds() { transitions_.RestartLevelNoAds(*this); }
     // An interstitial starts: the music goes silent and its fade ends.
-    void StopMusic();
+    void StopMusic() { music_.Stop(); }
 
     // Level advance and rewards
     // The win windows' next button: may show an interstitial, advances the level counters,
     // saves and loads the base scene.
-    void GoToNextLevel();
+    void GoToNextLevel() { transitions_.GoToNextLevel(*this); }
     [[nodiscard]] bool CheckIfRateUsWillShown() const;
     // Saves the advanced counters without keeping them in memory (before an interstitial).
-    void DeltaGameSave();
+    void DeltaGameSave() { LevelTransitions::DeltaGameSave(); }
     [[nodiscard]] static int GetBarrelsRewardAmountForLevel();
     // Whether GoToNextLevel or a restart already asked for a scene that has not come yet.
-    [[nodiscard]] bool IsLevelChangePending() const;
+    [[nodiscard]] bool IsLevelChangePending() const { return transitions_.IsLevelChangePending(); }
 
     // Enemy fire scheduler: one tick, run every second of game time from start-up.
     void TanksShootMashine();
 
     // Level progress events
+    // The level starts: one more level start on the profile, the report, the level clock, a save.
     void SendLevelStartEvent();
-    void SendWinEvent();
+    void SendWinEvent() { levelEvents_.SendWin(*this); }
+    // The defeat report; the next level starts from a reset level state.
     void Lose();
-    void SendRestartEvent();
-    void EventResultWindow(int multiplier, int money);
-    void EventMainWindow();
-    void EventSoftCurrencyWindow(const std::string& cat, const std::string& item, float value);
-    void EventFreeBundleWindow(const std::string& skinName, const std::string& result);
-    void SendUnlockEvent(const std::string& unlockType, const std::string& name);
+    void SendRestartEvent() { levelEvents_.SendRestart(*this); }
+    void EventResultWindow(int multiplier, int money) { LevelEvents::SendResultWindow(multiplier, money); }
+    void EventMainWindow() { LevelEvents::SendMainWindow(); }
+    void EventSoftCurrencyWindow(const std::string& cat, const std::string& item, float value) {
+        LevelEvents::SendSoftCurrency(cat, item, value);
+    }
+    void EventFreeBundleWindow(const std::string& skinName, const std::string& result) {
+        LevelEvents::SendFreeBundleWindow(skinName, result);
+    }
+    void SendUnlockEvent(const std::string& unlockType, const std::string& name) { LevelEvents::SendUnlock(unlockType, name); }
     // The table with the common parameters of every event but "technical" added.
     [[nodiscard]] static AnalyticsParams AddGlobalParamsEvent(AnalyticsParams param);
 
@@ -157,15 +168,16 @@ public:
     void OnDestroy() override;
 
 private:
-    friend class LevelTransitions;
-
-    [[nodiscard]] bool IsInCharge() const { return Instance() == this; }
+    [[nodiscard]] bool IsInCharge() const;
     void CheckDevice();
-    void CreateMusic();
-    void StepMusic(float deltaTime);
 
+    LevelMusic music_;
+    LevelEvents levelEvents_;
+    LevelFlow flow_;
+    LevelTransitions transitions_;
+    // The fire scheduler's own order of tanks, so the oil reward's reseeding of the global
+    // generator can't fix it; seeded from the run's seed, or from the clock without one.
+    engine::RandomGenerator fireOrder_;
     engine::ScopedSubscription sceneLoadedSubscription;
-    // The scene that was active when a level change was asked for; the change is pending while
-    // that scene is still the active one.
-    std::optional<engine::Scene> levelChangeFrom;
+    engine::ScopedSubscription interstitialSubscription; // silences the music for every interstitial
 };

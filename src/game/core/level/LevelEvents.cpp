@@ -7,8 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "game/core/analytics/AnalyticsSend.h"
+#include "game/core/analytics/LevelReport.h"
 #include "game/core/level/GameManager.h"
-#include "game/core/profile/LoadSave.h"
 #include "game/core/profile/MainValues.h"
 
 namespace {
@@ -20,8 +20,6 @@ constexpr std::array<const char*, 11> kPendingKeys{"level_number", "level_name",
                                                    "level_type",   "result",     "time",        "progress",
                                                    "continue",     "level_reward", "skin_name"};
 
-std::string LevelName(int level) { return "level_" + std::to_string(level); }
-
 int FirstStart() { return PlayerPrefs::HasKey(LevelEvents::firstTechnicalKey) ? 0 : 1; }
 
 } // namespace
@@ -30,25 +28,21 @@ void LevelEvents::SendTechnical(const std::string& stepName) {
     Send("technical", AnalyticsParams{{"step_name", stepName}, {"first_start", FirstStart()}});
 }
 
-void LevelEvents::SendLevelStart(GameManager& manager) {
-    if (ProfileFor("level_start") == nullptr) return;
-    MainValues& profile = *MainValues::mv;
-    profile.level_count += 1;
-    manager.levelToSend = profile.level;
-    manager.levelGlobalToSend = profile.globalLevel;
-    manager.loopGlobalToSend = profile.level_loop;
-    manager.levelNameGlobalToSend = LevelName(profile.level);
-    manager.levelcount = profile.level_count;
+void LevelEvents::SendLevelStart(const MainValues& profile) {
+    LevelReport& report = LevelReport::Current();
+    report.levelToSend = profile.level;
+    report.levelGlobalToSend = profile.globalLevel;
+    report.loopGlobalToSend = profile.level_loop;
+    report.levelNameGlobalToSend = LevelReport::LevelName(profile.level);
+    report.levelcount = profile.level_count;
     AnalyticsParams param;
     AddLevelIdentity(param, profile).Set("skin_name", SkinName(profile));
     Send("level_start", param);
-    manager.sendFinish = true;
-    manager.gameStartTime = engine::Time::time();
-    LoadSave::SaveGame();
+    sendFinish = true;
 }
 
-void LevelEvents::SendWin(GameManager& manager) {
-    manager.sendFinish = false;
+void LevelEvents::SendWin(const GameManager& manager) {
+    sendFinish = false;
     PlayerPrefs::SetInt(pendingFinishKey, 0);
     const MainValues* profile = ProfileFor("level_finish");
     if (profile == nullptr) return;
@@ -60,19 +54,17 @@ void LevelEvents::SendWin(GameManager& manager) {
     Send("level_finish", param);
 }
 
-void LevelEvents::SendLose(GameManager& manager) {
+void LevelEvents::SendLose(const GameManager& manager) {
     PlayerPrefs::SetInt(pendingFinishKey, 0);
-    if (const MainValues* profile = ProfileFor("level_finish")) {
-        AnalyticsParams param;
-        AddLevelIdentity(param, *profile).Set("result", "lose");
-        AddFinishMeasures(param, manager, *profile);
-        Send("level_finish", param);
-    }
-    manager.maxEnemysOnLevel = 0;
-    manager.isFirst = false;
+    const MainValues* profile = ProfileFor("level_finish");
+    if (profile == nullptr) return;
+    AnalyticsParams param;
+    AddLevelIdentity(param, *profile).Set("result", "lose");
+    AddFinishMeasures(param, manager, *profile);
+    Send("level_finish", param);
 }
 
-void LevelEvents::SendRestart(GameManager& manager) {
+void LevelEvents::SendRestart(const GameManager& manager) {
     PlayerPrefs::SetInt(pendingFinishKey, 0);
     const MainValues* profile = ProfileFor("level_finish");
     if (profile == nullptr) return;
@@ -92,17 +84,18 @@ void LevelEvents::SendResultWindow(int multiplier, int money) {
     Send("result_window", param);
 }
 
-void LevelEvents::SendMainWindow(const GameManager& manager) {
+void LevelEvents::SendMainWindow() {
     const MainValues* profile = ProfileFor("main_window");
     if (profile == nullptr) return;
-    // Until a level starts in this process, the profile's own position names the level.
-    const bool started = manager.levelGlobalToSend != 0;
+    // Until a level starts in this world, the profile's own position names the level.
+    const LevelReport& report = LevelReport::Current();
+    const bool started = report.levelGlobalToSend != 0;
     AnalyticsParams param;
-    param.Set("level_number", started ? manager.levelGlobalToSend : profile->globalLevel)
-        .Set("level_name", started ? manager.levelNameGlobalToSend : LevelName(profile->level))
+    param.Set("level_number", started ? report.levelGlobalToSend : profile->globalLevel)
+        .Set("level_name", started ? report.levelNameGlobalToSend : LevelReport::LevelName(profile->level))
         .Set("level_count", profile->level_count != 0 ? profile->level_count : 1)
-        .Set("level_loop", manager.loopGlobalToSend != 0 ? manager.loopGlobalToSend : profile->level_loop)
-        .Set("level_type", GameManager::GetLevelType());
+        .Set("level_loop", report.loopGlobalToSend != 0 ? report.loopGlobalToSend : profile->level_loop)
+        .Set("level_type", LevelReport::CurrentLevelType());
     Send("main_window", param);
 }
 
@@ -122,17 +115,17 @@ void LevelEvents::SendUnlock(const std::string& unlockType, const std::string& n
     Send("skin_unlock", AnalyticsParams{{"skin_name", name}, {"unlock_type", unlockType}});
 }
 
-AnalyticsParams LevelEvents::AddGlobalParams(AnalyticsParams param) {
-    const MainValues* profile = MainValues::mv.get();
-    if (profile == nullptr) return param;
-    if (!param.Has("level_count")) param.Set("level_count", profile->level_count);
-    param.Set("soft_balance", profile->coins)
-        .Set("payer", profile->noAds)
-        .Set("playtime", engine::Mathf::TruncToInt(profile->globalTimer));
-    return param;
+void LevelEvents::SendSceneLoaded() {
+    if (firstTech) {
+        firstTech = false;
+        SendTechnical("02_finish_load_game");
+        PlayerPrefs::SetInt(firstTechnicalKey, 1);
+    }
+    SendPendingFinish();
+    PlayerPrefs::SetInt(pendingFinishKey, 0);
 }
 
-void LevelEvents::StorePendingFinish(const GameManager& manager) {
+void LevelEvents::StorePendingFinish(const GameManager& manager) const {
     const MainValues* profile = ProfileFor("level_finish");
     if (profile == nullptr) return;
     engine::Debug::Log("save state");
@@ -165,10 +158,10 @@ int LevelEvents::Progress(int maxEnemysOnLevel, int enemiesLeft) {
 
 AnalyticsParams& LevelEvents::AddLevelIdentity(AnalyticsParams& param, const MainValues& profile) {
     return param.Set("level_number", profile.globalLevel)
-        .Set("level_name", LevelName(profile.level))
+        .Set("level_name", LevelReport::LevelName(profile.level))
         .Set("level_count", profile.level_count)
         .Set("level_loop", profile.level_loop)
-        .Set("level_type", GameManager::GetLevelType(profile.globalLevel));
+        .Set("level_type", LevelReport::LevelType(profile.globalLevel));
 }
 
 void LevelEvents::AddFinishMeasures(AnalyticsParams& param, const GameManager& manager, const MainValues& profile) {

@@ -6,30 +6,39 @@
 class GameManager;
 struct MainValues;
 
-// The level-progress analytics of GameManager: which parameters each event carries, in which
+// The level-progress reports of GameManager: which parameters each event carries, in which
 // order, and the level finish that is left pending in the settings store while the app is in
 // the background, so a level abandoned by closing the app is still reported at the next launch.
+// It only reports: the level identity it records at a level start (LevelReport) and whether a
+// finish is owed are report state; the game state is GameManager's.
 class LevelEvents {
 public:
     static constexpr const char* pendingFinishKey = "IsNeedSendEventOnStart";
     static constexpr const char* firstTechnicalKey = "FirstTechnicalEnd";
 
+    bool sendFinish = false; // a started level still owes its finishing event
+    bool firstTech = true;   // the first scene load of the process is not reported yet
+
     // Events (each logs and sends nothing without a profile where it needs one)
     static void SendTechnical(const std::string& stepName);
-    static void SendLevelStart(GameManager& manager);
-    static void SendWin(GameManager& manager);
-    static void SendLose(GameManager& manager);
-    static void SendRestart(GameManager& manager);
+    // The level start of the profile as it now stands; a finish is owed from here on.
+    void SendLevelStart(const MainValues& profile);
+    void SendWin(const GameManager& manager);
+    void SendLose(const GameManager& manager);
+    void SendRestart(const GameManager& manager);
     static void SendResultWindow(int multiplier, int money);
-    static void SendMainWindow(const GameManager& manager);
+    static void SendMainWindow();
     static void SendSoftCurrency(const std::string& cat, const std::string& item, float value);
     static void SendFreeBundleWindow(const std::string& skinName, const std::string& result);
     static void SendUnlock(const std::string& unlockType, const std::string& name);
-    [[nodiscard]] static AnalyticsParams AddGlobalParams(AnalyticsParams param);
+
+    // Scene loads: the first one of the process finishes the start-up report; each one sends a
+    // finish a closed app left pending and clears it.
+    void SendSceneLoaded();
 
     // Pending finish: written at every pause change while a finish is owed; sent after the
     // next scene load, then cleared.
-    static void StorePendingFinish(const GameManager& manager);
+    void StorePendingFinish(const GameManager& manager) const;
     static void SendPendingFinish();
 
     // Measures

@@ -5,18 +5,24 @@
 
 #include "engine/base/PlayerPrefs.h"
 #include "engine/core/Time.h"
+#include "engine/core/WorldLocal.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/level/GameManager.h"
+#include "game/core/level/IAimingCamera.h"
 #include "game/core/level/IContinueShoot.h"
+#include "game/core/level/ILevelHud.h"
 #include "game/core/level/IRobotHealth.h"
 #include "game/core/level/LevelEvents.h"
-#include "game/hero/CameraController.h"
-#include "game/screens/UIManager.h"
 
 namespace {
 
 using State = GameManager::GameState;
+
+struct FlowEvents {
+    engine::Event<LevelFlow> enemyCountChanged;
+    engine::Event<LevelFlow> winPauseStarted;
+};
 
 int CountLiving(const GameManager::Registry& registry) {
     return static_cast<int>(std::count_if(registry.begin(), registry.end(), [](const auto& entry) { return entry.Get() != nullptr; }));
@@ -24,10 +30,10 @@ int CountLiving(const GameManager::Registry& registry) {
 
 // A last robot whose health is gone is still listed while it plays its death.
 bool RobotHoldsLevel() {
-    const int living = CountLiving(GameManager::robot);
+    const int living = CountLiving(GameManager::robot());
     if (living == 0) return false;
     if (living > 1) return true;
-    for (const auto& entry : GameManager::robot) {
+    for (const auto& entry : GameManager::robot()) {
         engine::GameObject* object = entry.Get();
         if (object == nullptr) continue;
         const IRobotHealth* health = object->GetComponent<IRobotHealth>();
@@ -48,26 +54,30 @@ void ContinueEach(const GameManager::Registry& registry) {
 
 } // namespace
 
+engine::Event<LevelFlow>& LevelFlow::EnemyCountChanged() { return engine::WorldLocal<FlowEvents>().enemyCountChanged; }
+
+engine::Event<LevelFlow>& LevelFlow::WinPauseStarted() { return engine::WorldLocal<FlowEvents>().winPauseStarted; }
+
 bool LevelFlow::AnyEnemyLeft() {
-    return CountLiving(GameManager::tanks) > 0 || CountLiving(GameManager::soldiers) > 0 || CountLiving(GameManager::airEnemies) > 0 ||
-           CountLiving(GameManager::jeeps) > 0 || RobotHoldsLevel();
+    return CountLiving(GameManager::tanks()) > 0 || CountLiving(GameManager::soldiers()) > 0 ||
+           CountLiving(GameManager::airEnemies()) > 0 || CountLiving(GameManager::jeeps()) > 0 || RobotHoldsLevel();
 }
 
 void LevelFlow::CheckLeftEnemys(GameManager& manager) {
-    if (GameManager::gameState != State::InGame && GameManager::gameState != State::SlowMo) return;
-    if (UIManager* hud = UIManager::Instance()) hud->UpdateLeftTanksText();
+    const State state = GameManager::gameState();
+    if (state != State::InGame && state != State::SlowMo) return;
+    EnemyCountChanged().Invoke();
     if (AnyEnemyLeft()) return;
-    GameManager::gameState = State::PreWin;
-    if (UIManager* hud = UIManager::Instance()) hud->HideForSlowMo();
+    GameManager::SetGameState(State::PreWin);
+    WinPauseStarted().Invoke();
     ZoomOutForWin(true);
     StartWinPause();
-    manager.isMusicFade = true;
+    manager.music().FadeOut();
 }
 
 // Only the tank mode has the aiming camera; the other hero modes keep their own view.
 void LevelFlow::ZoomOutForWin(bool tweened) {
-    CameraController* aiming = CameraController::Instance();
-    engine::Camera* camera = aiming != nullptr ? aiming->mainCamera.Get() : nullptr;
+    engine::Camera* camera = IAimingCamera::CurrentMainCamera();
     if (camera == nullptr) return;
     if (!tweened) {
         camera->fieldOfView = GameManager::winFieldOfView;
@@ -80,7 +90,6 @@ void LevelFlow::ZoomOutForWin(bool tweened) {
                        },
                        GameManager::winFieldOfView, winZoomSeconds)
         .SetTarget(camera);
-    aiming->MoveToCoverSlowMo();
 }
 
 // One sequence on the game clock, so the slow motion it causes stretches its own durations.
@@ -96,30 +105,25 @@ void LevelFlow::StartWinPause() {
 
 void LevelFlow::FinishWinPause() {
     SetTimeScale(1.0f);
-    GameManager::gameState = State::Win;
-    ShowGameState();
+    GameManager::SetGameState(State::Win);
 }
 
 void LevelFlow::NextLevel(GameManager& manager) {
-    GameManager::gameState = State::PreWin;
-    if (UIManager* hud = UIManager::Instance()) hud->HideAll();
+    GameManager::SetGameState(State::PreWin);
+    if (ILevelHud* hud = ILevelHud::Current()) hud->HideAll();
     ZoomOutForWin(false);
-    manager.isMusicFade = true;
+    manager.music().FadeOut();
     engine::PlayerPrefs::SetInt(LevelEvents::pendingFinishKey, 0);
     SetTimeScale(1.0f);
-    GameManager::gameState = State::Win;
-    ShowGameState();
+    GameManager::SetGameState(State::Win);
 }
 
-void LevelFlow::DebugWin() {
-    GameManager::gameState = State::Win;
-    ShowGameState();
-}
+void LevelFlow::DebugWin() { GameManager::SetGameState(State::Win); }
 
 void LevelFlow::FirstPlayerShootContinue() {
     // Each kind answers once per registry it is listed in, in this order of registries.
-    for (const GameManager::Registry* registry :
-         {&GameManager::tanks, &GameManager::soldiers, &GameManager::jeeps, &GameManager::airEnemies, &GameManager::robot}) {
+    for (const GameManager::Registry* registry : {&GameManager::tanks(), &GameManager::soldiers(), &GameManager::jeeps(),
+                                                  &GameManager::airEnemies(), &GameManager::robot()}) {
         ContinueEach(*registry);
     }
 }
@@ -127,8 +131,4 @@ void LevelFlow::FirstPlayerShootContinue() {
 void LevelFlow::SetTimeScale(float scale) {
     engine::Time::SetTimeScale(scale);
     engine::Time::SetFixedDeltaTime(GameManager::physicsStepSeconds * scale);
-}
-
-void LevelFlow::ShowGameState() {
-    if (UIManager* hud = UIManager::Instance()) hud->UpdateUIForGameState();
 }

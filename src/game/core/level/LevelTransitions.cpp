@@ -13,7 +13,7 @@
 #include "game/core/level/GameManager.h"
 #include "game/core/level/LevelAdvance.h"
 #include "game/core/level/LevelList.h"
-#include "game/core/profile/LoadSave.h"
+#include "game/core/level/LoadSave.h"
 #include "game/core/profile/MainValues.h"
 
 namespace {
@@ -39,9 +39,9 @@ void ResetContinues() {
 // Restarts
 
 void LevelTransitions::RestartLevel(GameManager& manager) {
-    if (!BeginLevelChange(manager, "RestartLevel")) return;
+    if (!BeginLevelChange("RestartLevel")) return;
     engine::Tweens::KillAll(false);
-    manager.sendFinish = false;
+    manager.levelEvents().sendFinish = false;
     ClearLevelObjects();
     AdsUnit* ads = ReadyInterstitial();
     if (ads == nullptr) {
@@ -50,7 +50,7 @@ void LevelTransitions::RestartLevel(GameManager& manager) {
         ReloadLevel(manager);
         return;
     }
-    if (GameManager::gameState == State::Lose && InterstitialLoseOff()) {
+    if (GameManager::gameState() == State::Lose && InterstitialLoseOff()) {
         ReportLoseAndReload(&manager);
         return;
     }
@@ -58,8 +58,8 @@ void LevelTransitions::RestartLevel(GameManager& manager) {
 }
 
 void LevelTransitions::RestartLevelNoAds(GameManager& manager) {
-    if (!BeginLevelChange(manager, "RestartLevelNoAds")) return;
-    manager.sendFinish = false;
+    if (!BeginLevelChange("RestartLevelNoAds")) return;
+    manager.levelEvents().sendFinish = false;
     manager.SendRestartEvent();
     engine::Tweens::KillAll(false);
     ClearLevelObjects();
@@ -74,11 +74,10 @@ void LevelTransitions::ReportLoseAndReload(engine::Ref<GameManager> manager) {
 }
 
 void LevelTransitions::ReloadLevel(GameManager& manager) {
-    manager.maxEnemysOnLevel = 0;
+    manager.ResetLevelState();
     GameManager::ClearRegistries();
-    manager.isFirst = false;
     ResetContinues();
-    GameManager::gameState = State::Lobby;
+    GameManager::SetGameState(State::Lobby);
     const std::optional<int> scene = LevelList::CurrentLevelSceneId();
     LoadScene(manager, scene.value_or(-1));
 }
@@ -86,9 +85,8 @@ void LevelTransitions::ReloadLevel(GameManager& manager) {
 // Level advance
 
 void LevelTransitions::GoToNextLevel(GameManager& manager) {
-    if (!BeginLevelChange(manager, "GoToNextLevel")) return;
-    manager.maxEnemysOnLevel = 0;
-    manager.isFirst = false;
+    if (!BeginLevelChange("GoToNextLevel")) return;
+    manager.ResetLevelState();
     engine::Tweens::KillAll(false);
     ClearLevelObjects();
     if (ReadyInterstitial() == nullptr) {
@@ -137,14 +135,13 @@ engine::Routine LevelTransitions::NextLevelCor(engine::Ref<GameManager> manager)
     GameManager* live = manager.Get();
     if (live == nullptr) co_return;
     live->gameStartTime = engine::Time::time();
-    GameManager::gameState = State::Lobby;
+    GameManager::SetGameState(State::Lobby);
     LoadScene(*live, MainValues::baseCampSceneID);
 }
 
 void LevelTransitions::AdvanceProfile(GameManager& manager) {
     GameManager::ClearRegistries();
-    manager.maxEnemysOnLevel = 0;
-    manager.isFirst = false;
+    manager.ResetLevelState();
     ClearLevelObjects();
     MainValues* profile = MainValues::mv.get();
     if (profile == nullptr) {
@@ -158,12 +155,16 @@ void LevelTransitions::AdvanceProfile(GameManager& manager) {
 
 // Shared steps
 
-bool LevelTransitions::BeginLevelChange(GameManager& manager, const char* operation) {
-    if (manager.IsLevelChangePending()) {
+bool LevelTransitions::IsLevelChangePending() const {
+    return levelChangeFrom.has_value() && *levelChangeFrom == engine::SceneManager::GetActiveScene();
+}
+
+bool LevelTransitions::BeginLevelChange(const char* operation) {
+    if (IsLevelChangePending()) {
         engine::Debug::LogWarning(std::string("GameManager: ") + operation + " ignored: the last level change has not arrived yet");
         return false;
     }
-    manager.levelChangeFrom = engine::SceneManager::GetActiveScene();
+    levelChangeFrom = engine::SceneManager::GetActiveScene();
     return true;
 }
 
@@ -181,7 +182,7 @@ void LevelTransitions::ShowInterstitialThen(GameManager& manager, void (*next)(e
 void LevelTransitions::LoadScene(GameManager& manager, int buildIndex) {
     if (buildIndex >= 0 && engine::SceneManager::LoadScene(buildIndex)) return;
     engine::Debug::LogError("GameManager: scene " + std::to_string(buildIndex) + " cannot be loaded; the level change was dropped");
-    manager.levelChangeFrom.reset();
+    manager.transitions().levelChangeFrom.reset();
 }
 
 void LevelTransitions::ClearLevelObjects() {

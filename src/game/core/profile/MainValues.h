@@ -7,8 +7,8 @@
 
 #include "engine/base/Fields.h"
 #include "game/core/profile/HeroSavedTanks.h"
+#include "game/core/profile/HeroTankRecords.h"
 #include "game/core/profile/SlotsState.h"
-#include "game/hero/HeroTankTemplate.h"
 
 // The player profile: every progress counter, both currencies, owned tanks, skins and tank men,
 // the merge board and the base-camp level counter. It is saved whole as SavedData.sav, with the
@@ -86,7 +86,7 @@ struct MainValues {
     int maxMergeID = 0;        // highest merge level reached on the board
     int mergeLoops = 0;        // merges that passed catalogue tank 11 and wrapped to tank 2
     // Empty entries are missing tank men (an older or damaged file); loading replaces all eight.
-    std::array<std::optional<HeroTankTemplate::TankManTemplate>, tankManCount> tankMan{};
+    std::array<std::optional<HeroTankRecords::TankManTemplate>, tankManCount> tankMan{};
     int currentTankMan = 0; // index into tankMan
     int oilBarrels = 0;     // currency Oil
     int baseCampLevels = 1; // 1 + levels won; while 1 the game starts in the level, not the base

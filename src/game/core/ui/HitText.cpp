@@ -6,23 +6,15 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "game/hero/CameraController.h"
-
-namespace {
-
-engine::Camera* AimingCamera() {
-    const CameraController* controller = CameraController::Instance();
-    return controller != nullptr ? controller->mainCamera.Get() : nullptr;
-}
-
-} // namespace
+#include "engine/render/Camera.h"
+#include "game/core/level/IAimingCamera.h"
 
 void HitText::Awake() { transform()->SetLocalScale(engine::Vector3::zero); }
 
 void HitText::Start() { Destroy(gameObject(), LifeSeconds); }
 
 void HitText::HitTextFly(int value) {
-    const engine::Camera* camera = AimingCamera();
+    const engine::Camera* camera = IAimingCamera::CurrentMainCamera();
     if (camera == nullptr) {
         Destroy(gameObject());
         return;

@@ -1,9 +1,10 @@
 #include "game/core/ui/Label.h"
 
-#include "game/hero/CameraController.h"
+#include "engine/render/Camera.h"
+#include "game/core/level/IAimingCamera.h"
 
 void Label::Start() {
-    if (const CameraController* controller = CameraController::Instance()) mainCamera = controller->mainCamera;
+    if (IAimingCamera::Current() != nullptr) mainCamera = IAimingCamera::CurrentMainCamera();
 }
 
 void Label::LateUpdate() {

@@ -19,7 +19,7 @@ TEST_F(AdsStartUp, SecondReleaseOnlyFreesTheLoaderAgain) {
     UseProfile();
     AdsUnit& ads = MakeAdsUnit();
     int releases = 0;
-    engine::ScopedSubscription hold(AdsUnit::loadReleased, [&releases] { ++releases; });
+    engine::ScopedSubscription hold(AdsUnit::loadReleased(), [&releases] { ++releases; });
     ads.StartLoadAds(2.0f);
     ads.StartLoadAds(2.0f);
     EXPECT_EQ(releases, 2);
@@ -69,7 +69,7 @@ TEST_F(AdsStartUp, TheConsentFlowPassesItsAnswerOnAndReleasesTheLoader) {
     engine::PlayerPrefs::SetInt("IsGDPRShown", 1); // an earlier version's own consent layer
     AdsUnit& ads = MakeAdsUnit();
     int releases = 0;
-    engine::ScopedSubscription hold(AdsUnit::loadReleased, [&releases] { ++releases; });
+    engine::ScopedSubscription hold(AdsUnit::loadReleased(), [&releases] { ++releases; });
     ads.CheckGDPR();
     Frame();
     platform->Ready(CmpReadyStatus{false, {}, false, "US", ""});
@@ -98,7 +98,7 @@ TEST_F(AdsStartUp, HeadlessRunOnTheStandInsAnswersConsentAndStartsTheAds) {
     core->AddComponent<GameManager>();
     AdsUnit* ads = core->AddComponent<AdsUnit>();
     int releases = 0;
-    engine::ScopedSubscription hold(AdsUnit::loadReleased, [&releases] { ++releases; });
+    engine::ScopedSubscription hold(AdsUnit::loadReleased(), [&releases] { ++releases; });
     Frame();
     ads->CheckGDPR();
     RunGameSeconds(8.0f);

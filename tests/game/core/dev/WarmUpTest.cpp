@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/core/Singleton.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -20,11 +21,19 @@
 #include "engine/render/Texture2D.h"
 #include "game/core/dev/PreloadTank.h"
 #include "game/core/dev/PreloadTest.h"
-#include "game/hero/CameraController.h"
+#include "game/core/level/IAimingCamera.h"
 
 using namespace engine;
 
 namespace {
+
+// The level's aiming camera as the game core sees it.
+class AimingRig final : public Behaviour, public IAimingCamera {
+public:
+    void Awake() override { (void)Singleton<IAimingCamera>::ClaimForScene(*this); }
+    [[nodiscard]] Camera* MainCamera() const override { return mainCamera.Get(); }
+    Ref<Camera> mainCamera;
+};
 
 std::unique_ptr<Template> TaggedTemplate(const std::string& name, const std::string& tag) {
     auto root = GameObject::CreateDetached(name);
@@ -68,7 +77,7 @@ protected:
         GameObject* rig = GameObject::Create("CameraRig");
         Camera* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
         camera->transform()->SetPosition({0, 0, 10});
-        rig->AddComponent<CameraController>()->mainCamera = camera;
+        rig->AddComponent<AimingRig>()->mainCamera = camera;
 
         GameObject* tankObject = GameObject::Create("Tank");
         tankObject->SetActive(false); // wakes once its settings are in

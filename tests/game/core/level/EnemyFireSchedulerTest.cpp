@@ -20,13 +20,13 @@ protected:
     // Tanks "A", "B", ... that all fired long ago and fire when asked.
     std::vector<TestEnemy*> Tanks(int count) {
         std::vector<TestEnemy*> tanks;
-        for (int i = 0; i < count; ++i) tanks.push_back(AddEnemy(GameManager::tanks, std::string(1, static_cast<char>('A' + i))));
+        for (int i = 0; i < count; ++i) tanks.push_back(AddEnemy(GameManager::tanks(), std::string(1, static_cast<char>('A' + i))));
         return tanks;
     }
 
     bool Turn(int seed = 7) {
         engine::RandomGenerator order(seed);
-        return EnemyFireScheduler::RunTurn(GameManager::tanks, kNow, order);
+        return EnemyFireScheduler::RunTurn(GameManager::tanks(), kNow, order);
     }
 };
 
@@ -48,7 +48,7 @@ TEST_F(EnemyFireSchedulerTurn, NoTankIsAskedWhenNoneIsFree) {
     engine::Object::Destroy(tanks[2]->gameObject());
     Frame();
     engine::GameObject::Create("Mech"); // a registry member without an enemy-tank gun
-    GameManager::tanks.emplace_back(engine::GameObject::Find("Mech"));
+    GameManager::tanks().emplace_back(engine::GameObject::Find("Mech"));
     EXPECT_FALSE(Turn());
     EXPECT_TRUE(TestEnemy::shotOrder.empty());
 }
@@ -74,18 +74,18 @@ TEST_F(EnemyFireSchedulerTurn, ARefusingTankPassesTheTurnOnInTheSameRandomOrder)
 TEST_F(EnemyFireSchedulerTurn, TheTickAsksNobodyOutsideTheFight) {
     Tanks(3);
     for (const State state : {State::SlowMo, State::PreWin, State::Win, State::Lose, State::Lobby}) {
-        GameManager::gameState = state;
+        GameManager::SetGameState(state);
         manager->TanksShootMashine();
     }
     EXPECT_TRUE(TestEnemy::shotOrder.empty());
-    GameManager::gameState = State::InGame;
+    GameManager::SetGameState(State::InGame);
     manager->TanksShootMashine();
     EXPECT_EQ(TestEnemy::shotOrder.size(), 1u);
 }
 
 TEST_F(EnemyFireSchedulerTurn, TheManagerTicksEverySecondOfGameTime) {
     Tanks(1)[0]->firesWhenAsked = false;
-    GameManager::gameState = State::InGame;
+    GameManager::SetGameState(State::InGame);
     for (int i = 0; i < 60 * 3 + 5; ++i) Frame();
     EXPECT_EQ(TestEnemy::shotOrder.size(), 3u) << "at 1, 2 and 3 s after start";
 }

@@ -30,13 +30,13 @@ bool ShadowsOn() { return engine::QualitySettings::shadows() != engine::ShadowQu
 class ArmedWatchdog {
 public:
     explicit ArmedWatchdog(int firstFps) {
-        GameManager::gameState = GameManager::GameState::InGame;
+        GameManager::SetGameState(GameManager::GameState::InGame);
         watchdog = engine::GameObject::Create("Fps")->AddComponent<FpsCheck>();
         world.Step(1.0f / static_cast<float>(firstFps));
         Run(world, firstFps, FpsCheck::fpsMeasurePeriod / 2.0f);
         watchdog->StartFpsCheckTimeOut();
     }
-    ~ArmedWatchdog() { GameManager::gameState = GameManager::GameState::Lobby; }
+    ~ArmedWatchdog() { GameManager::SetGameState(GameManager::GameState::Lobby); }
 
     void Play(const std::vector<Stretch>& stretches) {
         for (const Stretch& s : stretches) Run(world, s.fps, FpsCheck::fpsMeasurePeriod * static_cast<float>(s.periods));
@@ -70,12 +70,12 @@ TEST(FrameRateWatchdog, ElevenSlowPeriodsInARowSwitchShadowsOff) {
 TEST(FrameRateWatchdog, LeavingTheLobbyAndFightLosesTheCountedTime) {
     ArmedWatchdog armed(36);
     armed.Play({{36, 8}});
-    GameManager::gameState = GameManager::GameState::Win;
+    GameManager::SetGameState(GameManager::GameState::Win);
     armed.world.Step(1.0f / 36.0f);
     EXPECT_FALSE(armed.watchdog->isMeasure);
     EXPECT_EQ(armed.watchdog->measureTimeSumm, 0.0f);
 
-    GameManager::gameState = GameManager::GameState::Lobby;
+    GameManager::SetGameState(GameManager::GameState::Lobby);
     armed.Play({{36, 12}});
     EXPECT_TRUE(ShadowsOn()) << "until the next level screen arms it, nothing is measured";
 

@@ -7,7 +7,8 @@
 #include "game/core/level/LevelAdvance.h"
 #include "game/core/level/LevelList.h"
 #include "game/core/level/LevelRewards.h"
-#include "game/core/profile/LoadSave.h"
+#include "game/core/level/LoadSave.h"
+#include "game/core/profile/ProfileFile.h"
 #include "game/core/level/RateUsRule.h"
 
 using levelflowtest::LevelFlowTest;
@@ -140,26 +141,26 @@ protected:
 
     [[nodiscard]] std::unique_ptr<MainValues> Saved() const {
         const auto key = GameSettings::Current().SaveXorKey();
-        return LoadSave::ReadProfile(FileText(root / LoadSave::saveFileName), *key).profile;
+        return ProfileFile::Parse(FileText(root / ProfileFile::saveFileName), *key).profile;
     }
 };
 
 } // namespace
 
 TEST_F(LevelAdvanceFlow, NextClearsTheLevelSavesTheAdvanceAndLoadsTheBaseOnce) {
-    AddEnemy(GameManager::tanks);
+    AddEnemy(GameManager::tanks());
     manager->maxEnemysOnLevel = 3;
     manager->tankNeedAds = 2;
-    GameManager::gameState = State::Win;
+    GameManager::SetGameState(State::Win);
     manager->GoToNextLevel();
     manager->GoToNextLevel(); // a double tap on "next"
-    EXPECT_TRUE(GameManager::tanks.empty());
+    EXPECT_TRUE(GameManager::tanks().empty());
     EXPECT_EQ(manager->maxEnemysOnLevel, 0);
     EXPECT_EQ(profile->globalLevel, 2);
-    EXPECT_EQ(GameManager::gameState, State::Win) << "unchanged until the scene load";
+    EXPECT_EQ(GameManager::gameState(), State::Win) << "unchanged until the scene load";
     Frame();
     EXPECT_EQ(loadedScenes, std::vector<int>{MainValues::baseCampSceneID});
-    EXPECT_EQ(GameManager::gameState, State::Lobby);
+    EXPECT_EQ(GameManager::gameState(), State::Lobby);
     EXPECT_EQ(profile->globalLevel, 2) << "one advance for two taps";
     EXPECT_EQ(profile->level, 2);
     EXPECT_EQ(profile->baseCampLevels, 2);
@@ -200,16 +201,16 @@ TEST_F(LevelAdvanceFlow, RestartReportsTheDefeatAndReloadsTheLevelOnce) {
     manager->SendLevelStartEvent();
     manager->maxEnemysOnLevel = 2;
     profile->rewardsWathToContinue = 1;
-    AddEnemy(GameManager::soldiers);
-    GameManager::gameState = State::Lose;
+    AddEnemy(GameManager::soldiers());
+    GameManager::SetGameState(State::Lose);
     manager->RestartLevel();
     manager->RestartLevel();
     Frame();
     EXPECT_EQ(loadedScenes, std::vector<int>{1});
-    EXPECT_EQ(GameManager::gameState, State::Lobby);
-    EXPECT_TRUE(GameManager::soldiers.empty());
+    EXPECT_EQ(GameManager::gameState(), State::Lobby);
+    EXPECT_TRUE(GameManager::soldiers().empty());
     EXPECT_EQ(profile->rewardsWathToContinue, 0);
-    EXPECT_FALSE(manager->sendFinish);
+    EXPECT_FALSE(manager->levelEvents().sendFinish);
     const auto finishes = Events("level_finish");
     ASSERT_EQ(finishes.size(), 1u);
     EXPECT_EQ(Text(*finishes[0], "result"), "lose");

@@ -17,7 +17,7 @@ namespace {
 class DyingEnemy final : public engine::Behaviour {
 public:
     void LeaveRegistry() {
-        std::erase_if(GameManager::tanks, [this](const auto& entry) { return entry == gameObject(); });
+        std::erase_if(GameManager::tanks(), [this](const auto& entry) { return entry == gameObject(); });
     }
     void AskForLevelEnd() { GameManager::Instance()->CheckLeftEnemys(); }
 };
@@ -54,56 +54,56 @@ TEST_F(LevelEndCheck, TheLevelIsWonOnlyWhenNoLivingEnemyIsLeftWhileItIsFought) {
     for (const Case& c : cases) {
         ResetGameState();
         engine::Tweens::KillAll();
-        for (int i = 0; i < c.tanks; ++i) AddEnemy(GameManager::tanks);
-        for (int i = 0; i < c.soldiers; ++i) AddEnemy(GameManager::soldiers);
-        for (int i = 0; i < c.jeeps; ++i) AddEnemy(GameManager::jeeps);
-        for (int i = 0; i < c.air; ++i) AddEnemy(GameManager::airEnemies);
-        for (const float health : c.robots) AddEnemy(GameManager::robot, "Robot")->health = health;
+        for (int i = 0; i < c.tanks; ++i) AddEnemy(GameManager::tanks());
+        for (int i = 0; i < c.soldiers; ++i) AddEnemy(GameManager::soldiers());
+        for (int i = 0; i < c.jeeps; ++i) AddEnemy(GameManager::jeeps());
+        for (int i = 0; i < c.air; ++i) AddEnemy(GameManager::airEnemies());
+        for (const float health : c.robots) AddEnemy(GameManager::robot(), "Robot")->health = health;
         if (c.goneTank) {
-            engine::Object::Destroy(AddEnemy(GameManager::tanks)->gameObject());
+            engine::Object::Destroy(AddEnemy(GameManager::tanks())->gameObject());
             Frame();
         }
-        GameManager::gameState = c.state;
+        GameManager::SetGameState(c.state);
         manager->CheckLeftEnemys();
-        EXPECT_EQ(GameManager::gameState, c.expected) << c.what;
+        EXPECT_EQ(GameManager::gameState(), c.expected) << c.what;
     }
 }
 
 TEST_F(LevelEndCheck, TwoDeathsInOneFrameStartOneWin) {
-    levelflowtest::RecordingHud* hud = AddHud();
+    const levelflowtest::LevelWatch watch;
     std::vector<DyingEnemy*> enemies;
     for (int i = 0; i < 2; ++i) {
         auto* object = engine::GameObject::Create("Tank");
-        GameManager::tanks.emplace_back(object);
+        GameManager::tanks().emplace_back(object);
         enemies.push_back(object->AddComponent<DyingEnemy>());
     }
-    GameManager::gameState = State::InGame;
+    GameManager::SetGameState(State::InGame);
     Frame();
     // One blast takes both: each leaves its list before either asks.
     enemies[0]->LeaveRegistry();
     enemies[1]->LeaveRegistry();
     enemies[0]->AskForLevelEnd();
     enemies[1]->AskForLevelEnd();
-    EXPECT_EQ(GameManager::gameState, State::PreWin);
-    EXPECT_EQ(hud->slowMoHides, 1) << "the second death finds the win begun";
-    EXPECT_EQ(hud->leftTextUpdates, 1) << "only a check in the fight refreshes the counter";
-    EXPECT_TRUE(manager->isMusicFade);
+    EXPECT_EQ(GameManager::gameState(), State::PreWin);
+    EXPECT_EQ(watch.winPauses, 1) << "the second death finds the win begun";
+    EXPECT_EQ(watch.enemyCountChanges, 1) << "only a check in the fight refreshes the counter";
+    EXPECT_TRUE(manager->music().isMusicFade);
 }
 
 // The win pause slows the game to 0.2 and back on the game clock it slows, keeping the physics
 // step at 0.02 s times the time scale on every frame, and ends in Win at normal speed.
 TEST_F(LevelEndCheck, WinPauseTraceOfTimeScaleAndPhysicsStep) {
-    levelflowtest::RecordingHud* hud = AddHud();
-    GameManager::gameState = State::InGame;
+    const levelflowtest::LevelWatch watch;
+    GameManager::SetGameState(State::InGame);
     manager->CheckLeftEnemys();
-    ASSERT_EQ(GameManager::gameState, State::PreWin);
+    ASSERT_EQ(GameManager::gameState(), State::PreWin);
     const float pauseStart = engine::Time::time();
     float lowest = 1.0f;
     float scaleAtLowest = 0.0f;
     bool roseAgain = false;
     int frames = 0;
     float previous = engine::Time::timeScale();
-    while (GameManager::gameState == State::PreWin && frames < 600) {
+    while (GameManager::gameState() == State::PreWin && frames < 600) {
         Frame();
         ++frames;
         const float scale = engine::Time::timeScale();
@@ -116,49 +116,49 @@ TEST_F(LevelEndCheck, WinPauseTraceOfTimeScaleAndPhysicsStep) {
         roseAgain = roseAgain || scale > previous;
         previous = scale;
     }
-    ASSERT_EQ(GameManager::gameState, State::Win);
+    ASSERT_EQ(GameManager::gameState(), State::Win);
     EXPECT_NEAR(lowest, 0.2f, 0.01f);
     EXPECT_NEAR(scaleAtLowest, 0.2f, 0.02f) << "the slow-down takes 0.2 s of game time";
     EXPECT_NEAR(engine::Time::time() - pauseStart, 1.0f, 0.02f) << "0.2 + 0.3 + 0.5 s of game time";
     EXPECT_GT(frames, 70) << "the slow motion stretches the pause in real time";
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(engine::Time::fixedDeltaTime(), 0.02f);
-    ASSERT_FALSE(hud->states.empty());
-    EXPECT_EQ(hud->states.back(), State::Win) << "the win window opens";
+    ASSERT_FALSE(watch.states.empty());
+    EXPECT_EQ(watch.states.back(), State::Win) << "the win window opens";
 }
 
 TEST_F(LevelEndCheck, TheAlarmSoundsOnlyInTheFightAndOnlyToListeners) {
     int alarms = 0;
     for (const State state : {State::Lobby, State::Win, State::Lose, State::SlowMo, State::PreWin, State::Merge, State::GetMergeNewTank}) {
-        GameManager::gameState = state;
+        GameManager::SetGameState(state);
         manager->FirstPlayerShoot();
-        EXPECT_EQ(GameManager::gameState, state);
+        EXPECT_EQ(GameManager::gameState(), state);
     }
-    GameManager::gameState = State::InGame;
+    GameManager::SetGameState(State::InGame);
     manager->FirstPlayerShoot();
-    EXPECT_FALSE(manager->isFirst) << "no enemy listens: no music either";
+    EXPECT_FALSE(manager->music().isFirst) << "no enemy listens: no music either";
 
-    engine::ScopedSubscription listener(GameManager::FirstShoot, [&alarms] { ++alarms; });
-    GameManager::gameState = State::Lobby;
+    engine::ScopedSubscription listener(GameManager::FirstShoot(), [&alarms] { ++alarms; });
+    GameManager::SetGameState(State::Lobby);
     manager->FirstPlayerShoot();
     EXPECT_EQ(alarms, 0);
-    EXPECT_FALSE(manager->isFirst);
-    GameManager::gameState = State::InGame;
+    EXPECT_FALSE(manager->music().isFirst);
+    GameManager::SetGameState(State::InGame);
     manager->FirstPlayerShoot();
     manager->FirstPlayerShoot();
     EXPECT_EQ(alarms, 2) << "every shot raises the alarm again";
-    EXPECT_TRUE(manager->isFirst);
+    EXPECT_TRUE(manager->music().isFirst);
 }
 
 TEST_F(LevelEndCheck, ContinueReachesEveryEnemyComponentOfEveryRegistry) {
-    TestEnemy* tank = AddEnemy(GameManager::tanks);
+    TestEnemy* tank = AddEnemy(GameManager::tanks());
     TestEnemy* second = tank->gameObject()->AddComponent<TestEnemy>();
-    TestEnemy* soldier = AddEnemy(GameManager::soldiers);
-    TestEnemy* jeep = AddEnemy(GameManager::jeeps);
-    TestEnemy* aircraft = AddEnemy(GameManager::airEnemies);
-    TestEnemy* robot = AddEnemy(GameManager::robot);
-    GameManager::soldiers.emplace_back(robot->gameObject()); // a robot walks in both lists
-    engine::Object::Destroy(AddEnemy(GameManager::tanks)->gameObject());
+    TestEnemy* soldier = AddEnemy(GameManager::soldiers());
+    TestEnemy* jeep = AddEnemy(GameManager::jeeps());
+    TestEnemy* aircraft = AddEnemy(GameManager::airEnemies());
+    TestEnemy* robot = AddEnemy(GameManager::robot());
+    GameManager::soldiers().emplace_back(robot->gameObject()); // a robot walks in both lists
+    engine::Object::Destroy(AddEnemy(GameManager::tanks())->gameObject());
     Frame();
     manager->FirstPlayerShootContinue();
     EXPECT_EQ(tank->continues, 1);
@@ -170,15 +170,17 @@ TEST_F(LevelEndCheck, ContinueReachesEveryEnemyComponentOfEveryRegistry) {
 }
 
 TEST_F(LevelEndCheck, NextLevelWinsAtOnce) {
-    levelflowtest::RecordingHud* hud = AddHud();
+    RecordingLevelHud* hud = AddHud();
+    const levelflowtest::LevelWatch watch;
     engine::PlayerPrefs::SetInt("IsNeedSendEventOnStart", 1);
     engine::Time::SetTimeScale(0.4f);
-    GameManager::gameState = State::InGame;
+    GameManager::SetGameState(State::InGame);
     manager->NextLevel();
-    EXPECT_EQ(GameManager::gameState, State::Win);
-    EXPECT_EQ(hud->hideAlls, 1);
+    EXPECT_EQ(GameManager::gameState(), State::Win);
+    EXPECT_EQ(hud->calls, (std::vector<std::string>{"HideAll"}));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("IsNeedSendEventOnStart"), 0) << "the pending finish is cleared";
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(engine::Time::fixedDeltaTime(), 0.02f);
-    EXPECT_EQ(hud->states.back(), State::Win);
+    ASSERT_FALSE(watch.states.empty());
+    EXPECT_EQ(watch.states.back(), State::Win);
 }

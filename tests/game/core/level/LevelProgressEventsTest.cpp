@@ -7,8 +7,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/core/services/GameSettings.h"
+#include "game/core/analytics/LevelReport.h"
 #include "game/core/level/LevelEvents.h"
-#include "game/core/profile/LoadSave.h"
+#include "game/core/level/LoadSave.h"
+#include "game/core/profile/ProfileFile.h"
 
 using servicestest::ServicesTest;
 using engine::PlayerPrefs;
@@ -59,7 +61,7 @@ protected:
     void StartLevelWithEnemies(int started, int left) {
         manager->SendLevelStartEvent();
         manager->maxEnemysOnLevel = started;
-        for (int i = 0; i < left; ++i) GameManager::tanks.emplace_back(engine::GameObject::Create("Enemy"));
+        for (int i = 0; i < left; ++i) GameManager::tanks().emplace_back(engine::GameObject::Create("Enemy"));
     }
 
     RecordingAppEventService* appEvents = nullptr;
@@ -80,14 +82,14 @@ TEST(LevelMeasures, ProgressRoundsHalvesToEven) {
 TEST_F(LevelProgressEvents, LevelStartCopiesTheIdentitySendsAndSaves) {
     manager->SendLevelStartEvent();
     EXPECT_EQ(MainValues::mv->level_count, 4);
-    EXPECT_EQ(manager->levelToSend, 18);
-    EXPECT_EQ(manager->levelGlobalToSend, 18);
-    EXPECT_EQ(manager->levelNameGlobalToSend, "level_18");
-    EXPECT_EQ(manager->loopGlobalToSend, 1);
-    EXPECT_EQ(manager->levelcount, 4);
-    EXPECT_TRUE(manager->sendFinish);
+    EXPECT_EQ(LevelReport::Current().levelToSend, 18);
+    EXPECT_EQ(LevelReport::Current().levelGlobalToSend, 18);
+    EXPECT_EQ(LevelReport::Current().levelNameGlobalToSend, "level_18");
+    EXPECT_EQ(LevelReport::Current().loopGlobalToSend, 1);
+    EXPECT_EQ(LevelReport::Current().levelcount, 4);
+    EXPECT_TRUE(manager->levelEvents().sendFinish);
     EXPECT_EQ(manager->gameStartTime, engine::Time::time());
-    EXPECT_TRUE(engine::DataFolder::Exists(LoadSave::saveFileName));
+    EXPECT_TRUE(engine::DataFolder::Exists(ProfileFile::saveFileName));
     const std::vector<Texts> sent = Sent("level_start");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], (Texts{{"level_number", "18"}, {"level_name", "level_18"}, {"level_count", "4"}, {"level_loop", "1"},
@@ -118,7 +120,7 @@ TEST_F(LevelProgressEvents, FinishingEventsCarryTheirMeasures) {
     EXPECT_EQ(Own(sent[2]), win);
     EXPECT_EQ(sent[2].back(), (std::pair<std::string, std::string>{"playtime", "59"}));
     EXPECT_EQ(manager->maxEnemysOnLevel, 0);
-    EXPECT_FALSE(manager->sendFinish);
+    EXPECT_FALSE(manager->levelEvents().sendFinish);
 }
 
 TEST_F(LevelProgressEvents, MainWindowNamesTheProfilesLevelUntilALevelStarts) {
@@ -160,7 +162,7 @@ TEST_F(LevelProgressEvents, AnAbandonedLevelIsReportedOnceAtTheNextLaunch) {
 
     // The process ends in the background; the next launch reads the settings from disk.
     world.reset();
-    GameManager::tanks.clear();
+    GameManager::tanks().clear();
     PlayerPrefs::Reload();
     appEvents = GameServices::Install(std::make_unique<RecordingAppEventService>());
     world = std::make_unique<engine::World>();

@@ -9,7 +9,8 @@
 #include "game/core/ProfileTestFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/core/profile/LoadSave.h"
+#include "game/core/level/LoadSave.h"
+#include "game/core/profile/ProfileFile.h"
 #include "game/core/profile/MainValues.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 constexpr const char* corruptedLine = "Corrupted save file! Resetting... Error: ";
 
 // The JSON of a profile as the game writes it, ready to be edited before it is put on disk.
-engine::Json ProfileJson(const MainValues& profile) { return engine::Json::parse(LoadSave::ProfileJsonText(profile)); }
+engine::Json ProfileJson(const MainValues& profile) { return engine::Json::parse(ProfileFile::ProfileJsonText(profile)); }
 
 void ExpectNewGameInMemory(const MainValues& profile) {
     ASSERT_EQ(profile.savedTanks.size(), 20u);
@@ -98,7 +99,7 @@ TEST_F(ProfileLoad, LegacyFileGetsTheMergeBoardTankMenAndTanks) {
 }
 
 TEST_F(ProfileLoad, TankMenAreReplacedOnlyWhenOneIsMissing) {
-    auto saved = LoadSave::NewGame(12);
+    auto saved = ProfileFile::NewGame(12);
     saved->tankMan[3]->isOpen = true;
     saved->tankMan[3]->level = 4;
     saved->currentTankMan = 3;
@@ -149,7 +150,7 @@ TEST_F(ProfileLoad, BaseCampLevelStartIsFilledOnlyWhenUnset) {
 }
 
 TEST_F(ProfileLoad, UnreadableFileIsSetAsideAndReplacedByANewGame) {
-    const std::string valid = LoadSave::EncryptDecrypt(LoadSave::ProfileJsonText(*LoadSave::NewGame(12)), key);
+    const std::string valid = LoadSave::EncryptDecrypt(ProfileFile::ProfileJsonText(*ProfileFile::NewGame(12)), key);
     std::string randomBytes;
     for (int i = 0; i < 700; ++i) randomBytes += static_cast<char>((i * 7919 + 13) % 256);
     struct Case {
@@ -211,9 +212,9 @@ TEST_F(ProfileLoad, FolderThatCannotBeWrittenEndsWithANewGameInMemory) {
 }
 
 TEST_F(ProfileLoad, MissingSaveKeyLeavesTheSaveFileUntouched) {
-    auto saved = LoadSave::NewGame(12);
+    auto saved = ProfileFile::NewGame(12);
     saved->coins = 5000;
-    PutProfileJson(LoadSave::ProfileJsonText(*saved));
+    PutProfileJson(ProfileFile::ProfileJsonText(*saved));
     const std::string onDisk = FileText(SavePath());
     PutFile(root / "settings.json", R"({"otherSetting": 1})");
     EXPECT_FALSE(GameSettings::Load(root / "settings.json"));
@@ -229,11 +230,11 @@ TEST_F(ProfileLoad, MissingSaveKeyLeavesTheSaveFileUntouched) {
 }
 
 TEST_F(ProfileLoad, CrashBeforeTheRenameLeavesTheOldProfileLoadable) {
-    auto saved = LoadSave::NewGame(12);
+    auto saved = ProfileFile::NewGame(12);
     saved->coins = 4321;
-    PutProfileJson(LoadSave::ProfileJsonText(*saved));
+    PutProfileJson(ProfileFile::ProfileJsonText(*saved));
     // What a save killed between writing its temp file and renaming it leaves behind.
-    const std::string newer = LoadSave::EncryptDecrypt(LoadSave::ProfileJsonText(*LoadSave::NewGame(12)), key);
+    const std::string newer = LoadSave::EncryptDecrypt(ProfileFile::ProfileJsonText(*ProfileFile::NewGame(12)), key);
     PutFile(root / ".SavedData.sav.tmp-Ab12Cd", newer.substr(0, newer.size() / 3));
 
     LoadSave loader;
@@ -272,17 +273,17 @@ TEST_F(ProfileLoad, SavedProfileReadsBackWhole) {
     profile.globalTimer = 3601.25f;
     profile.debugCurrentTime = "12.03.2024 10:00:00 — Ünïcødé 坦克 🚀";
     profile.tankMan[2]->name = "Ärger 🚀";
-    profile.tankMan[2]->perks = {HeroTankTemplate::Perks::Reload, HeroTankTemplate::Perks::Bullet};
+    profile.tankMan[2]->perks = {HeroTankRecords::Perks::Reload, HeroTankRecords::Perks::Bullet};
     profile.savedTanks[5] = HeroSavedTanks{5, 3, 2, 4, true};
     profile.currentTank = profile.savedTanks[5];
     profile.slotsState[8] = SlotsState{6, 11};
     profile.patternsOpen[29] = true;
-    const std::string written = LoadSave::ProfileJsonText(profile);
+    const std::string written = ProfileFile::ProfileJsonText(profile);
     ASSERT_TRUE(LoadSave::SaveGame());
 
     LoadSave again;
     ASSERT_EQ(again.Load(), LoadSave::LoadResult::Loaded);
-    EXPECT_EQ(LoadSave::ProfileJsonText(*MainValues::mv), written);
+    EXPECT_EQ(ProfileFile::ProfileJsonText(*MainValues::mv), written);
 }
 
 TEST_F(ProfileLoad, FloatThatWentNonFiniteStillSavesAReadableFile) {
@@ -305,13 +306,13 @@ TEST_F(ProfileLoad, SavingOutlivesTheStartUpLoader) {
     engine::GameObject* startup = engine::GameObject::Create("Loader");
     LoadSave* first = startup->AddComponent<LoadSave>();
     LoadSave* second = engine::GameObject::Create("Second loader")->AddComponent<LoadSave>();
-    EXPECT_EQ(LoadSave::ls, first);
-    EXPECT_NE(LoadSave::ls, second);
-    ASSERT_EQ(LoadSave::ls->Load(), LoadSave::LoadResult::NewGame);
+    EXPECT_EQ(LoadSave::ls(), first);
+    EXPECT_NE(LoadSave::ls(), second);
+    ASSERT_EQ(LoadSave::ls()->Load(), LoadSave::LoadResult::NewGame);
 
     engine::Object::Destroy(startup);
     world.Step(0.0f);
-    EXPECT_TRUE(LoadSave::ls.IsNull());
+    EXPECT_EQ(LoadSave::ls(), nullptr);
     MainValues::mv->coins = 31;
     ASSERT_TRUE(LoadSave::SaveGame());
     EXPECT_EQ(SavedJson()["coins"].get<int>(), 31);

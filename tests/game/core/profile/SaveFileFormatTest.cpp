@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "engine/base/Json.h"
-#include "game/core/profile/LoadSave.h"
+#include "game/core/level/LoadSave.h"
+#include "game/core/profile/ProfileFile.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/profile/Utf16UnitXor.h"
 
@@ -48,7 +49,7 @@ TEST(SaveFileFormat, KeysComeOutInDeclarationOrder) {
         "globalTankMergeID", "tankMergeID", "maxMergeID", "mergeLoops", "tankMan", "currentTankMan", "oilBarrels",
         "baseCampLevels", "baseCampLevelStart", "rewardBarrels", "mergeOpenLevels", "maxStorage", "loseFirstLevel",
         "roadLevel", "fightCountBasecamp"};
-    const engine::Json json = engine::Json::parse(LoadSave::ProfileJsonText(MainValues{}));
+    const engine::Json json = engine::Json::parse(ProfileFile::ProfileJsonText(MainValues{}));
     std::vector<std::string> keys;
     for (const auto& item : json.items()) keys.push_back(item.key());
     EXPECT_EQ(keys, expected);
@@ -60,7 +61,7 @@ TEST(SaveFileFormat, KeysComeOutInDeclarationOrder) {
 }
 
 TEST(SaveFileFormat, RecordDefaultsAreWrittenAsTheFileExpectsThem) {
-    const std::string text = LoadSave::ProfileJsonText(MainValues{});
+    const std::string text = ProfileFile::ProfileJsonText(MainValues{});
     const engine::Json json = engine::Json::parse(text);
     EXPECT_NE(text.find(R"("soldierRiflePowerPercent":0.05,)"), std::string::npos);
     EXPECT_TRUE(json["currentTank"].is_null());
@@ -110,6 +111,6 @@ TEST(SaveFileFormat, KeyPositionsCountUtf16Units) {
 }
 
 TEST(SaveFileFormat, ScrambledFileIsNotReadableAsJson) {
-    const std::string json = LoadSave::ProfileJsonText(MainValues{});
+    const std::string json = ProfileFile::ProfileJsonText(MainValues{});
     EXPECT_FALSE(engine::ParseJsonText(LoadSave::EncryptDecrypt(json, 0x5A)).ok);
 }

@@ -5,7 +5,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/level/LevelList.h"
-#include "game/core/profile/LoadSave.h"
+#include "game/core/level/LoadSave.h"
+#include "game/core/profile/ProfileFile.h"
 
 using State = GameManager::GameState;
 
@@ -54,7 +55,7 @@ protected:
 TEST_F(StartupTimeline, AFreshInstallLoadsLevelOneBehindTheConsentFlow) {
     BootFirstScene();
     EXPECT_EQ(engine::Application::targetFrameRate(), 60);
-    EXPECT_EQ(GameManager::gameState, State::Lobby);
+    EXPECT_EQ(GameManager::gameState(), State::Lobby);
     EXPECT_EQ(TechnicalSteps(), std::vector<std::string>{"01_start_load_game 1"});
     EXPECT_TRUE(GameManager::Instance()->IsInvoking("TanksShootMashine"));
 
@@ -62,7 +63,7 @@ TEST_F(StartupTimeline, AFreshInstallLoadsLevelOneBehindTheConsentFlow) {
     EXPECT_EQ(MainValues::mv, nullptr) << "the profile waits 0.2 s for every singleton to start";
     RunGameSeconds(0.1f);
     ASSERT_NE(MainValues::mv, nullptr);
-    EXPECT_TRUE(std::filesystem::exists(root / LoadSave::saveFileName)) << "a new game is saved";
+    EXPECT_TRUE(std::filesystem::exists(root / ProfileFile::saveFileName)) << "a new game is saved";
     ASSERT_TRUE(loader->loadGame.IsValid());
 
     RunGameSeconds(1.9f);

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/Fields.h"
 #include "engine/core/Action.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -16,19 +15,12 @@
 
 struct MainValues;
 
-// The loader of the start-up scene: it reads the player profile from SavedData.sav in the data
-// folder (or starts a new game), repairs what older files lack, and writes the profile back on
-// request. The file is the profile's JSON, scrambled with the one-byte key of the game settings.
-//
-// A file that cannot be read is never lost: it is moved aside to SavedData.sav.bad (the newest
-// such file is kept) before a new game is written. Saves are atomic, so a crash or a full disk
-// leaves the previous file. Without a usable key in the settings nothing is read or written and
-// the game plays on with a new profile in memory.
-//
-// At start-up it also brings in the first real scene: 0.2 s after it starts it loads the profile
-// and starts loading the base scene (or, before the first level is won, the current level
-// scene), holds the loaded scene back, starts the consent flow 2 s later and lets the scene
-// activate once the ads service releases it.
+// The loader of the start-up scene. It keeps the start-up timeline: 0.2 s after it starts it
+// loads the player profile (or starts a new game) from its file (ProfileFile) and starts loading
+// the base scene (or, before the first level is won, the current level scene), holds the loaded
+// scene back, starts the consent flow 2 s later and lets the scene activate once the ads service
+// releases it. Without a usable key in the settings the game plays on with a new profile in
+// memory that is never saved.
 class LoadSave : public engine::Behaviour {
 public:
     enum class LoadResult {
@@ -37,12 +29,9 @@ public:
         UnsavedNewGame // a new game lives in memory only; the file on disk (if any) is untouched
     };
 
-    static constexpr const char* saveFileName = "SavedData.sav";
-    static constexpr const char* setAsideFileName = "SavedData.sav.bad";
-
     // The first loader that woke. It ends with the start-up scene (and then reads null); saving
     // needs no loader, so later scenes call the static SaveGame().
-    static engine::Ref<LoadSave> ls;
+    [[nodiscard]] static LoadSave* ls();
 
     static constexpr float startDelaySeconds = 0.2f;   // lets every first-scene singleton wake and start
     static constexpr float consentDelaySeconds = 2.0f; // game time from the held load to the consent flow
@@ -82,39 +71,16 @@ public:
     // Writes MainValues::mv to the save file; false (with an error logged) when nothing was
     // written, and then the previous file is unchanged.
     static bool SaveGame();
-
-    // File format
-    // Per-unit XOR of a text with the key; applying it twice gives the text back.
+    // The save file's scrambling (ProfileFile::Scramble).
     [[nodiscard]] static std::string EncryptDecrypt(std::string_view text, std::uint8_t key);
-    // The profile as the JSON text the file holds before scrambling.
-    [[nodiscard]] static std::string ProfileJsonText(const MainValues& profile);
-
-    struct ReadResult {
-        std::unique_ptr<MainValues> profile; // null when the text is not a profile
-        std::string error;                   // why not, for the log
-    };
-    // Unscrambles and parses the file's text into a new profile; nothing is repaired yet.
-    [[nodiscard]] static ReadResult ReadProfile(std::string_view fileText, std::uint8_t key);
-    // What every load does to the profile it read: fills what older files lack, puts the
-    // starting tank on the merge board once, replaces missing tank men.
-    static void RepairLoadedProfile(MainValues& profile);
-    // A new game's profile, not yet repaired or saved.
-    [[nodiscard]] static std::unique_ptr<MainValues> NewGame(int saveVer);
 
     ENGINE_COMPONENT(LoadSave, doNotLoad, progressBar, saveVer)
 
 private:
     engine::Routine ShowProgress();
     void StartConsentFlow();
+    LoadResult UseUnsavedNewGame();
 
     bool pauseLoad = false;
     engine::ScopedSubscription loadReleasedSubscription;
-
-    [[nodiscard]] static ReadResult ReadSaveFile(std::uint8_t key);
-    [[nodiscard]] static bool SetAsideUnreadableFile();
-    LoadResult UseUnsavedNewGame();
-
-    // Set when an unreadable save could not be moved aside: the game then never writes over it,
-    // so the player's old progress can still be recovered by hand.
-    static bool keepUnreadableFile;
 };

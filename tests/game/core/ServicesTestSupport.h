@@ -73,7 +73,7 @@ protected:
     }
 
     static void ResetGameState() {
-        AnalyticsSend::firebaseReady = false;
+        AnalyticsSend::SetFirebaseReady(false);
         GameManager::SetGameState(GameManager::GameState::Lobby);
         GameManager::tanks().clear();
         GameManager::soldiers().clear();

@@ -11,6 +11,9 @@
 #include "engine/data/AssetRef.h"
 #include "engine/data/ComponentFields.h"
 #include "engine/data/Template.h"
+#include "game/core/ads/AdFormatLoader.h"
+#include "game/core/ads/InterstitialShow.h"
+#include "game/core/ads/RewardedShow.h"
 
 struct AdInfo;
 
@@ -20,6 +23,10 @@ struct AdInfo;
 // interstitial may show, runs the rewarded flow with its 2 s watchdog, polls the connectivity
 // every second and reports the ad events and the ad revenue. It sits in the first scene and
 // survives scene loads; a later copy removes its own object.
+//
+// The fields below are the ads' state; the work is done by its parts: the start-up
+// (AdsStartUp), one loader per ad format (AdFormatLoader), the interstitial show and the
+// rewarded show with its watchdog.
 //
 // The unit ids and the SDK key are game settings (GameSettings); they are never logged.
 class AdsUnit : public engine::Behaviour {
@@ -32,7 +39,7 @@ public:
     // Raised by StartLoadAds: the loader clears its pauseLoad, so the held first scene activates.
     [[nodiscard]] static engine::Event<AdsUnit>& loadReleased();
     // Raised when an interstitial is about to show: the level music goes silent.
-    [[nodiscard]] static engine::Event<AdsUnit>& InterstitialStarting();
+    [[nodiscard]] static engine::Event<InterstitialShow>& InterstitialStarting() { return InterstitialShow::Starting(); }
 
     // Timers (remote configuration replaces the first three at its decision)
     int firstIntersShowAfterLvl = 1; // lowest global level that shows interstitials
@@ -57,6 +64,8 @@ public:
     engine::AssetRef<engine::Template> attributionStartup; // starts the attribution service
     ENGINE_COMPONENT(AdsUnit, firstIntersShowAfterLvl, interstTimeOut, adsTimerFirst, bannerShowFromLevel, gdprLayer,
                      attributionStartup)
+
+    AdsUnit();
 
     // Rewarded ads
     [[nodiscard]] bool IsRewardedAdReady() const;
@@ -87,6 +96,17 @@ public:
     void VideoAdsAvailableEvent(const std::string& adType, const std::string& placement, bool result);
     void VideoAdsStartedEvent(const std::string& adType, const std::string& placement, bool result);
     void VideoAdsWatch(const std::string& adType, const std::string& placement, const std::string& result);
+    void OnAdRevenuePaid(const std::string& unitId, const AdInfo& info);
+
+    // Parts
+    [[nodiscard]] AdFormatLoader& LoaderOf(AdFormat format) {
+        return format == AdFormat::Interstitial ? interstitialLoader_ : rewardedLoader_;
+    }
+    [[nodiscard]] const AdFormatLoader& LoaderOf(AdFormat format) const {
+        return format == AdFormat::Interstitial ? interstitialLoader_ : rewardedLoader_;
+    }
+    [[nodiscard]] InterstitialShow& interstitialShow() { return interstitialShow_; }
+    [[nodiscard]] RewardedShow& rewardedShow() { return rewardedShow_; }
 
     // Developer panel and the game's own consent layer (scene buttons reach them by name:
     // "ShowGDPR", "AcceptGdpr", "OpenPrivacyLink", "OpenTermsLink")
@@ -104,22 +124,10 @@ public:
 private:
     [[nodiscard]] bool IsInCharge() const { return Instance() == this; }
     void RegisterOperations();
-    void OnConsentFlowFinished();
-    void SetUpInterstitial();
-    void SetUpRewarded();
-    void OnRewardedReward();
-    void OnRewardedClosed();
-    void OnAdRevenuePaid(const std::string& unitId, const AdInfo& info);
-    void ScheduleRetry(const char* operation, int attempt);
-    void EndInterstitialShow(const ResultFunc& resultFunc, const std::string& result);
-    void EndRewardedShow(const ResultFunc& resultFunc, bool result);
     [[nodiscard]] engine::Routine PollConnectivity();
-    [[nodiscard]] engine::Routine RewardedWatchdog(std::function<void()> buttonsAction);
 
-    std::vector<engine::ScopedSubscription> unitSubscriptions;   // the units' own handlers
-    std::vector<engine::ScopedSubscription> interstitialOneShots; // the interstitial on screen
-    std::vector<engine::ScopedSubscription> rewardedOneShots;     // the rewarded ad on screen
-    engine::RoutineHandle watchdog;
-    bool interstitialSetUp = false;
-    bool rewardedSetUp = false;
+    AdFormatLoader interstitialLoader_;
+    AdFormatLoader rewardedLoader_;
+    InterstitialShow interstitialShow_;
+    RewardedShow rewardedShow_;
 };

@@ -5,7 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/WorldLocal.h"
 #include "game/core/analytics/AppmetricaManager.h"
 #include "engine/math/Mathf.h"
 #include "game/core/profile/MainValues.h"
@@ -15,10 +16,9 @@
 
 namespace {
 
-engine::Ref<AnalyticsSend>& InstanceRef() {
-    static engine::Ref<AnalyticsSend> instance;
-    return instance;
-}
+struct EventAnalyticsReadiness {
+    bool firebaseReady = false;
+};
 
 IAppEventService* ReadyAppEvents() {
     IAppEventService* service = GameServices::AppEvents();
@@ -26,7 +26,7 @@ IAppEventService* ReadyAppEvents() {
 }
 
 IEventAnalyticsService* ReadyEventAnalytics() {
-    return AnalyticsSend::firebaseReady ? GameServices::EventAnalytics() : nullptr;
+    return AnalyticsSend::firebaseReady() ? GameServices::EventAnalytics() : nullptr;
 }
 
 std::vector<EventParameter> AsTexts(const AnalyticsParams& param) {
@@ -38,16 +38,13 @@ std::vector<EventParameter> AsTexts(const AnalyticsParams& param) {
 
 } // namespace
 
-AnalyticsSend* AnalyticsSend::analytics() { return InstanceRef().Get(); }
+AnalyticsSend* AnalyticsSend::analytics() { return engine::Singleton<AnalyticsSend>::Get(); }
 
-void AnalyticsSend::Awake() {
-    if (analytics() != nullptr && analytics() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    InstanceRef() = this;
-    engine::SceneManager::DontDestroyOnLoad(gameObject());
-}
+bool AnalyticsSend::firebaseReady() { return engine::WorldLocal<EventAnalyticsReadiness>().firebaseReady; }
+
+void AnalyticsSend::SetFirebaseReady(bool ready) { engine::WorldLocal<EventAnalyticsReadiness>().firebaseReady = ready; }
+
+void AnalyticsSend::Awake() { (void)engine::Singleton<AnalyticsSend>::ClaimPersistent(*this); }
 
 void AnalyticsSend::Start() {
     if (IsInCharge()) InitFB();
@@ -59,9 +56,7 @@ void AnalyticsSend::Update() {
     FlushEventAnalyticsQueues();
 }
 
-void AnalyticsSend::OnDestroy() {
-    if (IsInCharge()) InstanceRef().Reset();
-}
+void AnalyticsSend::OnDestroy() { engine::Singleton<AnalyticsSend>::Release(*this); }
 
 void AnalyticsSend::SendEvent(const std::string& message, const AnalyticsParams& param) {
     if (AppmetricaManager* reporter = AppmetricaManager::instance()) reporter->SendEvent(message, param);

@@ -22,8 +22,10 @@ public:
 
     // The singleton; null before it wakes and after it is destroyed.
     [[nodiscard]] static AnalyticsSend* analytics();
-    // The event analytics service is ready (set and cleared by the ad start-up).
-    static inline bool firebaseReady = false;
+    // The event analytics service is ready (set and cleared by the ad start-up); false in a
+    // new world.
+    [[nodiscard]] static bool firebaseReady();
+    static void SetFirebaseReady(bool ready);
 
     ENGINE_COMPONENT(AnalyticsSend)
 

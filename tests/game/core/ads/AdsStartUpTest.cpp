@@ -37,7 +37,7 @@ TEST_F(AdsStartUp, SecondReleaseOnlyFreesTheLoaderAgain) {
     EXPECT_EQ(log.Count(mediation->Of(AdFormat::Rewarded).lastUnitId), 0) << "unit ids are never logged";
 
     analyticsSetup->Complete(DependencyStatus::Available);
-    EXPECT_TRUE(AnalyticsSend::firebaseReady);
+    EXPECT_TRUE(AnalyticsSend::firebaseReady());
     EXPECT_TRUE(analyticsSetup->collectionEnabled);
     EXPECT_EQ(analyticsSetup->sessionTimeoutSeconds, 300);
     EXPECT_EQ(engine::PlayerPrefs::GetString(IEventAnalyticsSetup::debugModeKey), "false");
@@ -109,7 +109,7 @@ TEST_F(AdsStartUp, HeadlessRunOnTheStandInsAnswersConsentAndStartsTheAds) {
     EXPECT_EQ(log.Count("[Velmo User Consent Manager] Orvane flow finished!"), 1);
     EXPECT_EQ(log.Count("AdsUnit: starting the ad SDKs"), 1);
     EXPECT_EQ(log.Count("AdsUnit: ad units set up"), 1);
-    EXPECT_TRUE(AnalyticsSend::firebaseReady);
+    EXPECT_TRUE(AnalyticsSend::firebaseReady());
     ASSERT_TRUE(ads->IsRewardedAdReady());
 
     ads->ShowRewardedAd([](bool) {}, "get_x_win_reward", [] {});

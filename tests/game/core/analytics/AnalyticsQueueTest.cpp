@@ -66,7 +66,7 @@ TEST_F(AnalyticsQueues, EventsSentBeforeReadyArriveInOrderWithTheirTables) {
         << "name-only events flush before the tables, each queue in the order sent";
     EXPECT_TRUE(eventAnalytics->events.empty()) << "the event analytics service is still waiting for the ad start-up";
 
-    AnalyticsSend::firebaseReady = true;
+    AnalyticsSend::SetFirebaseReady(true);
     Frame();
     ASSERT_EQ(eventAnalytics->events.size(), 4u);
     const auto& fire = eventAnalytics->events;
@@ -97,7 +97,7 @@ TEST_F(AnalyticsQueues, AServiceThatBecameReadyGetsItsBacklogBeforeANewEvent) {
     appEvents->FinishInit(true);
     Frame();
     sender->SendEvent("first", AnalyticsParams{});
-    AnalyticsSend::firebaseReady = true;
+    AnalyticsSend::SetFirebaseReady(true);
     sender->SendEvent("second", AnalyticsParams{});
     ASSERT_EQ(eventAnalytics->events.size(), 2u);
     EXPECT_EQ(eventAnalytics->events[0].name, "first");

@@ -125,7 +125,7 @@ TEST_F(LocalServicesRun, TheRunWritesItsEventsToTheAnalyticsFile) {
     EXPECT_TRUE(Names(beforeConsent, "event_analytics").empty());
 
     AppmetricaManager::instance()->EnableAnalytics();
-    AnalyticsSend::firebaseReady = true;
+    AnalyticsSend::SetFirebaseReady(true);
     RunSeconds(0.1f);
     const std::vector<engine::Json> lines = AnalyticsLines();
     EXPECT_EQ(Names(lines, "event_analytics"), (std::vector<std::string>{"technical", "level_start"}));

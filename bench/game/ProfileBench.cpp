@@ -34,7 +34,7 @@ public:
             state.SkipWithError("no new game was written");
             return;
         }
-        MainValues& profile = *MainValues::mv;
+        MainValues& profile = *MainValues::mv();
         profile.globalLevel = 140;
         profile.coins = 1234567;
         profile.globalTimer = 98765.5f;
@@ -46,7 +46,7 @@ public:
     }
 
     ~ProfileFolder() {
-        MainValues::mv.reset();
+        MainValues::SetMv(nullptr);
         engine::DataFolder::SetRoot({});
         engine::Debug::SetStderrEnabled(true);
         std::error_code ec;
@@ -64,7 +64,7 @@ void BM_ProfileSave(benchmark::State& state) {
     const ProfileFolder folder(state);
     if (!folder.ready) return;
     for (auto _ : state) {
-        ++MainValues::mv->coins;
+        ++MainValues::mv()->coins;
         if (!LoadSave::SaveGame()) {
             state.SkipWithError("save failed");
             break;

@@ -10,7 +10,7 @@
 
 void StandInBaseScreen::Start() {
     engine::Text* status = statusText.Get();
-    const MainValues* profile = MainValues::mv.get();
+    const MainValues* profile = MainValues::mv();
     if (status == nullptr || profile == nullptr) return;
     status->text = "Base - level " + std::to_string(profile->globalLevel) + " next. Tap to play";
 }

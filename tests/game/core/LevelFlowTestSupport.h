@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "game/core/analytics/AnalyticsSend.h"
+#include "game/core/level/GameManager.h"
 #include "game/core/level/IContinueShoot.h"
 #include "game/core/level/IEnemyTankGun.h"
 #include "game/core/level/IRobotHealth.h"
@@ -62,12 +64,16 @@ private:
 };
 
 // A world with the first scene's game manager and analytics sender on a profile, the app-event
-// service recording, and helpers to register enemies. Time scale and physics step are put back.
+// service recording, and helpers to register enemies.
 class LevelFlowTest : public servicestest::ServicesTest {
 protected:
+    void SetUpWorld() override {
+        ServicesTest::SetUpWorld();
+        appEvents = GameServices::Install(std::make_unique<RecordingAppEventService>());
+    }
+
     void SetUp() override {
         ServicesTest::SetUp();
-        appEvents = GameServices::Install(std::make_unique<RecordingAppEventService>());
         profile = &UseProfile();
         auto* core = engine::GameObject::Create("Core");
         core->AddComponent<AnalyticsSend>();
@@ -75,12 +81,6 @@ protected:
         Frame();
         appEvents->FinishInit(true);
         TestEnemy::shotOrder.clear();
-    }
-
-    void TearDown() override {
-        engine::Time::SetTimeScale(1.0f);
-        engine::Time::SetFixedDeltaTime(0.02f);
-        ServicesTest::TearDown();
     }
 
     // An enemy object registered in `registry`.

@@ -8,6 +8,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/TempDataFolder.h"
+#include "engine/core/World.h"
 #include "game/core/services/GameSettings.h"
 #include "game/core/level/LoadSave.h"
 #include "game/core/profile/ProfileFile.h"
@@ -29,12 +30,9 @@ protected:
         ASSERT_TRUE(GameSettings::Load(SettingsFile()));
         ASSERT_TRUE(GameSettings::Current().SaveXorKey().has_value());
         key = *GameSettings::Current().SaveXorKey();
-        MainValues::mv.reset();
     }
 
     void TearDown() override {
-        MainValues::mv.reset();
-        (void)GameSettings::Load(SettingsFile());
         engine::Debug::Unsubscribe(lineLogId);
         TempDataFolder::TearDown();
     }
@@ -58,6 +56,7 @@ protected:
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; });
     }
 
+    engine::World world; // the profile and the settings live in it
     std::uint8_t key = 0;
     std::vector<std::string> lines;
 

@@ -17,7 +17,7 @@ void SetInteractable(const engine::Ref<engine::Button>& button, bool interactabl
 } // namespace
 
 void AdsCheck::Start() {
-    if (MainValues::mv != nullptr && MainValues::mv->noAdsDev) {
+    if (MainValues::mv() != nullptr && MainValues::mv()->noAdsDev) {
         SetActive(online, true);
         SetActive(offline, false);
         alwaysOnline = true;

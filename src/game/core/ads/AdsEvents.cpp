@@ -22,7 +22,7 @@ void Send(const std::string& name, const AnalyticsParams& param) {
 // passed is reported, unless the player is still on the first one.
 void AddLevelIdentity(AnalyticsParams& param) {
     const LevelReport& report = LevelReport::Current();
-    const MainValues* profile = MainValues::mv.get();
+    const MainValues* profile = MainValues::mv();
     if (report.levelToSend != 0) {
         param.Set("level_number", report.levelGlobalToSend).Set("level_name", report.levelNameGlobalToSend).Set("level_count", report.levelcount);
     } else if (profile != nullptr) {

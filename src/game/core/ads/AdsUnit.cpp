@@ -127,7 +127,7 @@ bool AdsUnit::IsInterstitialReady() const { return interstitialLoader_.IsReady()
 void AdsUnit::ShowInterstitial(ResultFunc resultFunc) { interstitialShow_.Show(*this, std::move(resultFunc)); }
 
 bool AdsUnit::IsRewardedAdReady() const {
-    if (MainValues::mv != nullptr && MainValues::mv->noAdsDev) return true;
+    if (MainValues::mv() != nullptr && MainValues::mv()->noAdsDev) return true;
     return rewardedLoader_.IsReady();
 }
 

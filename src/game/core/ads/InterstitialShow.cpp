@@ -23,7 +23,7 @@ struct ShowEvents {
 engine::Event<InterstitialShow>& InterstitialShow::Starting() { return engine::WorldLocal<ShowEvents>().starting; }
 
 void InterstitialShow::Show(AdsUnit& ads, ResultFunc resultFunc) {
-    MainValues* profile = MainValues::mv.get();
+    MainValues* profile = MainValues::mv();
     if (profile == nullptr) {
         engine::Debug::LogWarning("AdsUnit: no profile loaded; the interstitial is skipped");
         resultFunc(true);

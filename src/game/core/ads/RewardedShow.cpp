@@ -15,7 +15,7 @@ constexpr const char* kRewarded = "rewarded";
 } // namespace
 
 void RewardedShow::Show(AdsUnit& ads, ResultFunc resultFunc, const std::string& placement, std::function<void()> buttonsAction) {
-    if (MainValues::mv != nullptr && MainValues::mv->noAdsDev) {
+    if (MainValues::mv() != nullptr && MainValues::mv()->noAdsDev) {
         resultFunc(true);
         return;
     }

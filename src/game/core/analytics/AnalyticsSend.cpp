@@ -77,7 +77,7 @@ void AnalyticsSend::SendEvent(const std::string& message) {
 }
 
 AnalyticsParams AnalyticsSend::AddGlobalParams(AnalyticsParams param) {
-    const MainValues* profile = MainValues::mv.get();
+    const MainValues* profile = MainValues::mv();
     if (profile == nullptr) return param;
     if (!param.Has("level_count")) param.Set("level_count", profile->level_count);
     param.Set("soft_balance", profile->coins)

@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/WorldLocal.h"
 #include "game/core/analytics/AnalyticsJsonTexts.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/services/GameServices.h"
@@ -16,19 +18,16 @@
 
 namespace {
 
-engine::Ref<AppmetricaManager>& InstanceRef() {
-    static engine::Ref<AppmetricaManager> instance;
-    return instance;
-}
+// What the base fight's modules told the reporter, for this world.
+struct FightSources {
+    std::function<AppmetricaManager::EnemySquadInfo()> enemySquad;
+    std::function<std::optional<AppmetricaManager::GateCounts>()> gateCounts;
+};
 
-std::function<AppmetricaManager::EnemySquadInfo()>& EnemySquadSource() {
-    static std::function<AppmetricaManager::EnemySquadInfo()> source;
-    return source;
-}
+std::function<AppmetricaManager::EnemySquadInfo()>& EnemySquadSource() { return engine::WorldLocal<FightSources>().enemySquad; }
 
 std::function<std::optional<AppmetricaManager::GateCounts>()>& GateCountsSource() {
-    static std::function<std::optional<AppmetricaManager::GateCounts>()> source;
-    return source;
+    return engine::WorldLocal<FightSources>().gateCounts;
 }
 
 void Report(std::string_view name, const std::string& jsonText) {
@@ -103,7 +102,7 @@ AnalyticsJsonTexts::FightBase ReadFight(int levelId, int good, int bad, int core
 
 } // namespace
 
-AppmetricaManager* AppmetricaManager::instance() { return InstanceRef().Get(); }
+AppmetricaManager* AppmetricaManager::instance() { return engine::Singleton<AppmetricaManager>::Get(); }
 
 void AppmetricaManager::SetEnemySquadSource(std::function<EnemySquadInfo()> source) { EnemySquadSource() = std::move(source); }
 
@@ -111,10 +110,9 @@ void AppmetricaManager::SetGateCountsSource(std::function<std::optional<GateCoun
     GateCountsSource() = std::move(source);
 }
 
-void AppmetricaManager::Awake() {
-    InstanceRef() = this;
-    engine::SceneManager::DontDestroyOnLoad(gameObject());
-}
+void AppmetricaManager::Awake() { (void)engine::Singleton<AppmetricaManager>::ClaimPersistent(*this); }
+
+void AppmetricaManager::OnDestroy() { engine::Singleton<AppmetricaManager>::Release(*this); }
 
 void AppmetricaManager::SendEvent(const std::string& message, const AnalyticsParams& param) {
     if (message == "level_start") SendStartLevel(message, param);
@@ -173,7 +171,7 @@ void AppmetricaManager::EnableAnalytics() {
 }
 
 int AppmetricaManager::CurrentTankId() {
-    const MainValues* profile = MainValues::mv.get();
+    const MainValues* profile = MainValues::mv();
     if (profile == nullptr || !profile->currentTank) {
         engine::Debug::LogError("AppmetricaManager: no current tank in the profile; \"tank_id\" reported as 0");
         return 0;
@@ -182,11 +180,11 @@ int AppmetricaManager::CurrentTankId() {
 }
 
 int AppmetricaManager::GlobalLevel() {
-    const MainValues* profile = MainValues::mv.get();
+    const MainValues* profile = MainValues::mv();
     return profile != nullptr ? profile->globalLevel : 0;
 }
 
 int AppmetricaManager::FightCount() {
-    const MainValues* profile = MainValues::mv.get();
+    const MainValues* profile = MainValues::mv();
     return profile != nullptr ? profile->fightCountBasecamp : 0;
 }

@@ -11,7 +11,7 @@
 // ("level_start", "level_finish", "video_ads_watch") and the base-camp ones the base screens and
 // the base fight call directly. A table that lacks a parameter or holds a bad number gives a
 // logged fallback ("unknown", empty text or 0) instead of a lost event. It sits in the first scene
-// and survives scene loads; every new one takes over `instance`.
+// and survives scene loads; a later copy removes its own object.
 class AppmetricaManager : public engine::Behaviour {
 public:
     // What the fight events read of the enemy squad prepared for the next base fight.
@@ -54,6 +54,7 @@ public:
 
     // Lifecycle
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     [[nodiscard]] static int CurrentTankId();

@@ -12,7 +12,7 @@ std::string LevelReport::LevelType(int globalLevel) {
 }
 
 std::string LevelReport::CurrentLevelType() {
-    const MainValues* profile = MainValues::mv.get();
+    const MainValues* profile = MainValues::mv();
     return profile != nullptr ? LevelType(profile->globalLevel) : "normal";
 }
 

@@ -1,9 +1,9 @@
 #include "game/core/behaviours/MeshConteiner.h"
 
-MeshConteiner* MeshConteiner::meshCont() { return instance.Get(); }
+#include "engine/core/Singleton.h"
 
-void MeshConteiner::Awake() { instance = this; }
+MeshConteiner* MeshConteiner::meshCont() { return engine::Singleton<MeshConteiner>::Get(); }
 
-void MeshConteiner::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
-}
+void MeshConteiner::Awake() { (void)engine::Singleton<MeshConteiner>::ClaimForScene(*this); }
+
+void MeshConteiner::OnDestroy() { engine::Singleton<MeshConteiner>::Release(*this); }

@@ -26,7 +26,4 @@ public:
     // Lifecycle
     void Awake() override;
     void OnDestroy() override;
-
-private:
-    static inline engine::Ref<MeshConteiner> instance;
 };

@@ -12,6 +12,7 @@
 #include "game/core/consent/GDPRWindowController.h"
 #include "game/core/consent/GdprStep.h"
 #include "game/core/consent/UserConsentFlowRunner.h"
+#include "engine/core/WorldLocal.h"
 #include "game/core/services/AdServices.h"
 #include "game/core/services/ConsentAutoAnswer.h"
 #include "game/core/services/IConsentPlatformService.h"
@@ -19,10 +20,8 @@
 namespace Orvane {
 namespace {
 
-std::unique_ptr<UserConsentManager>& InstanceSlot() {
-    static std::unique_ptr<UserConsentManager> instance;
-    return instance;
-}
+// One manager per world: a new world runs its consent flow afresh.
+std::unique_ptr<UserConsentManager>& InstanceSlot() { return engine::WorldLocal<std::unique_ptr<UserConsentManager>>(); }
 
 std::string Prefixed(std::string_view text) { return std::string(UserConsentManager::LogPrefix) + std::string(text); }
 

@@ -1,22 +1,19 @@
 #include "game/core/level/FpsCheck.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
 #include "game/core/level/GameManager.h"
 
 FpsCheck::FpsCheck() { RegisterOperation("StartFpsCheckTimeOut", [this] { StartFpsCheckTimeOut(); }); }
 
-FpsCheck* FpsCheck::Instance() { return instance.Get(); }
+FpsCheck* FpsCheck::Instance() { return engine::Singleton<FpsCheck>::Get(); }
 
-void FpsCheck::Awake() {
-    if (instance.IsNull()) instance = this;
-}
+void FpsCheck::Awake() { (void)engine::Singleton<FpsCheck>::ClaimForScene(*this, engine::SceneClaim::FirstLiving); }
 
 void FpsCheck::Start() { m_FpsNextPeriod = engine::Time::realtimeSinceStartup() + fpsMeasurePeriod; }
 
-void FpsCheck::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
-}
+void FpsCheck::OnDestroy() { engine::Singleton<FpsCheck>::Release(*this); }
 
 void FpsCheck::StartFpsCheck() { Invoke("StartFpsCheckTimeOut", ArmDelaySeconds); }
 

@@ -45,6 +45,4 @@ private:
     bool CountFrame();
     void JudgePeriod();
     void StopMeasuring();
-
-    static inline engine::Ref<FpsCheck> instance;
 };

@@ -148,7 +148,7 @@ void GameManager::Update() {
     if (!IsInCharge()) return;
     const float deltaTime = engine::Time::deltaTime();
     music_.Step(deltaTime);
-    if (MainValues* profile = MainValues::mv.get()) profile->globalTimer += deltaTime;
+    if (MainValues* profile = MainValues::mv()) profile->globalTimer += deltaTime;
 }
 
 void GameManager::OnDestroy() { engine::Singleton<GameManager>::Release(*this); }
@@ -190,7 +190,7 @@ void GameManager::FirstPlayerShoot() {
 // Level progress events
 
 void GameManager::SendLevelStartEvent() {
-    MainValues* profile = MainValues::mv.get();
+    MainValues* profile = MainValues::mv();
     if (profile == nullptr) {
         engine::Debug::LogError("LevelEvents: no player profile loaded; \"level_start\" is not sent");
         return;
@@ -215,13 +215,13 @@ float GameManager::GetEnemyTankHealth() { return RemoteFloat(ABConfigKeys::enemy
 float GameManager::GetEnemyTankDamagePower() { return RemoteFloat(ABConfigKeys::enemy_tank_damage); }
 
 int GameManager::GetRewardAmountForLevel() {
-    const MainValues* profile = MainValues::mv.get();
+    const MainValues* profile = MainValues::mv();
     const int globalLevel = profile != nullptr ? profile->globalLevel : 1;
     return LevelRewards::Coins(RemoteFloat(ABConfigKeys::level_reward_mult), globalLevel);
 }
 
 int GameManager::GetBarrelsRewardAmountForLevel() {
-    const MainValues* profile = MainValues::mv.get();
+    const MainValues* profile = MainValues::mv();
     return LevelRewards::DrawnBarrels(profile != nullptr ? profile->globalLevel : 1);
 }
 
@@ -230,7 +230,7 @@ std::string GameManager::GetLevelType() { return LevelReport::CurrentLevelType()
 std::string GameManager::GetLevelType(int globalLevel) { return LevelReport::LevelType(globalLevel); }
 
 void GameManager::Vibrate(bool minVibro) {
-    const MainValues* profile = MainValues::mv.get();
+    const MainValues* profile = MainValues::mv();
     if (profile == nullptr || !profile->IsVibroOn) return;
     engine::Vibration::Vibrate(minVibro ? kMinVibrationMs : kVibrationMs);
 }
@@ -258,7 +258,7 @@ void GameManager::SaveOfflineTime() { OfflineTime::Save(); }
 // Level advance
 
 bool GameManager::CheckIfRateUsWillShown() const {
-    const MainValues* profile = MainValues::mv.get();
+    const MainValues* profile = MainValues::mv();
     return profile != nullptr && RateUsRule::WillShow(profile->globalLevel, lvlCountForRateUs);
 }
 

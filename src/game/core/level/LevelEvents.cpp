@@ -175,7 +175,7 @@ std::string LevelEvents::SkinName(const MainValues& profile) {
 }
 
 const MainValues* LevelEvents::ProfileFor(const char* event) {
-    const MainValues* profile = MainValues::mv.get();
+    const MainValues* profile = MainValues::mv();
     if (profile == nullptr) engine::Debug::LogError(std::string("LevelEvents: no player profile loaded; \"") + event + "\" is not sent");
     return profile;
 }

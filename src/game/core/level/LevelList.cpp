@@ -5,15 +5,11 @@
 #include "engine/base/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Singleton.h"
 #include "game/core/profile/IndexCheck.h"
 #include "game/core/profile/MainValues.h"
 
 namespace {
-
-engine::Ref<LevelList>& InstanceRef() {
-    static engine::Ref<LevelList> instance;
-    return instance;
-}
 
 std::string SceneFileName(const engine::SceneInfo& info) {
     if (info.path.empty()) return info.name;
@@ -22,20 +18,11 @@ std::string SceneFileName(const engine::SceneInfo& info) {
 
 } // namespace
 
-LevelList* LevelList::Instance() { return InstanceRef().Get(); }
+LevelList* LevelList::Instance() { return engine::Singleton<LevelList>::Get(); }
 
-void LevelList::Awake() {
-    if (Instance() != nullptr && Instance() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    InstanceRef() = this;
-    engine::SceneManager::DontDestroyOnLoad(gameObject());
-}
+void LevelList::Awake() { (void)engine::Singleton<LevelList>::ClaimPersistent(*this); }
 
-void LevelList::OnDestroy() {
-    if (IsInCharge()) InstanceRef().Reset();
-}
+void LevelList::OnDestroy() { engine::Singleton<LevelList>::Release(*this); }
 
 void LevelList::UpdateList() {
     scenesList.clear();
@@ -58,7 +45,7 @@ std::optional<int> LevelList::SceneIdOfLevel(int level) const {
 
 std::optional<int> LevelList::CurrentLevelSceneId() {
     const LevelList* table = Instance();
-    const MainValues* profile = MainValues::mv.get();
+    const MainValues* profile = MainValues::mv();
     if (table == nullptr || profile == nullptr) {
         engine::Debug::LogError(std::string("LevelList: no ") + (table == nullptr ? "scene table" : "player profile") +
                                 "; the level scene cannot be chosen");

@@ -37,7 +37,4 @@ public:
     // Lifecycle
     void Awake() override;
     void OnDestroy() override;
-
-private:
-    [[nodiscard]] bool IsInCharge() const { return Instance() == this; }
 };

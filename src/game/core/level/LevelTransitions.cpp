@@ -31,7 +31,7 @@ AdsUnit* ReadyInterstitial() {
 }
 
 void ResetContinues() {
-    if (MainValues* profile = MainValues::mv.get()) profile->rewardsWathToContinue = 0;
+    if (MainValues* profile = MainValues::mv()) profile->rewardsWathToContinue = 0;
 }
 
 } // namespace
@@ -105,7 +105,7 @@ void LevelTransitions::GoToNextLevel(GameManager& manager) {
 }
 
 void LevelTransitions::DeltaGameSave() {
-    MainValues* profile = MainValues::mv.get();
+    MainValues* profile = MainValues::mv();
     if (profile == nullptr) {
         engine::Debug::LogError("GameManager: no player profile; the advance preview was not saved");
         return;
@@ -120,7 +120,7 @@ int LevelTransitions::LastTankTemplateIndex() {
     // TODO: read the last index of HeroTankTemplate's templates once the tank catalogue stands.
     // A new game keeps one savedTanks record per catalogue tank, so this gives the same bound for
     // it; a profile from before the catalogue grew (twelve records) wraps the offers early.
-    const MainValues* profile = MainValues::mv.get();
+    const MainValues* profile = MainValues::mv();
     const int records = profile != nullptr ? static_cast<int>(profile->savedTanks.size()) : 0;
     return records > 1 ? records - 1 : 1;
 }
@@ -143,7 +143,7 @@ void LevelTransitions::AdvanceProfile(GameManager& manager) {
     GameManager::ClearRegistries();
     manager.ResetLevelState();
     ClearLevelObjects();
-    MainValues* profile = MainValues::mv.get();
+    MainValues* profile = MainValues::mv();
     if (profile == nullptr) {
         engine::Debug::LogError("GameManager: no player profile; the level counters were not advanced");
         return;

@@ -46,7 +46,7 @@ std::optional<int> LoadSave::FirstSceneBuildIndex(const MainValues& profile) {
 }
 
 engine::Routine LoadSave::LoadAsync() {
-    const MainValues* profile = MainValues::mv.get();
+    const MainValues* profile = MainValues::mv();
     const std::optional<int> scene = profile != nullptr ? FirstSceneBuildIndex(*profile) : std::nullopt;
     loadGame = scene ? engine::SceneManager::LoadSceneAsync(*scene) : engine::AsyncOperation();
     if (!loadGame.IsValid()) {
@@ -99,8 +99,8 @@ LoadSave::LoadResult LoadSave::Load() {
         if (file.Exists()) {
             ProfileFile::ReadResult read = file.Read();
             if (read.profile) {
-                MainValues::mv = std::move(read.profile);
-                ProfileFile::Repair(*MainValues::mv);
+                MainValues::SetMv(std::move(read.profile));
+                ProfileFile::Repair(*MainValues::mv());
                 return pass == 0 ? LoadResult::Loaded : LoadResult::NewGame;
             }
             engine::Debug::LogError("Corrupted save file! Resetting... Error: " + read.error);
@@ -116,13 +116,13 @@ LoadSave::LoadResult LoadSave::Load() {
 }
 
 bool LoadSave::CreateNewGameAndSave() {
-    MainValues::mv = ProfileFile::NewGame(saveVer);
+    MainValues::SetMv(ProfileFile::NewGame(saveVer));
     return SaveGame();
 }
 
 bool LoadSave::SaveGame() {
     engine::Debug::Log("Save data main game");
-    const MainValues* profile = MainValues::mv.get();
+    const MainValues* profile = MainValues::mv();
     if (profile == nullptr) {
         engine::Debug::LogError("LoadSave: no profile is loaded; nothing was saved");
         return false;
@@ -133,7 +133,7 @@ bool LoadSave::SaveGame() {
 std::string LoadSave::EncryptDecrypt(std::string_view text, std::uint8_t key) { return ProfileFile::Scramble(text, key); }
 
 LoadSave::LoadResult LoadSave::UseUnsavedNewGame() {
-    MainValues::mv = ProfileFile::NewGame(saveVer);
-    ProfileFile::Repair(*MainValues::mv);
+    MainValues::SetMv(ProfileFile::NewGame(saveVer));
+    ProfileFile::Repair(*MainValues::mv());
     return LoadResult::UnsavedNewGame;
 }

@@ -62,13 +62,13 @@ public:
     [[nodiscard]] static std::optional<int> FirstSceneBuildIndex(const MainValues& profile);
 
     // Profile
-    // Loads or creates MainValues::mv; afterwards it is never null. Loading only: the start-up
+    // Loads or creates MainValues::mv(); afterwards it is never null. Loading only: the start-up
     // sequence starts the scene load after it unless doNotLoad is set.
     LoadResult Load();
     // Replaces the profile by a new game and saves it; false when the save failed (the new game
     // then lives in memory only).
     bool CreateNewGameAndSave();
-    // Writes MainValues::mv to the save file; false (with an error logged) when nothing was
+    // Writes MainValues::mv() to the save file; false (with an error logged) when nothing was
     // written, and then the previous file is unchanged.
     static bool SaveGame();
     // The save file's scrambling (ProfileFile::Scramble).

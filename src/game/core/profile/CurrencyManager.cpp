@@ -11,7 +11,7 @@ namespace {
 // The profile's balance of a currency, or null for an unknown currency or no profile. For this
 // call only.
 int* BalanceOf(Currency currency) {
-    MainValues* profile = MainValues::mv.get();
+    MainValues* profile = MainValues::mv();
     if (profile == nullptr) return nullptr;
     switch (currency) {
     case Currency::Money: return &profile->coins;

@@ -2,7 +2,7 @@
 #include "game/core/profile/Currency.h"
 #include "game/core/profile/CurrencyValue.h"
 
-// Reads and changes the two balances of the loaded profile (MainValues::mv) for the base and the
+// Reads and changes the two balances of the loaded profile (MainValues::mv()) for the base and the
 // world map. Nothing here saves: the caller saves when its change is complete. Without a loaded
 // profile every balance reads 0 and changes are ignored. Sums saturate at INT_MAX instead of
 // wrapping round to a negative balance.

@@ -16,9 +16,12 @@
 // Values here are those of a freshly constructed record; a new game changes a few of them
 // (LoadSave::CreateNewGameAndSave). Fields marked "unread" travel with the file only.
 struct MainValues {
-    // The loaded profile, reached by every subsystem; null until the loader has loaded or created
-    // one. Indices read from it are outside data: check them with IsValidIndex / ElementOrNull.
-    static std::unique_ptr<MainValues> mv;
+    // The loaded profile, reached by every subsystem, for one call only; null until the loader
+    // has loaded or created one in this world. Indices read from it are outside data: check
+    // them with IsValidIndex / ElementOrNull.
+    [[nodiscard]] static MainValues* mv();
+    // Replaces the loaded profile (null unloads it); returns the one now loaded.
+    static MainValues* SetMv(std::unique_ptr<MainValues> profile);
 
     static constexpr int worldsCount = 3;
     static constexpr int baseCampSceneID = 72; // build index of the base scene

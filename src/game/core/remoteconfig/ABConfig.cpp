@@ -8,17 +8,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Singleton.h"
 #include "game/core/services/GameServices.h"
 #include "game/core/services/IMonotonicClock.h"
 #include "game/core/services/IRemoteConfigService.h"
 #include "game/core/services/RemoteValue.h"
 
 namespace {
-
-engine::Ref<ABConfig>& InstanceRef() {
-    static engine::Ref<ABConfig> instance;
-    return instance;
-}
 
 // Point as decimal separator on every device: from_chars ignores the locale.
 RemoteRead<float> ParseInvariantFloat(const std::string& text) {
@@ -69,16 +65,13 @@ std::string_view ToString(ABConfig::LoadingResultType result) {
     return result == ABConfig::LoadingResultType::FetchedAndActivated ? "FetchedAndActivated" : "DefaultsSet";
 }
 
-ABConfig* ABConfig::Instance() { return InstanceRef().Get(); }
+ABConfig* ABConfig::Instance() { return engine::Singleton<ABConfig>::Get(); }
 
 void ABConfig::Awake() {
-    if (Instance() != nullptr && Instance() != this) {
+    if (!engine::Singleton<ABConfig>::ClaimPersistent(*this, engine::DuplicateRemoval::Component)) {
         engine::Debug::LogError("ABConfig: a second ABConfig on '" + name() + "' removes itself; the first stays in charge");
-        Destroy(this);
         return;
     }
-    engine::SceneManager::DontDestroyOnLoad(gameObject());
-    InstanceRef() = this;
     lastTimeFetchSent = GameServices::Clock().NowSeconds();
     IRemoteConfigService* service = GameServices::RemoteConfig();
     if (service == nullptr) {
@@ -101,9 +94,7 @@ void ABConfig::Update() {
     if (IRemoteConfigService* service = GameServices::RemoteConfig()) service->Poll();
 }
 
-void ABConfig::OnDestroy() {
-    if (IsInCharge()) InstanceRef().Reset();
-}
+void ABConfig::OnDestroy() { engine::Singleton<ABConfig>::Release(*this); }
 
 void ABConfig::OnDefaultsSet() {
     IRemoteConfigService* service = GameServices::RemoteConfig();

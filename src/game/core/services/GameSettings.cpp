@@ -8,16 +8,15 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/WholeFile.h"
+#include "engine/core/WorldLocal.h"
 
 namespace {
 
 constexpr int smallestXorKey = 1; // 0 would leave the profile file as plain JSON
 constexpr int largestXorKey = 255;
 
-GameSettings& CurrentSettings() {
-    static GameSettings settings;
-    return settings;
-}
+// Each world loads its own; a new one starts with every setting unset.
+GameSettings& CurrentSettings() { return engine::WorldLocal<GameSettings>(); }
 
 // The parser quotes the text it choked on, which may be part of a key.
 std::string WithoutQuotedInput(std::string message) {

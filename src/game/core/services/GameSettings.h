@@ -17,7 +17,7 @@ public:
     // cannot be read or parsed, then every setting is unset, or when a setting is of the wrong
     // kind or out of range, then that one is unset and the others are kept.
     static bool Load(const std::filesystem::path& path);
-    // The settings last loaded; all unset before the first Load.
+    // The settings last loaded in this world; all unset before its first Load.
     [[nodiscard]] static const GameSettings& Current();
 
     // Typed getters

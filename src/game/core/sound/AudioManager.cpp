@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -33,7 +34,7 @@ bool IsCapital(char c) { return std::isupper(static_cast<unsigned char>(c)) != 0
 
 } // namespace
 
-AudioManager* AudioManager::Instance() { return instance.Get(); }
+AudioManager* AudioManager::Instance() { return engine::Singleton<AudioManager>::Get(); }
 
 std::string_view AudioManager::SoundTypeName(SoundTypes type) {
     const int index = static_cast<int>(type);
@@ -60,19 +61,13 @@ void AudioManager::RefreshRecordNames() {
 }
 
 void AudioManager::Awake() {
-    if (AudioManager* first = Instance(); first != nullptr && first != this) {
-        first->limitAmountOfSounds = limitAmountOfSounds;
-        Destroy(this);
-        return;
-    }
-    instance = this;
+    // A later catalogue hands its throttle setting to the first; its records are not used.
+    if (AudioManager* first = Instance(); first != nullptr && first != this) first->limitAmountOfSounds = limitAmountOfSounds;
+    if (!engine::Singleton<AudioManager>::ClaimPersistent(*this, engine::DuplicateRemoval::Component)) return;
     RefreshRecordNames();
-    engine::SceneManager::DontDestroyOnLoad(gameObject());
 }
 
-void AudioManager::OnDestroy() {
-    if (Instance() == this) instance.Reset();
-}
+void AudioManager::OnDestroy() { engine::Singleton<AudioManager>::Release(*this); }
 
 engine::AudioSource* AudioManager::GetAudioSourceByType(SoundTypes type, engine::GameObject* owner, bool destroy) {
     if (owner == nullptr) {

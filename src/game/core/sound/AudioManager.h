@@ -113,6 +113,4 @@ private:
     void Configure(engine::AudioSource& source, const Sounds& record, bool destroy) const;
     [[nodiscard]] static engine::AudioClip* PickClip(const Sounds& record);
     [[nodiscard]] engine::AudioMixerGroup* FindGroup(const std::string& groupName) const;
-
-    static inline engine::Ref<AudioManager> instance;
 };

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Resources.h"
+#include "engine/core/Singleton.h"
 #include "engine/data/ContentResources.h"
 
 namespace {
@@ -25,17 +26,15 @@ constexpr std::array<const char*, 13> kClipPaths = {
 
 } // namespace
 
-SoundControll* SoundControll::sound() { return instance.Get(); }
+SoundControll* SoundControll::sound() { return engine::Singleton<SoundControll>::Get(); }
 
 void SoundControll::Awake() {
-    instance = this;
+    (void)engine::Singleton<SoundControll>::ClaimForScene(*this);
     engine::ContentResources::Install();
     for (const char* path : kClipPaths) _allSound[path] = engine::Resources::Load<engine::AudioClip>(path);
 }
 
-void SoundControll::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
-}
+void SoundControll::OnDestroy() { engine::Singleton<SoundControll>::Release(*this); }
 
 engine::AudioClip* SoundControll::getClip(std::string_view path) const {
     const auto found = _allSound.find(path);

@@ -29,5 +29,4 @@ public:
 
 private:
     std::map<std::string, engine::Ref<engine::AudioClip>, std::less<>> _allSound; // by resource path
-    static inline engine::Ref<SoundControll> instance;
 };

@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -32,7 +33,9 @@ engine::Vector2 UvAt(const std::vector<engine::Vector2>& uv, int index) {
 
 } // namespace
 
-void APAObjectDictionary::Awake() { singleton = this; }
+APAObjectDictionary* APAObjectDictionary::singleton() { return engine::Singleton<APAObjectDictionary>::Get(); }
+
+void APAObjectDictionary::Awake() { (void)engine::Singleton<APAObjectDictionary>::ClaimForScene(*this); }
 
 void APAObjectDictionary::Start() {
     CreateOctree(bounds.ToBounds());
@@ -97,6 +100,6 @@ void APAObjectDictionary::OnDestroy() {
     }
     octree.reset();
     // Only this dictionary lets go of the singleton: a newer one keeps its octree.
-    if (singleton.Get() == this) singleton.Reset();
+    engine::Singleton<APAObjectDictionary>::Release(*this);
     engine::Debug::Log("Mem After Clear: " + MemoryMegabytes());
 }

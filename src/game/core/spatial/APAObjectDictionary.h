@@ -17,7 +17,7 @@ public:
     static constexpr int maxOctreeDepth = 5; // deeper trees (8^7 nodes and up) are refused
 
     // The dictionary APARaycast uses: the last one created; null once it is destroyed.
-    static inline engine::Ref<APAObjectDictionary> singleton;
+    [[nodiscard]] static APAObjectDictionary* singleton();
 
     int octreeDepth = 3;        // generations below the root's children
     int objectsPerChunk = 1000; // indexing waits a frame after object i when i % objectsPerChunk == 1

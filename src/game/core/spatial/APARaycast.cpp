@@ -13,7 +13,7 @@
 namespace {
 
 const APAOctree* DictionaryOctree() {
-    const APAObjectDictionary* dictionary = APAObjectDictionary::singleton.Get();
+    const APAObjectDictionary* dictionary = APAObjectDictionary::singleton();
     return dictionary != nullptr ? dictionary->octree.get() : nullptr;
 }
 

@@ -1,23 +1,16 @@
 #include "game/core/ui/Fade.h"
 
-#include "engine/core/SceneManager.h"
+#include "engine/core/Singleton.h"
 #include "engine/tween/Tweens.h"
 
-Fade* Fade::Instance() { return instance.Get(); }
+Fade* Fade::Instance() { return engine::Singleton<Fade>::Get(); }
 
-void Fade::Awake() {
-    if (Fade* first = Instance(); first != nullptr && first != this) {
-        Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    engine::SceneManager::DontDestroyOnLoad(gameObject());
-}
+void Fade::Awake() { (void)engine::Singleton<Fade>::ClaimPersistent(*this); }
 
 void Fade::OnDestroy() {
-    if (Instance() != this) return;
+    if (!engine::Singleton<Fade>::Is(*this)) return;
     sequence_.Kill();
-    instance.Reset();
+    engine::Singleton<Fade>::Release(*this);
 }
 
 void Fade::CameraFadeIn(std::function<void()> action) { Run(0.0f, 1.0f, FadeSeconds, std::move(action)); }

@@ -42,5 +42,4 @@ private:
     void SetAlpha(float alpha) const;
 
     engine::Sequence sequence_;
-    static inline engine::Ref<Fade> instance;
 };

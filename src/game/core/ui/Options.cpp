@@ -1,7 +1,10 @@
 #include "game/core/ui/Options.h"
 
+#include <utility>
+
 #include "engine/base/PlayerPrefs.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WorldLocal.h"
 #include "game/core/profile/MainValues.h"
 
 namespace {
@@ -12,7 +15,17 @@ void Show(engine::GameObject* object, bool shown) {
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) { Show(object.Get(), shown); }
 
+struct ConsentButtonAnswer {
+    std::function<bool()> needShowCmpButton;
+};
+
+const std::function<bool()>& NeedShowCmpButton() { return engine::WorldLocal<ConsentButtonAnswer>().needShowCmpButton; }
+
 } // namespace
+
+void Options::SetNeedShowCmpButton(std::function<bool()> answer) {
+    engine::WorldLocal<ConsentButtonAnswer>().needShowCmpButton = std::move(answer);
+}
 
 void Options::OnEnable() {
     UpdateExtraButtons();
@@ -24,7 +37,7 @@ void Options::Start() { MirrorSwitches(); }
 void Options::Update() { MirrorSwitches(); }
 
 void Options::MirrorSwitches() {
-    const MainValues* profile = MainValues::mv.get();
+    const MainValues* profile = MainValues::mv();
     if (profile == nullptr) return;
     Show(vibroOn, profile->IsVibroOn);
     Show(vibroOff, !profile->IsVibroOn);
@@ -33,6 +46,7 @@ void Options::MirrorSwitches() {
 }
 
 void Options::UpdateExtraButtons() {
+    const std::function<bool()>& needShowCmpButton = NeedShowCmpButton();
     const bool offerConsent = needShowCmpButton && needShowCmpButton();
     if (offerConsent) engine::PlayerPrefs::SetInt("NeedShowCMPButton", 1);
     Show(cmpButton, offerConsent);

@@ -28,9 +28,9 @@ public:
     ENGINE_COMPONENT(Options, vibroOn, vibroOff, soundOn, soundOff, cmpButton)
 
     // The consent manager's answer to whether the settings should offer its consent screen again
-    // (UserConsentManager::NeedShowCmpButton); the consent flow sets it up. Unset, the button
-    // stays hidden.
-    static inline std::function<bool()> needShowCmpButton;
+    // (UserConsentManager::NeedShowCmpButton); the consent flow sets it up for its world. Unset,
+    // the button stays hidden.
+    static void SetNeedShowCmpButton(std::function<bool()> answer);
 
     // Lifecycle
     void OnEnable() override;

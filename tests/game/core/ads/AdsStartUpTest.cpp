@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "game/core/AdsTestSupport.h"
+#include "game/core/analytics/AnalyticsSend.h"
+#include "game/core/level/GameManager.h"
 #include "engine/base/Json.h"
 #include "engine/base/PlayerPrefs.h"
 #include "game/core/analytics/AppMetricaActivator.h"

@@ -32,10 +32,7 @@ TEST_F(InterstitialRules, TheRulesDecideWhetherAnAdShows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        world.reset(); // first: a world remembers the one current when it was made
-        world = std::make_unique<engine::World>();
-        appEvents->events.clear();
-        mediation->Of(AdFormat::Interstitial) = {};
+        NewWorld();
         MainValues& profile = UseProfile(c.globalLevel, c.globalLevel);
         profile.noAdsDev = c.noAdsDev;
         profile.noAds = c.noAds;

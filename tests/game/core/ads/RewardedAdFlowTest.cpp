@@ -86,7 +86,7 @@ TEST_F(RewardedAdFlow, NotLoadedReportsNotAvailableAndDevFlagGrantsSilently) {
     ASSERT_EQ(Events("video_ads_available").size(), 1u);
     EXPECT_EQ(Text(*Events("video_ads_available")[0], "result"), "not_available");
 
-    MainValues::mv->noAdsDev = true;
+    MainValues::mv()->noAdsDev = true;
     results.clear();
     Show(ads);
     EXPECT_EQ(results, std::vector<bool>{true});

@@ -19,12 +19,6 @@ protected:
         reporter = engine::GameObject::Create("Metrica")->AddComponent<AppmetricaManager>();
     }
 
-    void TearDown() override {
-        AppmetricaManager::SetEnemySquadSource(nullptr);
-        AppmetricaManager::SetGateCountsSource(nullptr);
-        ServicesTest::TearDown();
-    }
-
     // The JSON text of the one event the call reported.
     template <class F> std::string Reported(F call) {
         json->events.clear();
@@ -94,7 +88,7 @@ TEST_F(AnalyticsJsonText, BaseFightEvents) {
               R"({"core_level_num":7,"type":"Revenge","fight_num":5,"difficulty":"hard","good_triggered":0,"bad_triggered":0,"level_id":12})");
     EXPECT_EQ(reporter->fightLevelStart, 12);
     AppmetricaManager::SetGateCountsSource([] { return std::optional(AppmetricaManager::GateCounts{2, 1}); });
-    MainValues::mv->fightCountBasecamp = 6;
+    MainValues::mv()->fightCountBasecamp = 6;
     EXPECT_EQ(Reported([&] { reporter->SendFightBaseFinish(true); }),
               R"({"core_level_num": 7,"type": "Revenge","fight_num": 6,"difficulty": "hard","good_triggered": 2,"bad_triggered": 1,"level_id": 12,"win": true        })");
     EXPECT_EQ(reporter->fightLevelStart, -1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/ServicesTestSupport.h"
+#include "game/core/analytics/AnalyticsSend.h"
 #include "engine/core/GameObject.h"
 #include "game/core/analytics/AppmetricaManager.h"
 

@@ -52,7 +52,7 @@ TEST_F(LevelEndCheck, TheLevelIsWonOnlyWhenNoLivingEnemyIsLeftWhileItIsFought) {
         {"a registered tank whose object is gone", State::InGame, 0, 0, 0, 0, {}, true, State::PreWin},
     };
     for (const Case& c : cases) {
-        ResetGameState();
+        GameManager::ClearRegistries();
         engine::Tweens::KillAll();
         for (int i = 0; i < c.tanks; ++i) AddEnemy(GameManager::tanks());
         for (int i = 0; i < c.soldiers; ++i) AddEnemy(GameManager::soldiers());

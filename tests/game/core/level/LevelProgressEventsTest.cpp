@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/core/ServicesTestSupport.h"
+#include "game/core/analytics/AnalyticsSend.h"
+#include "game/core/level/GameManager.h"
 #include "engine/base/DataFolder.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -24,10 +26,14 @@ constexpr float kFrame = 0.25f; // exact in binary, so game-clock differences ar
 // profile at campaign level 18 (scene-table entry 18) driving tank 4.
 class LevelProgressEvents : public ServicesTest {
 protected:
-    void SetUp() override {
-        ServicesTest::SetUp();
+    void SetUpWorld() override {
+        ServicesTest::SetUpWorld();
         ASSERT_TRUE(GameSettings::Load(std::filesystem::path(TANK_SOURCE_DIR) / "content/settings/GameSettings.json"));
         appEvents = GameServices::Install(std::make_unique<RecordingAppEventService>());
+    }
+
+    void SetUp() override {
+        ServicesTest::SetUp();
         MainValues& profile = UseProfile(18, 18);
         profile.level_count = 3;
         profile.currentTank->id = 4;
@@ -81,7 +87,7 @@ TEST(LevelMeasures, ProgressRoundsHalvesToEven) {
 
 TEST_F(LevelProgressEvents, LevelStartCopiesTheIdentitySendsAndSaves) {
     manager->SendLevelStartEvent();
-    EXPECT_EQ(MainValues::mv->level_count, 4);
+    EXPECT_EQ(MainValues::mv()->level_count, 4);
     EXPECT_EQ(LevelReport::Current().levelToSend, 18);
     EXPECT_EQ(LevelReport::Current().levelGlobalToSend, 18);
     EXPECT_EQ(LevelReport::Current().levelNameGlobalToSend, "level_18");
@@ -99,8 +105,8 @@ TEST_F(LevelProgressEvents, LevelStartCopiesTheIdentitySendsAndSaves) {
 
 TEST_F(LevelProgressEvents, FinishingEventsCarryTheirMeasures) {
     StartLevelWithEnemies(4, 1);
-    MainValues::mv->rewardsWathToContinue = 1;
-    MainValues::mv->globalTimer = 59.9f;
+    MainValues::mv()->rewardsWathToContinue = 1;
+    MainValues::mv()->globalTimer = 59.9f;
     manager->gameStartTime = engine::Time::time() - 2.5f;
     manager->Lose();
     manager->gameStartTime = engine::Time::time() - 3.5f;
@@ -124,7 +130,7 @@ TEST_F(LevelProgressEvents, FinishingEventsCarryTheirMeasures) {
 }
 
 TEST_F(LevelProgressEvents, MainWindowNamesTheProfilesLevelUntilALevelStarts) {
-    MainValues::mv->level_count = 0;
+    MainValues::mv()->level_count = 0;
     manager->EventMainWindow();
     manager->EventResultWindow(3, 900);
     EXPECT_EQ(Own(Sent("main_window").at(0)),
@@ -135,8 +141,8 @@ TEST_F(LevelProgressEvents, MainWindowNamesTheProfilesLevelUntilALevelStarts) {
         << "only main_window turns a level count of 0 into 1";
 
     manager->SendLevelStartEvent();
-    MainValues::mv->globalLevel = 19;
-    MainValues::mv->level = 19;
+    MainValues::mv()->globalLevel = 19;
+    MainValues::mv()->level = 19;
     manager->EventMainWindow();
     EXPECT_EQ(Own(Sent("main_window").at(1)),
               (Texts{{"level_number", "18"}, {"level_name", "level_18"}, {"level_count", "1"}, {"level_loop", "1"}, {"level_type", "normal"}}))
@@ -161,11 +167,8 @@ TEST_F(LevelProgressEvents, AnAbandonedLevelIsReportedOnceAtTheNextLaunch) {
     EXPECT_EQ(log.Count("save state"), 1);
 
     // The process ends in the background; the next launch reads the settings from disk.
-    world.reset();
-    GameManager::tanks().clear();
+    NewWorld();
     PlayerPrefs::Reload();
-    appEvents = GameServices::Install(std::make_unique<RecordingAppEventService>());
-    world = std::make_unique<engine::World>();
     engine::SceneManager::RegisterScene(engine::SceneInfo{"Level", 1, "", {}});
     manager = BootCore();
     manager->ListenToSceneLoads();
@@ -204,12 +207,14 @@ TEST_F(LevelProgressEvents, AWinAfterComingBackLeavesNothingPending) {
 TEST_F(LevelProgressEvents, TechnicalStepsReportTheFirstStartUntilItsSecondStep) {
     manager->OnSceneFinishedLoading(engine::Scene(), engine::LoadSceneMode::Single);
     manager->OnSceneFinishedLoading(engine::Scene(), engine::LoadSceneMode::Single);
-    world.reset();
-    world = std::make_unique<engine::World>();
+    const std::vector<Texts> firstLaunch = Sent("technical");
+    NewWorld();
     BootCore();
-    const std::vector<Texts> technical = Sent("technical");
-    ASSERT_EQ(technical.size(), 3u);
-    EXPECT_EQ(technical[0], (Texts{{"step_name", "01_start_load_game"}, {"first_start", "1"}})) << "no common parameters";
-    EXPECT_EQ(technical[1], (Texts{{"step_name", "02_finish_load_game"}, {"first_start", "1"}}));
-    EXPECT_EQ(technical[2], (Texts{{"step_name", "01_start_load_game"}, {"first_start", "0"}})) << "the next launch";
+    Frame(kFrame); // the new launch's app-event service starts with the first frame: the queue goes out
+    const std::vector<Texts> nextLaunch = Sent("technical");
+    ASSERT_EQ(firstLaunch.size(), 2u);
+    EXPECT_EQ(firstLaunch[0], (Texts{{"step_name", "01_start_load_game"}, {"first_start", "1"}})) << "no common parameters";
+    EXPECT_EQ(firstLaunch[1], (Texts{{"step_name", "02_finish_load_game"}, {"first_start", "1"}}));
+    ASSERT_EQ(nextLaunch.size(), 1u);
+    EXPECT_EQ(nextLaunch[0], (Texts{{"step_name", "01_start_load_game"}, {"first_start", "0"}})) << "the next launch";
 }

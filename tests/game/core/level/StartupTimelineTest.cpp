@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/core/AdsTestSupport.h"
+#include "game/core/analytics/AnalyticsSend.h"
+#include "game/core/level/GameManager.h"
 #include "engine/base/PlayerPrefs.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
@@ -60,9 +62,9 @@ TEST_F(StartupTimeline, AFreshInstallLoadsLevelOneBehindTheConsentFlow) {
     EXPECT_TRUE(GameManager::Instance()->IsInvoking("TanksShootMashine"));
 
     RunGameSeconds(0.15f);
-    EXPECT_EQ(MainValues::mv, nullptr) << "the profile waits 0.2 s for every singleton to start";
+    EXPECT_EQ(MainValues::mv(), nullptr) << "the profile waits 0.2 s for every singleton to start";
     RunGameSeconds(0.1f);
-    ASSERT_NE(MainValues::mv, nullptr);
+    ASSERT_NE(MainValues::mv(), nullptr);
     EXPECT_TRUE(std::filesystem::exists(root / ProfileFile::saveFileName)) << "a new game is saved";
     ASSERT_TRUE(loader->loadGame.IsValid());
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "game/core/profile/CurrencyManager.h"
 #include "game/core/profile/MainValues.h"
 
@@ -13,8 +14,9 @@ namespace {
 
 class CurrencyBalance : public testing::Test {
 protected:
-    void SetUp() override { MainValues::mv = std::make_unique<MainValues>(); }
-    void TearDown() override { MainValues::mv.reset(); }
+    void SetUp() override { MainValues::SetMv(std::make_unique<MainValues>()); }
+
+    engine::World world;
 };
 
 const Currency unknownCurrency = static_cast<Currency>(7);
@@ -45,30 +47,30 @@ TEST_F(CurrencyBalance, ChangesFollowTheRulesOfEachOperation) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MainValues::mv->coins = c.coins;
+        MainValues::mv()->coins = c.coins;
         c.change();
-        EXPECT_EQ(MainValues::mv->coins, c.expectedCoins);
+        EXPECT_EQ(MainValues::mv()->coins, c.expectedCoins);
         EXPECT_EQ(CurrencyManager::Get(Currency::Money), c.expectedCoins);
     }
 }
 
 TEST_F(CurrencyBalance, OilHasTheSameRules) {
-    MainValues::mv->oilBarrels = 10;
+    MainValues::mv()->oilBarrels = 10;
     CurrencyManager::Add(Currency::Oil, -5);
-    EXPECT_EQ(MainValues::mv->oilBarrels, 10);
+    EXPECT_EQ(MainValues::mv()->oilBarrels, 10);
     CurrencyManager::Set(CurrencyValue(Currency::Oil, -5));
-    EXPECT_EQ(MainValues::mv->oilBarrels, 0);
+    EXPECT_EQ(MainValues::mv()->oilBarrels, 0);
     CurrencyManager::Add(CurrencyValue(Currency::Oil, 12));
     EXPECT_EQ(CurrencyManager::Get(Currency::Oil), 12);
-    EXPECT_EQ(MainValues::mv->coins, 210);
+    EXPECT_EQ(MainValues::mv()->coins, 210);
 }
 
 TEST_F(CurrencyBalance, HasEnoughTreatsZeroAndLessAsAlwaysEnough) {
-    MainValues::mv->coins = 0;
+    MainValues::mv()->coins = 0;
     EXPECT_TRUE(CurrencyManager::HasEnough(Currency::Money, 0));
     EXPECT_TRUE(CurrencyManager::HasEnough(Currency::Money, -3));
     EXPECT_FALSE(CurrencyManager::HasEnough(Currency::Money, 1));
-    MainValues::mv->coins = 50;
+    MainValues::mv()->coins = 50;
     EXPECT_TRUE(CurrencyManager::HasEnough(Currency::Money, 50));
     EXPECT_FALSE(CurrencyManager::HasEnough(Currency::Money, 51));
 }
@@ -80,12 +82,12 @@ TEST_F(CurrencyBalance, UnknownCurrencyReadsZeroAndCannotChange) {
     EXPECT_EQ(CurrencyManager::Get(unknownCurrency), 0);
     EXPECT_FALSE(CurrencyManager::HasEnough(unknownCurrency, 1));
     EXPECT_TRUE(CurrencyManager::HasEnough(unknownCurrency, 0));
-    EXPECT_EQ(MainValues::mv->coins, 210);
-    EXPECT_EQ(MainValues::mv->oilBarrels, 0);
+    EXPECT_EQ(MainValues::mv()->coins, 210);
+    EXPECT_EQ(MainValues::mv()->oilBarrels, 0);
 }
 
 TEST_F(CurrencyBalance, NoProfileMeansNoBalance) {
-    MainValues::mv.reset();
+    MainValues::SetMv(nullptr);
     CurrencyManager::Add(Currency::Money, 10);
     EXPECT_EQ(CurrencyManager::Get(Currency::Money), 0);
     EXPECT_FALSE(CurrencyManager::HasEnough(Currency::Money, 1));

@@ -51,13 +51,13 @@ TEST_F(ProfileLoad, FirstStartWritesANewGameAndReadsItBack) {
     loader.saveVer = 14;
     EXPECT_EQ(loader.Load(), LoadSave::LoadResult::NewGame);
 
-    ASSERT_NE(MainValues::mv, nullptr);
-    ExpectNewGameInMemory(*MainValues::mv);
-    EXPECT_EQ(MainValues::mv->saveVer, 14);
-    EXPECT_TRUE(MainValues::mv->decalsOpen[0]);
-    EXPECT_TRUE(MainValues::mv->decalsUnlocked[1]);
-    EXPECT_TRUE(MainValues::mv->patternsUnlocked[1]);
-    EXPECT_FALSE(MainValues::mv->patternsOpen[1]);
+    ASSERT_NE(MainValues::mv(), nullptr);
+    ExpectNewGameInMemory(*MainValues::mv());
+    EXPECT_EQ(MainValues::mv()->saveVer, 14);
+    EXPECT_TRUE(MainValues::mv()->decalsOpen[0]);
+    EXPECT_TRUE(MainValues::mv()->decalsUnlocked[1]);
+    EXPECT_TRUE(MainValues::mv()->patternsUnlocked[1]);
+    EXPECT_FALSE(MainValues::mv()->patternsOpen[1]);
     EXPECT_TRUE(errors.empty());
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "Load data main game");
@@ -79,7 +79,7 @@ TEST_F(ProfileLoad, LegacyFileGetsTheMergeBoardTankMenAndTanks) {
         LoadSave loader;
         ASSERT_EQ(loader.Load(), LoadSave::LoadResult::Loaded);
 
-        const MainValues& profile = *MainValues::mv;
+        const MainValues& profile = *MainValues::mv();
         EXPECT_EQ(profile.coins, 777);
         ASSERT_EQ(profile.savedTanks.size(), 12u);
         for (const HeroSavedTanks& tank : profile.savedTanks) EXPECT_EQ(tank.level, 0);
@@ -126,7 +126,7 @@ TEST_F(ProfileLoad, TankMenAreReplacedOnlyWhenOneIsMissing) {
         PutProfileJson(json.dump());
         LoadSave loader;
         ASSERT_EQ(loader.Load(), LoadSave::LoadResult::Loaded);
-        const MainValues& profile = *MainValues::mv;
+        const MainValues& profile = *MainValues::mv();
         for (const auto& tankMan : profile.tankMan) EXPECT_TRUE(tankMan.has_value());
         EXPECT_EQ(profile.currentTankMan, c.replaced ? 0 : 3);
         EXPECT_EQ(profile.tankMan[3]->level, c.replaced ? 0 : 4);
@@ -145,7 +145,7 @@ TEST_F(ProfileLoad, BaseCampLevelStartIsFilledOnlyWhenUnset) {
         PutProfileJson(R"({"globalLevel":7,"baseCampLevelStart":)" + std::to_string(c.stored) + "}");
         LoadSave loader;
         ASSERT_EQ(loader.Load(), LoadSave::LoadResult::Loaded);
-        EXPECT_EQ(MainValues::mv->baseCampLevelStart, c.expected);
+        EXPECT_EQ(MainValues::mv()->baseCampLevelStart, c.expected);
     }
 }
 
@@ -175,7 +175,7 @@ TEST_F(ProfileLoad, UnreadableFileIsSetAsideAndReplacedByANewGame) {
 
         EXPECT_EQ(CountLinesStartingWith(corruptedLine, errors), 1);
         EXPECT_EQ(FileText(SetAsidePath()), c.bytes);
-        ExpectNewGameInMemory(*MainValues::mv);
+        ExpectNewGameInMemory(*MainValues::mv());
         EXPECT_TRUE(SavedJson()["firstMergeStart"].get<bool>());
     }
 }
@@ -194,7 +194,7 @@ TEST_F(ProfileLoad, UnreadableFileThatCannotBeSetAsideIsNeverOverwritten) {
     PutFile(SetAsidePath() / "blocker", "a folder where the set-aside file would go");
     LoadSave loader;
     EXPECT_EQ(loader.Load(), LoadSave::LoadResult::UnsavedNewGame);
-    ExpectNewGameInMemory(*MainValues::mv);
+    ExpectNewGameInMemory(*MainValues::mv());
 
     EXPECT_FALSE(LoadSave::SaveGame());
     EXPECT_FALSE(loader.CreateNewGameAndSave());
@@ -206,7 +206,7 @@ TEST_F(ProfileLoad, FolderThatCannotBeWrittenEndsWithANewGameInMemory) {
     engine::DataFolder::SetRoot(root / "not-a-folder" / "data");
     LoadSave loader;
     EXPECT_EQ(loader.Load(), LoadSave::LoadResult::UnsavedNewGame);
-    ExpectNewGameInMemory(*MainValues::mv);
+    ExpectNewGameInMemory(*MainValues::mv());
     EXPECT_EQ(CountLinesStartingWith("Load data main game", lines), 1);
     EXPECT_FALSE(errors.empty());
 }
@@ -221,9 +221,9 @@ TEST_F(ProfileLoad, MissingSaveKeyLeavesTheSaveFileUntouched) {
 
     LoadSave loader;
     EXPECT_EQ(loader.Load(), LoadSave::LoadResult::UnsavedNewGame);
-    ExpectNewGameInMemory(*MainValues::mv);
+    ExpectNewGameInMemory(*MainValues::mv());
     EXPECT_FALSE(errors.empty());
-    MainValues::mv->coins = 1;
+    MainValues::mv()->coins = 1;
     EXPECT_FALSE(LoadSave::SaveGame());
     EXPECT_EQ(FileText(SavePath()), onDisk);
     EXPECT_FALSE(std::filesystem::exists(SetAsidePath()));
@@ -239,7 +239,7 @@ TEST_F(ProfileLoad, CrashBeforeTheRenameLeavesTheOldProfileLoadable) {
 
     LoadSave loader;
     ASSERT_EQ(loader.Load(), LoadSave::LoadResult::Loaded);
-    EXPECT_EQ(MainValues::mv->coins, 4321);
+    EXPECT_EQ(MainValues::mv()->coins, 4321);
     EXPECT_TRUE(errors.empty());
 }
 
@@ -248,12 +248,12 @@ TEST_F(ProfileLoad, FailedSaveIsReportedAndKeepsTheProfile) {
     ASSERT_EQ(loader.Load(), LoadSave::LoadResult::NewGame);
     std::filesystem::remove(SavePath());
     PutFile(SavePath() / "blocker", "the rename over a folder that is not empty fails");
-    MainValues::mv->coins = 999;
+    MainValues::mv()->coins = 999;
     errors.clear();
 
     EXPECT_FALSE(LoadSave::SaveGame());
     EXPECT_FALSE(errors.empty());
-    EXPECT_EQ(MainValues::mv->coins, 999);
+    EXPECT_EQ(MainValues::mv()->coins, 999);
     for (const auto& entry : std::filesystem::directory_iterator(root))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 
@@ -261,13 +261,13 @@ TEST_F(ProfileLoad, FailedSaveIsReportedAndKeepsTheProfile) {
     ASSERT_TRUE(LoadSave::SaveGame());
     LoadSave again;
     ASSERT_EQ(again.Load(), LoadSave::LoadResult::Loaded);
-    EXPECT_EQ(MainValues::mv->coins, 999);
+    EXPECT_EQ(MainValues::mv()->coins, 999);
 }
 
 TEST_F(ProfileLoad, SavedProfileReadsBackWhole) {
     LoadSave loader;
     ASSERT_EQ(loader.Load(), LoadSave::LoadResult::NewGame);
-    MainValues& profile = *MainValues::mv;
+    MainValues& profile = *MainValues::mv();
     profile.coins = 123456;
     profile.oilBarrels = 77;
     profile.globalTimer = 3601.25f;
@@ -283,26 +283,25 @@ TEST_F(ProfileLoad, SavedProfileReadsBackWhole) {
 
     LoadSave again;
     ASSERT_EQ(again.Load(), LoadSave::LoadResult::Loaded);
-    EXPECT_EQ(ProfileFile::ProfileJsonText(*MainValues::mv), written);
+    EXPECT_EQ(ProfileFile::ProfileJsonText(*MainValues::mv()), written);
 }
 
 TEST_F(ProfileLoad, FloatThatWentNonFiniteStillSavesAReadableFile) {
     LoadSave loader;
     ASSERT_EQ(loader.Load(), LoadSave::LoadResult::NewGame);
-    MainValues::mv->globalTimer = std::numeric_limits<float>::quiet_NaN();
-    MainValues::mv->soldierRpgPowerPercent = std::numeric_limits<float>::infinity();
-    MainValues::mv->coins = 42;
+    MainValues::mv()->globalTimer = std::numeric_limits<float>::quiet_NaN();
+    MainValues::mv()->soldierRpgPowerPercent = std::numeric_limits<float>::infinity();
+    MainValues::mv()->coins = 42;
     ASSERT_TRUE(LoadSave::SaveGame());
 
     LoadSave again;
     ASSERT_EQ(again.Load(), LoadSave::LoadResult::Loaded);
-    EXPECT_EQ(MainValues::mv->coins, 42);
-    EXPECT_EQ(MainValues::mv->globalTimer, 0.0f);
-    EXPECT_EQ(MainValues::mv->soldierRpgPowerPercent, 0.15f);
+    EXPECT_EQ(MainValues::mv()->coins, 42);
+    EXPECT_EQ(MainValues::mv()->globalTimer, 0.0f);
+    EXPECT_EQ(MainValues::mv()->soldierRpgPowerPercent, 0.15f);
 }
 
 TEST_F(ProfileLoad, SavingOutlivesTheStartUpLoader) {
-    engine::World world;
     engine::GameObject* startup = engine::GameObject::Create("Loader");
     LoadSave* first = startup->AddComponent<LoadSave>();
     LoadSave* second = engine::GameObject::Create("Second loader")->AddComponent<LoadSave>();
@@ -313,7 +312,7 @@ TEST_F(ProfileLoad, SavingOutlivesTheStartUpLoader) {
     engine::Object::Destroy(startup);
     world.Step(0.0f);
     EXPECT_EQ(LoadSave::ls(), nullptr);
-    MainValues::mv->coins = 31;
+    MainValues::mv()->coins = 31;
     ASSERT_TRUE(LoadSave::SaveGame());
     EXPECT_EQ(SavedJson()["coins"].get<int>(), 31);
 }

@@ -11,8 +11,8 @@ namespace {
 
 class RemoteConfigWindow : public ServicesTest {
 protected:
-    void SetUp() override {
-        ServicesTest::SetUp();
+    void SetUpWorld() override {
+        ServicesTest::SetUpWorld();
         remote = GameServices::Install(std::make_unique<ManualRemoteConfigService>());
     }
 
@@ -37,9 +37,7 @@ TEST_F(RemoteConfigWindow, FetchIsActivatedOnlyInsideTheWindow) {
     };
     for (const Case c : {Case{0.0, true}, Case{1.9, true}, Case{2.0, false}, Case{2.5, false}}) {
         SCOPED_TRACE(c.arrivesAt);
-        world.reset();
-        world = std::make_unique<engine::World>();
-        remote = GameServices::Install(std::make_unique<ManualRemoteConfigService>());
+        NewWorld();
         clock->Set(0.0);
         StartConfig();
         remote->SetFetchedValue("tank_health", "2000");

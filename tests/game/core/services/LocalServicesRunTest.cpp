@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "game/core/ServicesTestSupport.h"
+#include "game/core/analytics/AnalyticsSend.h"
+#include "game/core/level/GameManager.h"
 #include "engine/base/Json.h"
 #include "engine/core/GameObject.h"
 #include "game/core/remoteconfig/ABChanger.h"

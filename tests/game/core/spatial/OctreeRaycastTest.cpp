@@ -155,7 +155,7 @@ TEST_F(OctreeDictionary, IndexesTheListedMeshesAndCastsThroughTheSingleton) {
     world.RunFrames(1);
 
     ASSERT_TRUE(dictionary->IsPopulated());
-    EXPECT_EQ(APAObjectDictionary::singleton.Get(), dictionary);
+    EXPECT_EQ(APAObjectDictionary::singleton(), dictionary);
     EXPECT_TRUE(log.Has("Created Database"));
     EXPECT_TRUE(log.Has("Total Indexed Triangles: 2"));
 
@@ -173,7 +173,7 @@ TEST_F(OctreeDictionary, IndexesTheListedMeshesAndCastsThroughTheSingleton) {
     EXPECT_TRUE(log.Has("Mem Before Clear: "));
     EXPECT_TRUE(log.Has("Total Nodes Cleared: 4681"));
     EXPECT_TRUE(log.Has("Mem After Clear: "));
-    EXPECT_TRUE(APAObjectDictionary::singleton.IsNull());
+    EXPECT_EQ(APAObjectDictionary::singleton(), nullptr);
     EXPECT_FALSE(APARaycast::Raycast(ray, hit));
 }
 

@@ -38,7 +38,7 @@ TEST(ScreenFollowers, LabelFollowsItsWorldObjectAndStaysPutOnceItIsGone) {
 
 TEST(ScreenFollowers, OptionsPicturesFollowTheProfileWithinAFrame) {
     engine::World world;
-    MainValues::mv = std::make_unique<MainValues>();
+    MainValues::SetMv(std::make_unique<MainValues>());
     auto* options = engine::GameObject::Create("Options")->AddComponent<Options>();
     engine::GameObject* soundOn = engine::GameObject::Create("SoundOn");
     engine::GameObject* soundOff = engine::GameObject::Create("SoundOff");
@@ -48,11 +48,10 @@ TEST(ScreenFollowers, OptionsPicturesFollowTheProfileWithinAFrame) {
     EXPECT_TRUE(soundOn->activeSelf());
     EXPECT_FALSE(soundOff->activeSelf());
 
-    MainValues::mv->isAudioIsOn = false;
+    MainValues::mv()->isAudioIsOn = false;
     world.RunFrames(1);
     EXPECT_FALSE(soundOn->activeSelf());
     EXPECT_TRUE(soundOff->activeSelf());
-    MainValues::mv.reset();
 }
 
 } // namespace

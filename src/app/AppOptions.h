@@ -14,6 +14,7 @@ struct AppOptions {
     std::string contentDir;   // where scenes and assets are read from
     std::optional<int> seed;  // global random generator seed
     std::string consent;      // how a run without a player answers the consent windows: accept or decline
+    bool listScenarios = false; // print the scenario names, one a line, and stop
     bool showHelp = false;
 };
 

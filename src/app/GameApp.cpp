@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/Scenario.h"
+#include "app/scenarios/ScenarioEndState.h"
 #include "app/WindowApp.h"
 
 #include <unistd.h>
@@ -43,6 +44,7 @@ void RegisterScenes(const AppOptions& options) {
         boot.consentAutoAnswer = ConsentAutoAnswer::Accept;
     }
     boot.adServices.ads.autoClose = options.headless;
+    boot.seed = options.seed;
     GameBoot::Boot(boot);
 }
 
@@ -130,6 +132,7 @@ int RunScenario(const AppOptions& options) {
     world.SendApplicationQuit();
     engine::PlayerPrefs::Flush();
     std::cout << "scenario " << scenario->name << ": " << (result.passed ? "PASS" : "FAIL") << " - " << result.message << '\n';
+    std::cout << "scenario " << scenario->name << ": end state " << EndStateHash(dataFolder) << '\n';
     return result.passed ? 0 : 1;
 }
 
@@ -162,9 +165,16 @@ bool HasDisplay() {
     return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
+int ListScenarios() {
+    RegisterGameScenarios();
+    for (const std::string& name : ScenarioRegistry::Names()) std::cout << name << '\n';
+    return 0;
+}
+
 } // namespace
 
 int RunGame(const AppOptions& options) {
+    if (options.listScenarios) return ListScenarios();
     ApplyCommonOptions(options);
     if (options.headless) return RunHeadless(options);
     if (!HasDisplay()) {

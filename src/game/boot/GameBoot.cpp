@@ -13,6 +13,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "game/core/level/CoreComponents.h"
+#include "game/core/level/RunSeed.h"
 #include "game/core/services/GameSettings.h"
 #include "game/hero/HeroComponents.h"
 #include "game/screens/ScreensComponents.h"
@@ -41,9 +42,11 @@ void LogTableFault(const std::string& file, const std::string& why) {
 
 bool GameBoot::Boot(const GameBootOptions& options) {
     const bool settingsOk = GameSettings::Load(engine::ContentFolder::PathOf(options.settingsFile));
+    RunSeed::Set(options.seed);
     GameServices::InstallLocal(options.services);
     LocalAdServicesSettings adServices = options.adServices;
     adServices.consentAutoAnswer = options.consentAutoAnswer.value_or(ConsentAutoAnswerSetting::Current());
+    if (options.seed) adServices.ads.seed = *options.seed;
     AdServices::InstallLocal(adServices);
     RegisterComponents();
     const bool scenesOk = RegisterScenes(options.sceneTableFile);

@@ -15,6 +15,10 @@ struct GameBootOptions {
     // How a run without a player answers the consent windows; empty keeps the current setting,
     // so a runner may set it before booting.
     std::optional<ConsentAutoAnswer> consentAutoAnswer;
+    // The run's seed: with one, every random draw of the game repeats from run to run (the
+    // engine's global generator is seeded by the runner, the game's own generators and the ad
+    // stand-in's fill here); without one the game's own generators take the clock.
+    std::optional<int> seed;
 };
 
 // Everything the game needs before its start-up scene loads: the game settings, this machine's

@@ -6,6 +6,7 @@
 #include "engine/base/RandomGenerator.h"
 #include "engine/core/Object.h"
 #include "game/core/level/EnemyFireScheduler.h"
+#include "game/core/level/RunSeed.h"
 
 using levelflowtest::LevelFlowTest;
 using levelflowtest::TestEnemy;
@@ -88,4 +89,24 @@ TEST_F(EnemyFireSchedulerTurn, TheManagerTicksEverySecondOfGameTime) {
     GameManager::SetGameState(State::InGame);
     for (int i = 0; i < 60 * 3 + 5; ++i) Frame();
     EXPECT_EQ(TestEnemy::shotOrder.size(), 3u) << "at 1, 2 and 3 s after start";
+}
+
+// The fire order has a generator of its own; with the run's seed it repeats from run to run, so
+// two headless runs with one --seed see the same tank fire every second.
+TEST_F(EnemyFireSchedulerTurn, TheRunsSeedFixesTheOrderOfEveryTick) {
+    const auto ordersOfARun = [this](int seed) {
+        NewWorld();
+        RunSeed::Set(seed);
+        UseProfile();
+        manager = engine::GameObject::Create("Core")->AddComponent<GameManager>();
+        for (TestEnemy* tank : Tanks(6)) tank->firesWhenAsked = false;
+        GameManager::SetGameState(State::InGame);
+        TestEnemy::shotOrder.clear();
+        for (int tick = 0; tick < 4; ++tick) manager->TanksShootMashine();
+        return TestEnemy::shotOrder;
+    };
+    const std::vector<std::string> first = ordersOfARun(21);
+    ASSERT_EQ(first.size(), 24u) << "four ticks ask all six tanks";
+    EXPECT_EQ(ordersOfARun(21), first);
+    EXPECT_NE(ordersOfARun(22), first) << "another seed, another order";
 }

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "game/core/profile/ProfileFile.h"
 #include "game/core/profile/MainValues.h"
+#include "game/core/profile/ProfileFile.h"
 
 namespace {
 

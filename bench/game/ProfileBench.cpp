@@ -6,9 +6,9 @@
 
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
-#include "game/core/services/GameSettings.h"
 #include "game/core/level/LoadSave.h"
 #include "game/core/profile/MainValues.h"
+#include "game/core/services/GameSettings.h"
 
 namespace {
 

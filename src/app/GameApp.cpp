@@ -1,8 +1,8 @@
 #include "app/GameApp.h"
 
 #include "app/Scenario.h"
-#include "app/scenarios/ScenarioEndState.h"
 #include "app/WindowApp.h"
+#include "app/scenarios/ScenarioEndState.h"
 
 #include <unistd.h>
 

@@ -7,15 +7,15 @@
 #include <iostream>
 
 #include "app/SdlEvents.h"
-#include "engine/base/DataFolder.h"
-#include "engine/base/Log.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioBackend.h"
+#include "engine/base/DataFolder.h"
+#include "engine/base/Log.h"
 #include "engine/base/PlayerPrefs.h"
 #include "engine/core/Application.h"
-#include "engine/core/World.h"
 #include "engine/core/DevPanels.h"
 #include "engine/core/IDevGui.h"
+#include "engine/core/World.h"
 #include "engine/gl/DevOverlay.h"
 #include "engine/gl/GlRenderer.h"
 #include "engine/gl/GlTarget.h"

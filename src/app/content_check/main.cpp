@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "game/boot/GameBoot.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/ContentFolder.h"
 #include "engine/data/ContentValidator.h"
+#include "game/boot/GameBoot.h"
 
 // content-check [--content DIR]: reads every file under the content folder (the repository's by
 // default) the way the game reads it and prints each fault; exits 1 when there is any.

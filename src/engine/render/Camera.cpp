@@ -8,8 +8,8 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 
 namespace engine {

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include "game/core/ServicesTestSupport.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/ContentFolder.h"
@@ -11,6 +10,7 @@
 #include "engine/data/ContentValidator.h"
 #include "engine/data/Template.h"
 #include "game/boot/GameBoot.h"
+#include "game/core/ServicesTestSupport.h"
 #include "game/core/level/LevelList.h"
 
 using servicestest::ServicesTest;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "game/core/ServicesTestSupport.h"
 #include "engine/base/Connectivity.h"
 #include "engine/base/FakeDeviceInfo.h"
 #include "engine/base/SystemInfo.h"
@@ -15,12 +14,13 @@
 #include "engine/data/ContentFolder.h"
 #include "engine/render/RenderAssetFiles.h"
 #include "engine/ui/UiComponents.h"
-#include "game/core/level/CoreComponents.h"
+#include "game/core/ServicesTestSupport.h"
 #include "game/core/ads/AdsUnit.h"
 #include "game/core/analytics/AnalyticsSend.h"
-#include "game/core/services/GameSettings.h"
 #include "game/core/consent/UserConsentManager.h"
+#include "game/core/level/CoreComponents.h"
 #include "game/core/services/AdServices.h"
+#include "game/core/services/GameSettings.h"
 #include "game/core/services/RecordingAttributionService.h"
 #include "game/core/services/RecordingSecondAdService.h"
 #include "game/core/services/ScriptedAdMediationService.h"

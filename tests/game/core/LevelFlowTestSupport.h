@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "game/core/ServicesTestSupport.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "game/core/ServicesTestSupport.h"
 #include "game/core/analytics/AnalyticsSend.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/level/IContinueShoot.h"

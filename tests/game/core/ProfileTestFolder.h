@@ -9,10 +9,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/TempDataFolder.h"
 #include "engine/core/World.h"
-#include "game/core/services/GameSettings.h"
 #include "game/core/level/LoadSave.h"
-#include "game/core/profile/ProfileFile.h"
 #include "game/core/profile/MainValues.h"
+#include "game/core/profile/ProfileFile.h"
+#include "game/core/services/GameSettings.h"
 
 // A fresh data folder per test, the game's real settings file, no profile loaded, and every log
 // line of the test collected.

@@ -5,8 +5,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/PlayerPrefs.h"
-#include "game/core/services/GameSettings.h"
 #include "game/core/services/GameServices.h"
+#include "game/core/services/GameSettings.h"
 #include "game/core/services/IJsonAnalyticsService.h"
 
 bool AppMetricaActivator::Activate() {

@@ -1,9 +1,9 @@
 #include "game/core/dev/LogUI.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/DevPanels.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/IDevGui.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 

@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/MeshExploder.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/remoteconfig/ABConfig.h"
 #include "game/core/ads/AdsUnit.h"
 #include "game/core/analytics/AnalyticsSend.h"
 #include "game/core/level/GameManager.h"
@@ -15,6 +14,7 @@
 #include "game/core/level/LevelList.h"
 #include "game/core/level/LoadSave.h"
 #include "game/core/profile/MainValues.h"
+#include "game/core/remoteconfig/ABConfig.h"
 
 namespace {
 

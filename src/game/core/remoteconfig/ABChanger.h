@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "engine/data/ComponentFields.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/data/ComponentFields.h"
 #include "game/core/remoteconfig/ABConfigKeys.h"
 
 // Changes a scene by a remote switch when the scene starts: with RemoveObjects, the listed

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/data/ComponentFields.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
+#include "engine/data/ComponentFields.h"
 #include "game/core/remoteconfig/ABConfigDefaults.h"
 #include "game/core/remoteconfig/ABConfigKeys.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/data/ComponentFields.h"
 #include "engine/core/Behaviour.h"
+#include "engine/data/ComponentFields.h"
 
 // A developer check of the remote configuration: shows `testValue` at the first frame and again
 // when the loading decision is made, and logs both reads.

@@ -4,9 +4,9 @@
 
 #include "engine/base/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "engine/render/Camera.h"
 #include "game/core/level/IAimingCamera.h"
 
 void HitText::Awake() { transform()->SetLocalScale(engine::Vector3::zero); }

@@ -2,13 +2,13 @@
 
 #include <sstream>
 
-#include "game/core/AdsTestSupport.h"
-#include "game/core/analytics/AnalyticsSend.h"
-#include "game/core/level/GameManager.h"
 #include "engine/base/Json.h"
 #include "engine/base/PlayerPrefs.h"
+#include "game/core/AdsTestSupport.h"
+#include "game/core/analytics/AnalyticsSend.h"
 #include "game/core/analytics/AppMetricaActivator.h"
 #include "game/core/analytics/AppmetricaManager.h"
+#include "game/core/level/GameManager.h"
 #include "game/core/services/IEventAnalyticsSetup.h"
 #include "game/core/services/LocalAdMediationService.h"
 #include "game/core/services/LocalConsentPlatformService.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "game/core/ServicesTestSupport.h"
 #include "game/core/analytics/AnalyticsSend.h"
-#include "engine/core/GameObject.h"
 #include "game/core/analytics/AppmetricaManager.h"
 
 using servicestest::ServicesTest;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/core/AdsTestSupport.h"
 #include "engine/base/PlayerPrefs.h"
 #include "engine/core/Time.h"
+#include "game/core/AdsTestSupport.h"
 #include "game/core/consent/GDPRWindowController.h"
 
 using adstest::AdsTest;

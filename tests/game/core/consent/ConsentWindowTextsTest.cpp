@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "game/core/AdsTestSupport.h"
-#include "engine/ui/Utf8.h"
 #include "engine/data/Instantiate.h"
+#include "engine/ui/Utf8.h"
+#include "game/core/AdsTestSupport.h"
 #include "game/core/consent/GDPRWindowController.h"
 #include "game/core/consent/HindiBlockController.h"
 #include "game/core/consent/UnicodeToKruti.h"

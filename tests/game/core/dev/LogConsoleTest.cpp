@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/core/DevPanels.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/IDevGui.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/core/DevPanels.h"
-#include "engine/core/IDevGui.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/data/Template.h"
@@ -12,7 +13,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/core/Singleton.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/core/LevelFlowTestSupport.h"
 #include "engine/base/RandomGenerator.h"
 #include "engine/core/Object.h"
+#include "game/core/LevelFlowTestSupport.h"
 #include "game/core/level/EnemyFireScheduler.h"
 #include "game/core/level/RunSeed.h"
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "game/core/ServicesTestSupport.h"
-#include "game/core/analytics/AnalyticsSend.h"
-#include "game/core/level/GameManager.h"
 #include "engine/base/Vibration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/core/ServicesTestSupport.h"
+#include "game/core/analytics/AnalyticsSend.h"
+#include "game/core/level/GameManager.h"
 #include "game/core/remoteconfig/ABConfig.h"
 
 using servicestest::ServicesTest;

@@ -3,13 +3,13 @@
 #include <set>
 
 #include "game/core/LevelFlowTestSupport.h"
-#include "game/core/services/GameSettings.h"
 #include "game/core/level/LevelAdvance.h"
 #include "game/core/level/LevelList.h"
 #include "game/core/level/LevelRewards.h"
 #include "game/core/level/LoadSave.h"
-#include "game/core/profile/ProfileFile.h"
 #include "game/core/level/RateUsRule.h"
+#include "game/core/profile/ProfileFile.h"
+#include "game/core/services/GameSettings.h"
 
 using levelflowtest::LevelFlowTest;
 using State = GameManager::GameState;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/core/LevelFlowTestSupport.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/LevelFlowTestSupport.h"
 
 using levelflowtest::LevelFlowTest;
 using levelflowtest::TestEnemy;

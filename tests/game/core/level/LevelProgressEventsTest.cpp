@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "game/core/ServicesTestSupport.h"
-#include "game/core/analytics/AnalyticsSend.h"
-#include "game/core/level/GameManager.h"
 #include "engine/base/DataFolder.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "game/core/services/GameSettings.h"
+#include "game/core/ServicesTestSupport.h"
+#include "game/core/analytics/AnalyticsSend.h"
 #include "game/core/analytics/LevelReport.h"
+#include "game/core/level/GameManager.h"
 #include "game/core/level/LevelEvents.h"
 #include "game/core/level/LoadSave.h"
 #include "game/core/profile/ProfileFile.h"
+#include "game/core/services/GameSettings.h"
 
 using servicestest::ServicesTest;
 using engine::PlayerPrefs;

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string>
 
-#include "game/core/ServicesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/ContentFolder.h"
+#include "game/core/ServicesTestSupport.h"
 #include "game/core/level/LevelList.h"
 
 using servicestest::ServicesTest;

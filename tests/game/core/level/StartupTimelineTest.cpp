@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "game/core/AdsTestSupport.h"
-#include "game/core/analytics/AnalyticsSend.h"
-#include "game/core/level/GameManager.h"
 #include "engine/base/PlayerPrefs.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
+#include "game/core/AdsTestSupport.h"
+#include "game/core/analytics/AnalyticsSend.h"
+#include "game/core/level/GameManager.h"
 #include "game/core/level/LevelList.h"
 #include "game/core/level/LoadSave.h"
 #include "game/core/profile/ProfileFile.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "game/core/ProfileTestFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "game/core/ProfileTestFolder.h"
 #include "game/core/level/LoadSave.h"
-#include "game/core/profile/ProfileFile.h"
 #include "game/core/profile/MainValues.h"
+#include "game/core/profile/ProfileFile.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "engine/base/Json.h"
 #include "game/core/level/LoadSave.h"
-#include "game/core/profile/ProfileFile.h"
 #include "game/core/profile/MainValues.h"
+#include "game/core/profile/ProfileFile.h"
 #include "game/core/profile/Utf16UnitXor.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/core/ServicesTestSupport.h"
 #include "engine/core/GameObject.h"
+#include "game/core/ServicesTestSupport.h"
 #include "game/core/remoteconfig/ABConfig.h"
 
 using servicestest::ServicesTest;

@@ -3,8 +3,8 @@
 #include <clocale>
 #include <locale>
 
-#include "game/core/ServicesTestSupport.h"
 #include "engine/core/GameObject.h"
+#include "game/core/ServicesTestSupport.h"
 #include "game/core/remoteconfig/ABConfig.h"
 
 using servicestest::ServicesTest;

@@ -2,17 +2,17 @@
 
 #include <sstream>
 
-#include "game/core/ServicesTestSupport.h"
-#include "game/core/analytics/AnalyticsSend.h"
-#include "game/core/level/GameManager.h"
 #include "engine/base/Json.h"
 #include "engine/core/GameObject.h"
-#include "game/core/remoteconfig/ABChanger.h"
-#include "game/core/remoteconfig/ABConfig.h"
+#include "game/core/ServicesTestSupport.h"
+#include "game/core/analytics/AnalyticsSend.h"
 #include "game/core/analytics/AppMetricaActivator.h"
 #include "game/core/analytics/AppmetricaManager.h"
-#include "game/core/services/GameSettings.h"
+#include "game/core/level/GameManager.h"
+#include "game/core/remoteconfig/ABChanger.h"
+#include "game/core/remoteconfig/ABConfig.h"
 #include "game/core/remoteconfig/TestRemConf.h"
+#include "game/core/services/GameSettings.h"
 
 using servicestest::ServicesTest;
 

@@ -18,8 +18,8 @@
 #include "engine/core/World.h"
 #include "engine/data/ContentFolder.h"
 #include "engine/data/Template.h"
-#include "game/core/sound/AudioManager.h"
 #include "game/core/level/CoreComponents.h"
+#include "game/core/sound/AudioManager.h"
 #include "game/core/sound/SoundClipFolder.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "game/core/ui/Label.h"
 #include "game/core/profile/MainValues.h"
+#include "game/core/ui/Label.h"
 #include "game/core/ui/Options.h"
 
 namespace {

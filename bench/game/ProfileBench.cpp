@@ -6,6 +6,7 @@
 
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
+#include "engine/core/World.h"
 #include "game/core/level/LoadSave.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/services/GameSettings.h"
@@ -46,7 +47,6 @@ public:
     }
 
     ~ProfileFolder() {
-        MainValues::SetMv(nullptr);
         engine::DataFolder::SetRoot({});
         engine::Debug::SetStderrEnabled(true);
         std::error_code ec;
@@ -56,6 +56,7 @@ public:
     bool ready = false;
 
 private:
+    engine::World world; // the profile and the settings live in it
     std::filesystem::path root;
 };
 

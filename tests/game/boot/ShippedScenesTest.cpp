@@ -13,23 +13,7 @@
 #include "game/core/ServicesTestSupport.h"
 #include "game/core/level/LevelList.h"
 
-using servicestest::ServicesTest;
-
-namespace {
-
-class SceneTable : public ServicesTest {
-protected:
-    void SetUp() override {
-        ServicesTest::SetUp();
-        engine::ContentFolder::SetRoot(std::filesystem::path(TANK_SOURCE_DIR) / "content");
-    }
-    void TearDown() override {
-        engine::ContentFolder::SetRoot({});
-        ServicesTest::TearDown();
-    }
-};
-
-} // namespace
+using SceneTable = servicestest::ContentServicesTest;
 
 // The shipped build list and the first scene's table agree: every campaign level 1 to 77 has a
 // scene of its own, and the base, fight and world map sit at 72, 73 and 74.

@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PlayerPrefs.h"
 #include "engine/core/World.h"
+#include "engine/data/ContentFolder.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/services/GameServices.h"
 #include "game/core/services/ManualClock.h"
@@ -101,6 +102,19 @@ protected:
     std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
     std::filesystem::path root;
     ManualClock* clock = nullptr;
+};
+
+// A services test on the game's shipped content folder.
+class ContentServicesTest : public ServicesTest {
+protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        engine::ContentFolder::SetRoot(std::filesystem::path(TANK_SOURCE_DIR) / "content");
+    }
+    void TearDown() override {
+        engine::ContentFolder::SetRoot({});
+        ServicesTest::TearDown();
+    }
 };
 
 } // namespace servicestest

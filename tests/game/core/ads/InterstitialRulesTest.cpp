@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/core/AdsTestSupport.h"
+#include "game/core/level/GameManager.h"
 
 using adstest::AdsTest;
 
@@ -66,4 +67,22 @@ TEST_F(InterstitialRules, TheRulesDecideWhetherAnAdShows) {
         EXPECT_EQ(Text(*Events("video_ads_watch")[0], "result"), "clicked");
         EXPECT_FLOAT_EQ(ads.lastAdTime, engine::Time::time());
     }
+}
+
+// The ads tell the level when an interstitial starts; the level music goes silent at once and a
+// running fade ends, while an interstitial the rules skip leaves the music alone.
+TEST_F(InterstitialRules, AShownInterstitialSilencesTheLevelMusic) {
+    UseProfile(5, 5).firstInter = true;
+    GameManager* manager = engine::GameObject::Create("Core")->AddComponent<GameManager>();
+    AdsUnit& ads = StartedAds();
+    RunGameSeconds(40.0f);
+    manager->music().FadeOut();
+    MainValues::mv()->noAds = true;
+    ads.ShowInterstitial([](bool) {});
+    EXPECT_TRUE(manager->music().isMusicFade) << "skipped by the no-ads purchase";
+    MainValues::mv()->noAds = false;
+    mediation->Loaded(AdFormat::Interstitial);
+    ads.ShowInterstitial([](bool) {});
+    EXPECT_EQ(mediation->Of(AdFormat::Interstitial).shows, 1);
+    EXPECT_FALSE(manager->music().isMusicFade);
 }

@@ -184,3 +184,28 @@ TEST_F(LevelEndCheck, NextLevelWinsAtOnce) {
     ASSERT_FALSE(watch.states.empty());
     EXPECT_EQ(watch.states.back(), State::Win);
 }
+
+// The state changes in one place: every new state is announced once, with its value, and a
+// state set again is no change.
+TEST_F(LevelEndCheck, EveryNewStateIsAnnouncedOnce) {
+    const levelflowtest::LevelWatch watch;
+    GameManager::SetGameState(State::InGame);
+    GameManager::SetGameState(State::InGame);
+    GameManager::SetGameState(State::SlowMo);
+    GameManager::SetGameState(State::InGame);
+    EXPECT_EQ(watch.states, (std::vector<State>{State::InGame, State::SlowMo, State::InGame}));
+}
+
+// The state of the game belongs to its world: the next world starts in the lobby, with empty
+// registries and no profile, whatever the last one left.
+TEST_F(LevelEndCheck, EveryWorldStartsInTheLobbyWithNoEnemyAndNoProfile) {
+    AddEnemy(GameManager::tanks());
+    AddEnemy(GameManager::robot());
+    GameManager::SetGameState(State::Win);
+    ASSERT_NE(MainValues::mv(), nullptr);
+    NewWorld();
+    EXPECT_EQ(GameManager::gameState(), State::Lobby);
+    EXPECT_EQ(GameManager::RegisteredEnemyCount(), 0);
+    EXPECT_EQ(MainValues::mv(), nullptr);
+    EXPECT_EQ(GameManager::Instance(), nullptr);
+}

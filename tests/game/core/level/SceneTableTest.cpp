@@ -9,23 +9,7 @@
 #include "game/core/ServicesTestSupport.h"
 #include "game/core/level/LevelList.h"
 
-using servicestest::ServicesTest;
-
-namespace {
-
-class SceneTable : public ServicesTest {
-protected:
-    void SetUp() override {
-        ServicesTest::SetUp();
-        engine::ContentFolder::SetRoot(std::filesystem::path(TANK_SOURCE_DIR) / "content");
-    }
-    void TearDown() override {
-        engine::ContentFolder::SetRoot({});
-        ServicesTest::TearDown();
-    }
-};
-
-} // namespace
+using SceneTable = servicestest::ContentServicesTest;
 
 TEST_F(SceneTable, UpdateListNamesEveryBuildIndexAfterItsFile) {
     engine::SceneManager::RegisterScene(engine::SceneInfo{"Startup", 0, "scenes/Startup.json", {}});

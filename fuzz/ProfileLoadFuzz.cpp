@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "game/core/LoadSave.h"
-#include "game/core/MainValues.h"
+#include "game/core/profile/MainValues.h"
+#include "game/core/profile/ProfileFile.h"
 
 namespace {
 
@@ -30,11 +30,11 @@ namespace {
 constexpr std::uint8_t fuzzKey = 0x3C;
 
 void CheckProfileText(std::string_view fileText) {
-    LoadSave::ReadResult read = LoadSave::ReadProfile(fileText, fuzzKey);
+    ProfileFile::ReadResult read = ProfileFile::Parse(fileText, fuzzKey);
     if (!read.profile) return;
-    LoadSave::RepairLoadedProfile(*read.profile);
-    const std::string saved = LoadSave::EncryptDecrypt(LoadSave::ProfileJsonText(*read.profile), fuzzKey);
-    const LoadSave::ReadResult again = LoadSave::ReadProfile(saved, fuzzKey);
+    ProfileFile::Repair(*read.profile);
+    const std::string saved = ProfileFile::Scramble(ProfileFile::ProfileJsonText(*read.profile), fuzzKey);
+    const ProfileFile::ReadResult again = ProfileFile::Parse(saved, fuzzKey);
     if (!again.profile) {
         std::fprintf(stderr, "a saved profile does not read back: %s\n", again.error.c_str());
         std::abort();
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
     if ((data[0] & 1) != 0)
-        CheckProfileText(LoadSave::EncryptDecrypt(rest, fuzzKey));
+        CheckProfileText(ProfileFile::Scramble(rest, fuzzKey));
     else
         CheckProfileText(rest);
     return 0;
@@ -64,13 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 namespace {
 
 std::vector<std::string> SeedInputs() {
-    auto newGame = LoadSave::NewGame(12);
+    auto newGame = ProfileFile::NewGame(12);
     newGame->tankMan[2]->name = "Ärger 🚀";
-    newGame->tankMan[2]->perks = {HeroTankTemplate::Perks::Damage};
-    const std::string json = LoadSave::ProfileJsonText(*newGame);
+    newGame->tankMan[2]->perks = {HeroTankRecords::Perks::Damage};
+    const std::string json = ProfileFile::ProfileJsonText(*newGame);
     return {
         "\x01" + json,
-        std::string(1, '\0') + LoadSave::EncryptDecrypt(json, fuzzKey),
+        std::string(1, '\0') + ProfileFile::Scramble(json, fuzzKey),
         std::string("\x01") + R"({"coins":777,"globalLevel":9,"tankMan":[null],"slotsState":[{"tankID":3}]})",
         std::string("\x01") + R"({"savedTanks":[],"currentTank":null,"baseCampLevelStart":-1})",
         std::string("\x00", 1),

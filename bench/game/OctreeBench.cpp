@@ -7,8 +7,8 @@
 #include "engine/base/Log.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Ray.h"
-#include "game/core/APAOctree.h"
-#include "game/core/APARaycast.h"
+#include "game/core/spatial/APAOctree.h"
+#include "game/core/spatial/APARaycast.h"
 
 namespace {
 

@@ -6,9 +6,10 @@
 
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
-#include "game/core/GameSettings.h"
-#include "game/core/LoadSave.h"
-#include "game/core/MainValues.h"
+#include "engine/core/World.h"
+#include "game/core/level/LoadSave.h"
+#include "game/core/profile/MainValues.h"
+#include "game/core/services/GameSettings.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ public:
             state.SkipWithError("no new game was written");
             return;
         }
-        MainValues& profile = *MainValues::mv;
+        MainValues& profile = *MainValues::mv();
         profile.globalLevel = 140;
         profile.coins = 1234567;
         profile.globalTimer = 98765.5f;
@@ -46,7 +47,6 @@ public:
     }
 
     ~ProfileFolder() {
-        MainValues::mv.reset();
         engine::DataFolder::SetRoot({});
         engine::Debug::SetStderrEnabled(true);
         std::error_code ec;
@@ -56,6 +56,7 @@ public:
     bool ready = false;
 
 private:
+    engine::World world; // the profile and the settings live in it
     std::filesystem::path root;
 };
 
@@ -64,7 +65,7 @@ void BM_ProfileSave(benchmark::State& state) {
     const ProfileFolder folder(state);
     if (!folder.ready) return;
     for (auto _ : state) {
-        ++MainValues::mv->coins;
+        ++MainValues::mv()->coins;
         if (!LoadSave::SaveGame()) {
             state.SkipWithError("save failed");
             break;

@@ -34,6 +34,8 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
         auto value = [&]() -> const std::string& { return args[++i]; };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--list-scenarios") {
+            o.listScenarios = true;
         } else if (a == "--help" || a == "-h") {
             o.showHelp = true;
         } else if (a == "--frames" && hasValue) {

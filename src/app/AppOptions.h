@@ -19,6 +19,7 @@ struct AppOptions {
     // The local date and time the run starts at, advanced with the run's own time; unset: headless
     // runs start at the system's date and time, the window follows the system clock.
     std::optional<engine::DateTime> clock;
+    bool listScenarios = false; // print the scenario names, one a line, and stop
     bool showHelp = false;
 };
 

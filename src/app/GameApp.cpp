@@ -2,7 +2,7 @@
 
 #include "app/Scenario.h"
 #include "app/WindowApp.h"
-#include "app/content_check/RegisterAllComponentTypes.h"
+#include "app/scenarios/ScenarioEndState.h"
 
 #include <unistd.h>
 
@@ -29,7 +29,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
-#include "game/core/GameBoot.h"
+#include "game/boot/GameBoot.h"
 
 namespace {
 
@@ -48,13 +48,14 @@ void RegisterScenes(const AppOptions& options) {
         boot.consentAutoAnswer = ConsentAutoAnswer::Accept;
     }
     boot.adServices.ads.autoClose = options.headless;
+    boot.seed = options.seed;
     GameBoot::Boot(boot);
 }
 
 // Content the world reads by path (scene files, templates and assets under the content folder),
 // the UI event system that turns touches into taps on the canvases, and the game's boot.
 void PrepareWorld(engine::World& world, const AppOptions& options) {
-    RegisterAllComponentTypes();
+    GameBoot::RegisterComponents();
     engine::ContentResources::Install();
     engine::EventSystem::Install(world);
     RegisterScenes(options);
@@ -141,6 +142,7 @@ int RunScenario(const AppOptions& options) {
     world.SendApplicationQuit();
     engine::PlayerPrefs::Flush();
     std::cout << "scenario " << scenario->name << ": " << (result.passed ? "PASS" : "FAIL") << " - " << result.message << '\n';
+    std::cout << "scenario " << scenario->name << ": end state " << EndStateHash(dataFolder) << '\n';
     return result.passed ? 0 : 1;
 }
 
@@ -173,9 +175,16 @@ bool HasDisplay() {
     return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
+int ListScenarios() {
+    RegisterGameScenarios();
+    for (const std::string& name : ScenarioRegistry::Names()) std::cout << name << '\n';
+    return 0;
+}
+
 } // namespace
 
 int RunGame(const AppOptions& options) {
+    if (options.listScenarios) return ListScenarios();
     ApplyCommonOptions(options);
     if (options.headless) return RunHeadless(options);
     if (!HasDisplay()) {

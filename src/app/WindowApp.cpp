@@ -7,16 +7,16 @@
 #include <iostream>
 
 #include "app/SdlEvents.h"
-#include "engine/base/DataFolder.h"
-#include "engine/base/Log.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioBackend.h"
+#include "engine/base/DataFolder.h"
+#include "engine/base/Log.h"
 #include "engine/base/PlayerPrefs.h"
 #include "engine/core/Application.h"
+#include "engine/core/DevPanels.h"
+#include "engine/core/IDevGui.h"
 #include "engine/core/World.h"
 #include "engine/gl/DevOverlay.h"
-#include "engine/gl/DevPanels.h"
-#include "engine/gl/IDevGui.h"
 #include "engine/gl/GlRenderer.h"
 #include "engine/gl/GlTarget.h"
 #include "engine/input/InputSystem.h"
@@ -66,6 +66,64 @@ bool OpenWindow(SdlSession& session) {
     return true;
 }
 
+// The developer overlay's frame panel: the last frame's time and the renderer's counts. It owns
+// what it shows, so its draw function reaches nothing that could end before it.
+class FramePanel {
+public:
+    FramePanel() : panel_(engine::DevPanels::Add([this](engine::IDevGui& gui) { Draw(gui); })) {}
+    FramePanel(const FramePanel&) = delete;
+    FramePanel& operator=(const FramePanel&) = delete;
+
+    void Show(float frameMs, const engine::gl::FrameStats& stats) {
+        frameMs_ = frameMs;
+        stats_ = stats;
+    }
+
+private:
+    void Draw(engine::IDevGui& gui) {
+        if (gui.BeginWindow(9001, "Frame", rect_)) {
+            gui.Label(std::to_string(frameMs_).substr(0, 5) + " ms", engine::Color::white);
+            gui.Label(std::to_string(stats_.drawCalls) + " draw calls, " + std::to_string(stats_.objects) + " objects",
+                      engine::Color::white);
+        }
+        gui.EndWindow();
+    }
+
+    engine::Rect rect_{10.0f, 10.0f, 220.0f, 90.0f};
+    float frameMs_ = 0.0f;
+    engine::gl::FrameStats stats_;
+    engine::ScopedSubscription panel_; // last, so the panel goes before what it draws
+};
+
+// The log goes to player.log in the data folder for as long as the window runs.
+class WindowLogFile {
+public:
+    WindowLogFile() {
+        const std::filesystem::path dataRoot = engine::DataFolder::Root();
+        std::error_code ignored;
+        std::filesystem::create_directories(dataRoot, ignored);
+        engine::Debug::SetLogFile((dataRoot / "player.log").string());
+    }
+    WindowLogFile(const WindowLogFile&) = delete;
+    WindowLogFile& operator=(const WindowLogFile&) = delete;
+    ~WindowLogFile() { engine::Debug::SetLogFile(""); }
+};
+
+// However the window run ends, the game hears that it quits and the settings reach the disk.
+class QuitOnExit {
+public:
+    explicit QuitOnExit(engine::World& world) : world_(world) {}
+    QuitOnExit(const QuitOnExit&) = delete;
+    QuitOnExit& operator=(const QuitOnExit&) = delete;
+    ~QuitOnExit() {
+        world_.SendApplicationQuit();
+        engine::PlayerPrefs::Flush();
+    }
+
+private:
+    engine::World& world_; // declared before this guard, so it outlives it
+};
+
 void ToggleFullscreen(SDL_Window* window) {
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -81,10 +139,8 @@ int RunWindow(const AppOptions& options, const std::function<bool(engine::World&
     const bool fixedFrames = options.frames >= 0;
     engine::World world;
     world.SetRealtimeClock(!fixedFrames);
-    const std::filesystem::path dataRoot = engine::DataFolder::Root();
-    std::error_code ignored;
-    std::filesystem::create_directories(dataRoot, ignored);
-    engine::Debug::SetLogFile((dataRoot / "player.log").string());
+    const WindowLogFile logFile;
+    const QuitOnExit quit(world);
     auto& input = world.GetSubsystem<engine::InputSystem>();
     engine::gl::GlRenderer renderer;
     if (!renderer.Init()) {
@@ -94,17 +150,7 @@ int RunWindow(const AppOptions& options, const std::function<bool(engine::World&
     renderer.Install(*engine::RenderSystem::Current());
     engine::gl::DevOverlay devOverlay; // off until F12
     devOverlay.Init(session.window, session.context);
-    float lastFrameMs = 0.0f;
-    engine::Rect statsRect{10.0f, 10.0f, 220.0f, 90.0f};
-    const std::uint64_t statsPanel = engine::gl::DevPanels::Add([&renderer, &lastFrameMs, &statsRect](engine::gl::IDevGui& gui) {
-        if (gui.BeginWindow(9001, "Frame", statsRect)) {
-            const engine::gl::FrameStats& stats = renderer.lastFrame();
-            gui.Label(std::to_string(lastFrameMs).substr(0, 5) + " ms", engine::Color::white);
-            gui.Label(std::to_string(stats.drawCalls) + " draw calls, " + std::to_string(stats.objects) + " objects",
-                      engine::Color::white);
-        }
-        gui.EndWindow();
-    });
+    FramePanel framePanel;
     // The window plays sound; it falls back to a silent device when the machine has none.
     engine::AudioSystem::Current()->SetBackend(std::make_unique<engine::SdlAudioBackend>());
     if (!boot(world)) return 1;
@@ -112,6 +158,7 @@ int RunWindow(const AppOptions& options, const std::function<bool(engine::World&
     SdlEvents events(session.window);
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    float lastFrameMs = 0.0f;
     bool running = true;
     int framesLeft = options.frames;
     while (running && !world.quitRequested() && (!fixedFrames || framesLeft-- > 0)) {
@@ -133,6 +180,7 @@ int RunWindow(const AppOptions& options, const std::function<bool(engine::World&
         renderer.BeginFrame(w, h, 0);
         world.Step(dt);
         renderer.EndFrame();
+        framePanel.Show(lastFrameMs, renderer.lastFrame());
         devOverlay.Render();
         if (fixedFrames && framesLeft == 0 && !options.screenshot.empty() &&
             !engine::gl::WritePng(options.screenshot, w, h, engine::gl::ReadFramebufferRgb(w, h))) {
@@ -148,9 +196,5 @@ int RunWindow(const AppOptions& options, const std::function<bool(engine::World&
         const double budget = 1.0 / target;
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
     }
-    engine::gl::DevPanels::Remove(statsPanel);
-    world.SendApplicationQuit();
-    engine::PlayerPrefs::Flush();
-    engine::Debug::SetLogFile("");
     return 0;
 }

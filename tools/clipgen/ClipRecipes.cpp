@@ -5,7 +5,7 @@
 #include <map>
 
 #include "engine/audio/ClipSynth.h"
-#include "game/core/AudioManager.h"
+#include "game/core/sound/AudioManager.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "clipgen/ClipRecipes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/WavFile.h"
-#include "game/core/AudioManager.h"
+#include "game/core/sound/AudioManager.h"
 
 // clipgen --out DIR: writes the game's sound clips as WAV files under DIR (DIR/Audio/<Kind>.wav
 // and the older scenes' DIR/sound/...). The build runs it; the game reads DIR through

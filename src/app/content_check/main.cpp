@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "app/content_check/RegisterAllComponentTypes.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/ContentFolder.h"
 #include "engine/data/ContentValidator.h"
+#include "game/boot/GameBoot.h"
 
 // content-check [--content DIR]: reads every file under the content folder (the repository's by
 // default) the way the game reads it and prints each fault; exits 1 when there is any.
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     }
     engine::ContentFolder::SetRoot(options.contentDir);
     engine::World world;
-    RegisterAllComponentTypes();
+    GameBoot::RegisterComponents();
     // Faults met on the way (a template that another file includes) are logged, not returned.
     int loggedErrors = 0;
     const std::uint64_t subscription = engine::Debug::Subscribe([&loggedErrors](const std::string&, const std::string&, engine::LogType type) {

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 
 #include "engine/audio/VorbisDecoder.h"
 #include "engine/audio/WavFile.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeFile.h"
 #include "engine/data/ContentFolder.h"
 
 namespace engine {
@@ -24,11 +23,9 @@ bool HasClipExtension(const std::filesystem::path& path) {
 }
 
 std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    const std::optional<std::string> text = ReadWholeFile(file);
+    if (!text) return std::nullopt;
+    return std::vector<std::uint8_t>(text->begin(), text->end());
 }
 
 } // namespace

@@ -5,11 +5,10 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeFile.h"
 
 namespace engine {
 namespace {
@@ -30,9 +29,7 @@ std::string Cased(std::string_view text, bool upper) {
 } // namespace
 
 int LinuxDeviceInfo::SystemMemoryMB() const {
-    std::ifstream file(settings.memInfoPath);
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    const int megabytes = MemoryMBFromMeminfo(text);
+    const int megabytes = MemoryMBFromMeminfo(ReadWholeFile(settings.memInfoPath).value_or(std::string()));
     if (megabytes == 0) Debug::LogWarning("LinuxDeviceInfo: no MemTotal in " + settings.memInfoPath + "; memory size unknown");
     return megabytes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,26 @@ template <class... Args>
 class Action {
 public:
     using Handler = std::function<void(Args...)>;
+
+    Action() = default;
+    // A copy takes the handlers but has a liveness of its own: subscriptions stay with the
+    // event they were made on.
+    Action(const Action& other) : entries_(other.entries_), nextId_(other.nextId_), removedCount_(other.removedCount_) {}
+    Action& operator=(const Action& other) {
+        if (this != &other) {
+            entries_ = other.entries_;
+            nextId_ = other.nextId_;
+            removedCount_ = other.removedCount_;
+        }
+        return *this;
+    }
+
+    // Lives exactly as long as this event; a ScopedSubscription holds it weakly, so one that
+    // outlives its event does nothing.
+    [[nodiscard]] std::weak_ptr<const void> Liveness() const {
+        if (!liveness_) liveness_ = std::make_shared<char>(0);
+        return liveness_;
+    }
 
     [[nodiscard]] SubscriptionId Add(Handler handler) {
         const SubscriptionId id = nextId_++;
@@ -71,6 +92,7 @@ private:
     SubscriptionId nextId_ = 1;
     std::size_t removedCount_ = 0;
     int dispatchDepth_ = 0;
+    mutable std::shared_ptr<const void> liveness_; // made on the first Liveness() call
 };
 
 // An event that only its owner can raise; everyone else may subscribe.
@@ -81,6 +103,7 @@ public:
     [[nodiscard]] SubscriptionId Add(Handler handler) { return action_.Add(std::move(handler)); }
     void Remove(SubscriptionId id) { action_.Remove(id); }
     [[nodiscard]] std::size_t Count() const { return action_.Count(); }
+    [[nodiscard]] std::weak_ptr<const void> Liveness() const { return action_.Liveness(); }
 
 private:
     friend Owner;
@@ -89,13 +112,16 @@ private:
     Action<Args...> action_;
 };
 
-// Removes its subscription when it goes out of scope.
+// Removes its subscription when it goes out of scope. It holds its event weakly: once the event
+// is gone (its owner destroyed first) the subscription ends with nothing left to remove.
 class ScopedSubscription {
 public:
     ScopedSubscription() = default;
     template <class E>
     ScopedSubscription(E& event, typename E::Handler handler)
-        : remove_([&event, id = event.Add(std::move(handler))] { event.Remove(id); }) {}
+        : remove_([&event, alive = event.Liveness(), id = event.Add(std::move(handler))] {
+              if (!alive.expired()) event.Remove(id);
+          }) {}
     ScopedSubscription(ScopedSubscription&& other) noexcept : remove_(std::exchange(other.remove_, {})) {}
     ScopedSubscription& operator=(ScopedSubscription&& other) noexcept {
         if (this != &other) {

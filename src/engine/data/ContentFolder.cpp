@@ -1,7 +1,6 @@
+#include "engine/base/WholeFile.h"
 #include "engine/data/ContentFolder.h"
 
-#include <fstream>
-#include <iterator>
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -74,12 +73,8 @@ std::optional<std::string> ContentFolder::ReadText(std::string_view name, std::s
         if (whyNot != nullptr) *whyNot = "no such file in " + Root().string();
         return std::nullopt;
     }
-    std::ifstream file(path, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (!file.is_open() || file.bad()) {
-        if (whyNot != nullptr) *whyNot = "cannot read " + path.string();
-        return std::nullopt;
-    }
+    std::optional<std::string> text = ReadWholeFile(path);
+    if (!text && whyNot != nullptr) *whyNot = "cannot read " + path.string();
     return text;
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "engine/gl/DevPanels.h"
+#include "engine/core/DevPanels.h"
 
 namespace engine::gl {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <map>
 
-#include "engine/gl/IDevGui.h"
+#include "engine/core/IDevGui.h"
 
 namespace engine::gl {
 

@@ -3,12 +3,13 @@
 #include <exception>
 #include <string>
 
+#include "engine/base/CopyFields.h"
 #include "engine/base/Log.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -192,18 +193,7 @@ std::vector<Renderer*> Camera::VisibleRenderers() const {
 
 void Camera::CopyFrom(const Camera& other) {
     if (&other == this) return;
-    fieldOfView = other.fieldOfView;
-    orthographic = other.orthographic;
-    orthographicSize = other.orthographicSize;
-    nearClipPlane = other.nearClipPlane;
-    farClipPlane = other.farClipPlane;
-    rect = other.rect;
-    depth = other.depth;
-    cullingMask = other.cullingMask;
-    clearFlags = other.clearFlags;
-    backgroundColor = other.backgroundColor;
-    targetTexture = other.targetTexture;
-    depthTextureMode = other.depthTextureMode;
+    CopyFields(*this, other);
     if (gameObject() != nullptr && other.gameObject() != nullptr) gameObject()->SetLayer(other.gameObject()->layer());
     if (transform() != nullptr && other.transform() != nullptr) {
         transform()->SetPositionAndRotation(other.transform()->position(), other.transform()->rotation());

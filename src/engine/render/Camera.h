@@ -92,7 +92,7 @@ public:
     // Every renderer of the world this camera sees, in the order they were enabled.
     [[nodiscard]] std::vector<Renderer*> VisibleRenderers() const;
 
-    // Takes every setting of `other`, its object's layer and its world pose.
+    // Takes every declared setting of `other`, its object's layer and its world pose.
     void CopyFrom(const Camera& other);
 
     // Renders now, also while disabled: the object's "OnPreRender" operations run, then the

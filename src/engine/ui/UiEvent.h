@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <utility>
 
 #include "engine/core/Action.h"
@@ -20,6 +21,7 @@ public:
     // runs again). Calls the control makes from scene data are not listeners and stay.
     void RemoveAllListeners() { action_.Clear(); }
     [[nodiscard]] std::size_t Count() const { return action_.Count(); }
+    [[nodiscard]] std::weak_ptr<const void> Liveness() const { return action_.Liveness(); }
 
 private:
     friend Owner;

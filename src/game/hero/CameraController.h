@@ -1,22 +1,20 @@
 #pragma once
+#include "engine/core/Action.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/data/ComponentFields.h"
 #include "engine/render/Camera.h"
+#include "game/core/level/IAimingCamera.h"
 
 // The aiming camera of a level: the camera rig that peeks out of cover, aims and fires. It is
-// the per-level singleton through which scene components find the level's main camera.
-//
-// Game core components (hit numbers, labels, the camera shake) reach Instance() and mainCamera
-// from a library below this one, so those two stay inline in this header. The game core's
-// level-end check also calls MoveToCoverSlowMo; it is virtual so that the call keeps linking once
-// the full version moves to this library's own source file.
-class CameraController : public engine::Behaviour {
+// the per-level singleton through which scene components find the level's main camera, and the
+// game core's aiming camera (IAimingCamera).
+class CameraController : public engine::Behaviour, public IAimingCamera {
 public:
     ENGINE_COMPONENT(CameraController, mainCamera)
 
     // The level's camera rig; null outside a level and once its scene has ended.
-    [[nodiscard]] static CameraController* Instance() { return instance.Get(); }
+    [[nodiscard]] static CameraController* Instance();
 
     // The level's main camera; read by enemies, projectiles and UI.
     engine::Ref<engine::Camera> mainCamera;
@@ -25,14 +23,17 @@ public:
 
     // The last enemy died in tank mode: the tank goes back into cover, without sound, state,
     // zoom or HUD change (the game core zooms the camera itself).
-    virtual void MoveToCoverSlowMo() { isInCover = true; }
+    void MoveToCoverSlowMo();
+
+    // The game core's view
+    [[nodiscard]] engine::Camera* MainCamera() const override { return mainCamera.Get(); }
 
     // Lifecycle
-    void Awake() override { instance = this; }
-    void OnDestroy() override {
-        if (instance.Get() == this) instance.Reset();
-    }
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
-    static inline engine::Ref<CameraController> instance;
+    engine::ScopedSubscription winPause; // back into cover when the level's last enemy is gone
 };

@@ -1,26 +1,24 @@
 #pragma once
 #include <string>
 
-#include "engine/base/Log.h"
+#include "engine/core/Action.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/data/ComponentFields.h"
-#include "game/core/GameManager.h"
+#include "game/core/level/ILevelHud.h"
 
 // The level HUD: the level scene's canvas of fight, lobby, win and defeat layers. It is the
-// level scene's singleton and ends with that scene.
+// level scene's singleton, the game core's HUD (ILevelHud), and ends with that scene. It follows
+// the game state, the enemy count and the win pause through the game core's events.
 //
-// Game core components (the consent window's close button, the game state) reach Instance(),
-// isOptionsOn and the HUD operations below from a library below this one, so those stay in this
-// header. The operations are virtual so that the core's calls keep linking once their full
-// versions, which switch the layers, move to this library's own source file.
-class UIManager : public engine::Behaviour {
+// Of its layers only the lobby's "TapToStart" object and the enemy counter exist yet; the
+// operations of the hero's bars, the scope, the reload and the drone mode do nothing until the
+// level screens bring their layers.
+class UIManager : public engine::Behaviour, public ILevelHud {
 public:
     ENGINE_COMPONENT(UIManager)
 
     // The level's HUD; null outside a level and once its scene has ended.
-    [[nodiscard]] static UIManager* Instance() { return instance.Get(); }
+    [[nodiscard]] static UIManager* Instance();
 
     // True while the options window is open: the aiming camera, the vehicle modes and walking
     // soldiers ignore the finger or stand still meanwhile.
@@ -30,47 +28,46 @@ public:
     // "main_window" was reported for this level screen.
     bool isMainWindowsEventSend = false;
 
-    // Operations of the game core
-    // The enemy counter; until the hero counts its kills, the killed are the started enemies
-    // that left the registries.
-    virtual void UpdateLeftTanksText();
-    // Follows GameManager::gameState: the lobby reports the main window once per level screen
+    // Follows GameManager::gameState(): the lobby reports the main window once per level screen
     // and shows the scene's "TapToStart" object.
-    virtual void UpdateUIForGameState();
-    // The aiming layers go at the level end and the kill camera; no layer exists yet.
-    virtual void HideForSlowMo() {}
-    virtual void HideAll() { engine::Debug::Log("Hide all"); }
-    // The first aim of every hero mode: the fight begins.
-    virtual void HideLobby();
+    void UpdateUIForGameState();
+
+    // The game core's HUD
+    [[nodiscard]] bool IsOptionsOn() const override { return isOptionsOn; }
+    [[nodiscard]] engine::GameObject* ArrowContainer() const override { return nullptr; }
+    [[nodiscard]] engine::GameObject* HelperLayer() const override { return nullptr; }
+    [[nodiscard]] engine::GameObject* HelicopterAim() const override { return nullptr; }
+    [[nodiscard]] engine::GameObject* Cross() const override { return nullptr; }
+    // Until the hero counts its kills, the killed are the started enemies that left the registries.
+    void UpdateLeftTanksText() override;
+    void HideLobby() override;
+    void HideForSlowMo() override {}
+    void HideAll() override;
+    void ShowLose() override {}
+    void UpdateHealthBar() override {}
+    void UpdateLastHpUi() override {}
+    void ShowDamageHeroUI(engine::Transform* /*attacker*/) override {}
+    void UpdateCharge(int /*current*/, int /*maxValue*/) override {}
+    void SetBulletNumberUI(int /*num*/) override {}
+    void ShowSpecialScope() override {}
+    void HideSpecialScope() override {}
+    void MoveToShootPosUI() override {}
+    void MoveToCoverUI() override {}
+    void SetExitButtonState(bool /*state*/) override {}
+    void SetRoloadButtonState(bool /*value*/) override {}
+    void StartReload() override {}
+    void SetDroneCountState(bool /*value*/) override {}
+    void UpdateDroneCountText(int /*count*/) override {}
 
     // Lifecycle
-    void Awake() override { instance = this; }
-    void Start() override { UpdateUIForGameState(); }
-    void OnDestroy() override {
-        if (instance.Get() == this) instance.Reset();
-    }
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
-    static inline engine::Ref<UIManager> instance;
+    engine::ScopedSubscription gameStateChanged;
+    engine::ScopedSubscription enemyCountChanged;
+    engine::ScopedSubscription winPauseStarted;
 };
-
-inline void UIManager::UpdateLeftTanksText() {
-    const GameManager* manager = GameManager::Instance();
-    const int started = manager != nullptr ? manager->maxEnemysOnLevel : 0;
-    const int left = GameManager::RegisteredEnemyCount();
-    tanksLeftText = std::to_string(started > left ? started - left : 0) + "/" + std::to_string(started);
-}
-
-inline void UIManager::UpdateUIForGameState() {
-    if (GameManager::gameState != GameManager::GameState::Lobby) return;
-    if (!isMainWindowsEventSend) {
-        if (GameManager* manager = GameManager::Instance()) manager->EventMainWindow();
-        isMainWindowsEventSend = true;
-    }
-    if (engine::GameObject* tapToStart = engine::GameObject::Find("TapToStart")) tapToStart->SetActive(true);
-}
-
-inline void UIManager::HideLobby() {
-    GameManager::gameState = GameManager::GameState::InGame;
-    if (UIManager* hud = Instance()) hud->UpdateUIForGameState();
-}

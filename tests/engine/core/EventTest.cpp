@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/Action.h"
 
 using namespace engine;
@@ -45,6 +49,39 @@ TEST(Events, ScopedSubscriptionLeavesOnScopeExit) {
     e.Invoke();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(e.Count(), 0u);
+}
+
+// The owner of an event may go first (a service replaced, a world torn down): a subscription
+// that outlives it must neither touch the freed event nor fail to end.
+TEST(Events, ScopedSubscriptionOutlivingItsEventDoesNothing) {
+    int calls = 0;
+    ScopedSubscription outlives;
+    {
+        auto e = std::make_unique<Action<>>();
+        outlives = ScopedSubscription(*e, [&] { ++calls; });
+        e->Invoke();
+    }
+    outlives.Reset();
+    ScopedSubscription ended;
+    {
+        Action<> e;
+        ended = ScopedSubscription(e, [&] { ++calls; });
+    }
+    EXPECT_EQ(calls, 1);
+}
+
+// A copy of an event has the handlers but a liveness of its own, so a subscription ends on the
+// event it was made on even when a copy lives on.
+TEST(Events, ACopiedEventKeepsItsOwnSubscriptions) {
+    auto original = std::make_unique<Action<>>();
+    int calls = 0;
+    ScopedSubscription sub(*original, [&] { ++calls; });
+    const Action<> copy = *original;
+    original.reset();
+    sub.Reset();
+    Action<> again = copy;
+    again.Invoke();
+    EXPECT_EQ(calls, 1) << "the copy took the handler along";
 }
 
 namespace {

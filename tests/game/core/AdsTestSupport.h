@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "ServicesTestSupport.h"
 #include "engine/base/Connectivity.h"
 #include "engine/base/FakeDeviceInfo.h"
 #include "engine/base/SystemInfo.h"
@@ -15,12 +14,13 @@
 #include "engine/data/ContentFolder.h"
 #include "engine/render/RenderAssetFiles.h"
 #include "engine/ui/UiComponents.h"
-#include "game/core/AdsAndConsentTypes.h"
-#include "game/core/AdsUnit.h"
-#include "game/core/GameSettings.h"
-#include "game/core/consent/SettingsCmpStep.h"
+#include "game/core/ServicesTestSupport.h"
+#include "game/core/ads/AdsUnit.h"
+#include "game/core/analytics/AnalyticsSend.h"
 #include "game/core/consent/UserConsentManager.h"
+#include "game/core/level/CoreComponents.h"
 #include "game/core/services/AdServices.h"
+#include "game/core/services/GameSettings.h"
 #include "game/core/services/RecordingAttributionService.h"
 #include "game/core/services/RecordingSecondAdService.h"
 #include "game/core/services/ScriptedAdMediationService.h"
@@ -34,16 +34,20 @@ namespace adstest {
 class AdsTest : public servicestest::ServicesTest {
 protected:
     void SetUp() override {
-        ServicesTest::SetUp();
         engine::ContentFolder::SetRoot(std::filesystem::path(TANK_SOURCE_DIR) / "content");
         engine::RegisterUiComponents();
         engine::RenderAssetFiles::Register();
-        RegisterAdsAndConsentTypes();
-        ASSERT_TRUE(GameSettings::Load(std::filesystem::path(TANK_SOURCE_DIR) / "content/settings/GameSettings.json"));
+        RegisterCoreComponents();
         auto device = std::make_unique<engine::FakeDeviceInfo>();
         deviceInfo = device.get();
         engine::SystemInfo::SetCurrent(std::move(device));
         engine::Connectivity::SetCurrent(std::make_unique<engine::ScriptedConnectivity>());
+        ServicesTest::SetUp();
+    }
+
+    void SetUpWorld() override {
+        ServicesTest::SetUpWorld();
+        ASSERT_TRUE(GameSettings::Load(std::filesystem::path(TANK_SOURCE_DIR) / "content/settings/GameSettings.json"));
         appEvents = GameServices::Install(std::make_unique<RecordingAppEventService>());
         eventAnalytics = GameServices::Install(std::make_unique<RecordingEventAnalyticsService>());
         attribution = GameServices::Install(std::make_unique<RecordingAttributionService>());
@@ -53,12 +57,10 @@ protected:
         platform = AdServices::Install(std::make_unique<ScriptedConsentPlatformService>());
     }
 
+    // The machine's devices and the run's settings are not the world's: they go back by hand.
     void TearDown() override {
-        Orvane::UserConsentManager::Shutdown();
         ServicesTest::TearDown();
-        AdServices::Reset();
         ConsentAutoAnswerSetting::Set(ConsentAutoAnswer::Off);
-        Orvane::Steps::SettingsCmpStep::isShowing = false;
         engine::SystemInfo::SetCurrent(nullptr);
         engine::Connectivity::SetCurrent(nullptr);
         engine::ContentFolder::SetRoot({});

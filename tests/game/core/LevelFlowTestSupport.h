@@ -5,15 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "ServicesTestSupport.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "game/core/IContinueShoot.h"
-#include "game/core/IEnemyTankGun.h"
-#include "game/core/IRobotHealth.h"
-#include "game/screens/UIManager.h"
+#include "game/core/ServicesTestSupport.h"
+#include "game/core/analytics/AnalyticsSend.h"
+#include "game/core/level/GameManager.h"
+#include "game/core/level/IContinueShoot.h"
+#include "game/core/level/IEnemyTankGun.h"
+#include "game/core/level/IRobotHealth.h"
+#include "game/core/level/LevelFlow.h"
+#include "game/core/level/RecordingLevelHud.h"
 
 namespace levelflowtest {
 
@@ -40,27 +43,37 @@ public:
     static inline std::vector<std::string> shotOrder; // names of the tanks asked to shoot, in order
 };
 
-// A level HUD that counts what the game core asks of it.
-class RecordingHud final : public UIManager {
+// What the game core told the level through its events, as the HUD and the aiming camera hear it.
+class LevelWatch {
 public:
-    void UpdateLeftTanksText() override { ++leftTextUpdates; }
-    void UpdateUIForGameState() override { states.push_back(GameManager::gameState); }
-    void HideForSlowMo() override { ++slowMoHides; }
-    void HideAll() override { ++hideAlls; }
+    LevelWatch()
+        : gameState(GameManager::GameStateChanged(), [this](GameManager::GameState state) { states.push_back(state); }),
+          enemyCount(LevelFlow::EnemyCountChanged(), [this] { ++enemyCountChanges; }),
+          winPause(LevelFlow::WinPauseStarted(), [this] { ++winPauses; }) {}
+    LevelWatch(const LevelWatch&) = delete;
+    LevelWatch& operator=(const LevelWatch&) = delete;
 
-    int leftTextUpdates = 0;
-    int slowMoHides = 0;
-    int hideAlls = 0;
-    std::vector<GameManager::GameState> states;
+    std::vector<GameManager::GameState> states; // every new state, in order
+    int enemyCountChanges = 0;
+    int winPauses = 0;
+
+private:
+    engine::ScopedSubscription gameState;
+    engine::ScopedSubscription enemyCount;
+    engine::ScopedSubscription winPause;
 };
 
 // A world with the first scene's game manager and analytics sender on a profile, the app-event
-// service recording, and helpers to register enemies. Time scale and physics step are put back.
+// service recording, and helpers to register enemies.
 class LevelFlowTest : public servicestest::ServicesTest {
 protected:
+    void SetUpWorld() override {
+        ServicesTest::SetUpWorld();
+        appEvents = GameServices::Install(std::make_unique<RecordingAppEventService>());
+    }
+
     void SetUp() override {
         ServicesTest::SetUp();
-        appEvents = GameServices::Install(std::make_unique<RecordingAppEventService>());
         profile = &UseProfile();
         auto* core = engine::GameObject::Create("Core");
         core->AddComponent<AnalyticsSend>();
@@ -70,12 +83,6 @@ protected:
         TestEnemy::shotOrder.clear();
     }
 
-    void TearDown() override {
-        engine::Time::SetTimeScale(1.0f);
-        engine::Time::SetFixedDeltaTime(0.02f);
-        ServicesTest::TearDown();
-    }
-
     // An enemy object registered in `registry`.
     TestEnemy* AddEnemy(GameManager::Registry& registry, const std::string& name = "Enemy") {
         auto* object = engine::GameObject::Create(name);
@@ -83,7 +90,7 @@ protected:
         return object->AddComponent<TestEnemy>();
     }
 
-    RecordingHud* AddHud() { return engine::GameObject::Create("HUD")->AddComponent<RecordingHud>(); }
+    RecordingLevelHud* AddHud() { return engine::GameObject::Create("HUD")->AddComponent<RecordingLevelHud>(); }
 
     // Every event of that name the app-event service received.
     [[nodiscard]] std::vector<const RecordingAppEventService::Event*> Events(const std::string& name) const {

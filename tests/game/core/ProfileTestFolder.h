@@ -8,9 +8,11 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/TempDataFolder.h"
-#include "game/core/GameSettings.h"
-#include "game/core/LoadSave.h"
-#include "game/core/MainValues.h"
+#include "engine/core/World.h"
+#include "game/core/level/LoadSave.h"
+#include "game/core/profile/MainValues.h"
+#include "game/core/profile/ProfileFile.h"
+#include "game/core/services/GameSettings.h"
 
 // A fresh data folder per test, the game's real settings file, no profile loaded, and every log
 // line of the test collected.
@@ -28,18 +30,15 @@ protected:
         ASSERT_TRUE(GameSettings::Load(SettingsFile()));
         ASSERT_TRUE(GameSettings::Current().SaveXorKey().has_value());
         key = *GameSettings::Current().SaveXorKey();
-        MainValues::mv.reset();
     }
 
     void TearDown() override {
-        MainValues::mv.reset();
-        (void)GameSettings::Load(SettingsFile());
         engine::Debug::Unsubscribe(lineLogId);
         TempDataFolder::TearDown();
     }
 
-    [[nodiscard]] std::filesystem::path SavePath() const { return root / LoadSave::saveFileName; }
-    [[nodiscard]] std::filesystem::path SetAsidePath() const { return root / LoadSave::setAsideFileName; }
+    [[nodiscard]] std::filesystem::path SavePath() const { return root / ProfileFile::saveFileName; }
+    [[nodiscard]] std::filesystem::path SetAsidePath() const { return root / ProfileFile::setAsideFileName; }
 
     // Writes a save file holding `json`, scrambled as the game scrambles it.
     void PutProfileJson(const std::string& json) const { PutFile(SavePath(), LoadSave::EncryptDecrypt(json, key)); }
@@ -57,6 +56,7 @@ protected:
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; });
     }
 
+    engine::World world; // the profile and the settings live in it
     std::uint8_t key = 0;
     std::vector<std::string> lines;
 

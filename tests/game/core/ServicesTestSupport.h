@@ -14,9 +14,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/PlayerPrefs.h"
 #include "engine/core/World.h"
-#include "game/core/AnalyticsSend.h"
-#include "game/core/GameManager.h"
-#include "game/core/MainValues.h"
+#include "engine/data/ContentFolder.h"
+#include "game/core/profile/MainValues.h"
 #include "game/core/services/GameServices.h"
 #include "game/core/services/ManualClock.h"
 #include "game/core/services/ManualRemoteConfigService.h"
@@ -49,7 +48,8 @@ private:
 };
 
 // A world, a fresh data folder (so the settings store starts empty), a manual clock and no
-// services; tests install the doubles they need. Global game state is put back afterwards.
+// other services; tests install the doubles they need in SetUpWorld. The game's state lives
+// in the world, so every test and every NewWorld starts clean.
 class ServicesTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -57,38 +57,34 @@ protected:
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         root = pattern;
         engine::DataFolder::SetRoot(root);
-        GameServices::Reset();
-        clock = GameServices::Install(std::make_unique<ManualClock>());
-        ResetGameState();
+        SetUpWorld();
     }
 
     void TearDown() override {
         world.reset();
-        GameServices::Reset();
-        ResetGameState();
-        MainValues::mv.reset();
         engine::DataFolder::SetRoot({});
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
     }
 
-    static void ResetGameState() {
-        AnalyticsSend::firebaseReady = false;
-        GameManager::gameState = GameManager::GameState::Lobby;
-        GameManager::tanks.clear();
-        GameManager::soldiers.clear();
-        GameManager::robot.clear();
-        GameManager::jeeps.clear();
-        GameManager::airEnemies.clear();
+    // The services (and settings) every world of the test starts with.
+    virtual void SetUpWorld() { clock = GameServices::Install(std::make_unique<ManualClock>()); }
+
+    // The next launch: a new world with its services installed again; only what is on disk (the
+    // data folder, the settings store once saved) is left of the old one.
+    void NewWorld() {
+        world.reset(); // first: a world remembers the one current when it was made
+        world = std::make_unique<engine::World>();
+        SetUpWorld();
     }
 
     // A profile as a new game has it, with the given position in the campaign.
     static MainValues& UseProfile(int globalLevel = 1, int level = 1) {
-        MainValues::mv = std::make_unique<MainValues>();
-        MainValues::mv->globalLevel = globalLevel;
-        MainValues::mv->level = level;
-        MainValues::mv->currentTank = HeroSavedTanks{};
-        return *MainValues::mv;
+        MainValues& profile = *MainValues::SetMv(std::make_unique<MainValues>());
+        profile.globalLevel = globalLevel;
+        profile.level = level;
+        profile.currentTank = HeroSavedTanks{};
+        return profile;
     }
 
     // Steps one frame; the clock moves with the game so both agree.
@@ -106,6 +102,19 @@ protected:
     std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
     std::filesystem::path root;
     ManualClock* clock = nullptr;
+};
+
+// A services test on the game's shipped content folder.
+class ContentServicesTest : public ServicesTest {
+protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        engine::ContentFolder::SetRoot(std::filesystem::path(TANK_SOURCE_DIR) / "content");
+    }
+    void TearDown() override {
+        engine::ContentFolder::SetRoot({});
+        ServicesTest::TearDown();
+    }
 };
 
 } // namespace servicestest

@@ -8,7 +8,8 @@ namespace Orvane::Steps {
 // time.
 class SettingsCmpStep final : public BaseStep {
 public:
-    static inline bool isShowing = false;
+    // One of them shows or prepares to show in this world.
+    [[nodiscard]] static bool isShowing();
 
     [[nodiscard]] const char* AssetType() const override { return "SettingsCmpStep"; }
     ENGINE_FIELDS(SettingsCmpStep)

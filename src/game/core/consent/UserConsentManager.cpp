@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldLocal.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/RecordAsset.h"
 #include "game/core/consent/CmpStep.h"
@@ -19,10 +20,8 @@
 namespace Orvane {
 namespace {
 
-std::unique_ptr<UserConsentManager>& InstanceSlot() {
-    static std::unique_ptr<UserConsentManager> instance;
-    return instance;
-}
+// One manager per world: a new world runs its consent flow afresh.
+std::unique_ptr<UserConsentManager>& InstanceSlot() { return engine::WorldLocal<std::unique_ptr<UserConsentManager>>(); }
 
 std::string Prefixed(std::string_view text) { return std::string(UserConsentManager::LogPrefix) + std::string(text); }
 

@@ -2,32 +2,14 @@
 
 #include <utility>
 
+#include "engine/core/WorldLocal.h"
 #include "game/core/services/IAdMediationService.h"
 #include "game/core/services/IConsentPlatformService.h"
 #include "game/core/services/IEventAnalyticsSetup.h"
 #include "game/core/services/ISecondAdService.h"
 #include "game/core/services/LocalSecondAdService.h"
 
-namespace {
-
-struct Installed {
-    std::unique_ptr<IAdMediationService> mediation;
-    std::unique_ptr<ISecondAdService> secondAds;
-    std::unique_ptr<IEventAnalyticsSetup> analyticsSetup;
-    std::unique_ptr<IConsentPlatformService> consentPlatform;
-};
-
-Installed& Services() {
-    static Installed installed;
-    return installed;
-}
-
-template <class I> I* Replace(std::unique_ptr<I>& slot, std::unique_ptr<I> service) {
-    slot = std::move(service);
-    return slot.get();
-}
-
-} // namespace
+AdServices::Kinds& AdServices::Slots() { return engine::WorldLocal<Kinds>(); }
 
 void AdServices::InstallLocal(const LocalAdServicesSettings& settings) {
     ConsentAutoAnswerSetting::Set(settings.consentAutoAnswer);
@@ -37,31 +19,20 @@ void AdServices::InstallLocal(const LocalAdServicesSettings& settings) {
     SetConsentPlatform(std::make_unique<LocalConsentPlatformService>(settings.consent));
 }
 
-void AdServices::Reset() {
-    Installed& s = Services();
-    s.mediation.reset();
-    s.secondAds.reset();
-    s.analyticsSetup.reset();
-    s.consentPlatform.reset();
-}
+void AdServices::Reset() { Slots().Reset(); }
 
-IAdMediationService* AdServices::Mediation() { return Services().mediation.get(); }
-ISecondAdService* AdServices::SecondAds() { return Services().secondAds.get(); }
-IEventAnalyticsSetup* AdServices::AnalyticsSetup() { return Services().analyticsSetup.get(); }
-IConsentPlatformService* AdServices::ConsentPlatform() { return Services().consentPlatform.get(); }
+IAdMediationService* AdServices::Mediation() { return Slots().Get<IAdMediationService>(); }
+ISecondAdService* AdServices::SecondAds() { return Slots().Get<ISecondAdService>(); }
+IEventAnalyticsSetup* AdServices::AnalyticsSetup() { return Slots().Get<IEventAnalyticsSetup>(); }
+IConsentPlatformService* AdServices::ConsentPlatform() { return Slots().Get<IConsentPlatformService>(); }
 
-IAdMediationService* AdServices::SetMediation(std::unique_ptr<IAdMediationService> service) {
-    return Replace(Services().mediation, std::move(service));
-}
-
-ISecondAdService* AdServices::SetSecondAds(std::unique_ptr<ISecondAdService> service) {
-    return Replace(Services().secondAds, std::move(service));
-}
+IAdMediationService* AdServices::SetMediation(std::unique_ptr<IAdMediationService> service) { return Slots().Set(std::move(service)); }
+ISecondAdService* AdServices::SetSecondAds(std::unique_ptr<ISecondAdService> service) { return Slots().Set(std::move(service)); }
 
 IEventAnalyticsSetup* AdServices::SetAnalyticsSetup(std::unique_ptr<IEventAnalyticsSetup> service) {
-    return Replace(Services().analyticsSetup, std::move(service));
+    return Slots().Set(std::move(service));
 }
 
 IConsentPlatformService* AdServices::SetConsentPlatform(std::unique_ptr<IConsentPlatformService> service) {
-    return Replace(Services().consentPlatform, std::move(service));
+    return Slots().Set(std::move(service));
 }

@@ -1,7 +1,8 @@
 #pragma once
 #include <memory>
-#include <type_traits>
+#include <utility>
 
+#include "engine/base/ServiceSlots.h"
 #include "game/core/services/LocalAdMediationService.h"
 #include "game/core/services/LocalConsentPlatformService.h"
 #include "game/core/services/LocalEventAnalyticsSetup.h"
@@ -19,10 +20,10 @@ struct LocalAdServicesSettings {
     ConsentAutoAnswer consentAutoAnswer = ConsentAutoAnswer::Off;
 };
 
-// The ad and consent SDKs the game talks to, one of each kind, owned here for the life of the
-// process (the analytics and attribution services are in GameServices). Lookups return null while
-// a kind is not installed; the pointers are for one call only. Replace a service only while no
-// AdsUnit and no consent flow is alive: they hold subscriptions to its notices.
+// The ad and consent SDKs the game talks to, one of each kind, owned by the world (the analytics
+// and attribution services are in GameServices). Lookups return null while a kind is not
+// installed; the pointers are for one call only. Replacing a service ends the subscriptions the
+// ads and the consent flow hold to its notices.
 class AdServices {
 public:
     // This machine's stand-ins: an ad overlay in the window, fill and timing from the settings,
@@ -44,14 +45,10 @@ public:
 
     // Typed install for tests: keeps the concrete type of the double.
     template <class T> static T* Install(std::unique_ptr<T> service);
+
+private:
+    using Kinds = engine::ServiceSlots<IAdMediationService, ISecondAdService, IEventAnalyticsSetup, IConsentPlatformService>;
+    [[nodiscard]] static Kinds& Slots();
 };
 
-template <class T> T* AdServices::Install(std::unique_ptr<T> service) {
-    T* raw = service.get();
-    if constexpr (std::is_base_of_v<IAdMediationService, T>) SetMediation(std::move(service));
-    else if constexpr (std::is_base_of_v<ISecondAdService, T>) SetSecondAds(std::move(service));
-    else if constexpr (std::is_base_of_v<IEventAnalyticsSetup, T>) SetAnalyticsSetup(std::move(service));
-    else if constexpr (std::is_base_of_v<IConsentPlatformService, T>) SetConsentPlatform(std::move(service));
-    else static_assert(sizeof(T) == 0, "not a service kind of AdServices");
-    return raw;
-}
+template <class T> T* AdServices::Install(std::unique_ptr<T> service) { return Slots().Install(std::move(service)); }

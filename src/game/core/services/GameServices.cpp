@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/WorldLocal.h"
 #include "game/core/services/EngineRealtimeClock.h"
 #include "game/core/services/IAppEventService.h"
 #include "game/core/services/IAttributionService.h"
@@ -15,27 +16,18 @@
 
 namespace {
 
-struct Installed {
+struct WorldServices {
     EngineRealtimeClock engineClock;
-    std::unique_ptr<IMonotonicClock> clock;
-    std::unique_ptr<IRemoteConfigService> remoteConfig;
-    std::unique_ptr<IEventAnalyticsService> eventAnalytics;
-    std::unique_ptr<IAppEventService> appEvents;
-    std::unique_ptr<IJsonAnalyticsService> jsonAnalytics;
-    std::unique_ptr<IAttributionService> attribution;
+    engine::ServiceSlots<IMonotonicClock, IRemoteConfigService, IEventAnalyticsService, IAppEventService, IJsonAnalyticsService,
+                         IAttributionService>
+        slots;
 };
 
-Installed& Services() {
-    static Installed installed;
-    return installed;
-}
-
-template <class I> I* Replace(std::unique_ptr<I>& slot, std::unique_ptr<I> service) {
-    slot = std::move(service);
-    return slot.get();
-}
+WorldServices& Services() { return engine::WorldLocal<WorldServices>(); }
 
 } // namespace
+
+GameServices::Kinds& GameServices::Slots() { return Services().slots; }
 
 void GameServices::InstallLocal(const LocalServicesSettings& settings) {
     SetClock(nullptr);
@@ -46,46 +38,35 @@ void GameServices::InstallLocal(const LocalServicesSettings& settings) {
     SetAttribution(std::make_unique<LocalAttributionService>(settings.analyticsFile));
 }
 
-void GameServices::Reset() {
-    Installed& s = Services();
-    s.clock.reset();
-    s.remoteConfig.reset();
-    s.eventAnalytics.reset();
-    s.appEvents.reset();
-    s.jsonAnalytics.reset();
-    s.attribution.reset();
-}
+void GameServices::Reset() { Slots().Reset(); }
 
 const IMonotonicClock& GameServices::Clock() {
-    Installed& s = Services();
-    if (s.clock) return *s.clock;
-    return s.engineClock;
+    if (const IMonotonicClock* clock = Slots().Get<IMonotonicClock>()) return *clock;
+    return Services().engineClock;
 }
 
-IRemoteConfigService* GameServices::RemoteConfig() { return Services().remoteConfig.get(); }
-IEventAnalyticsService* GameServices::EventAnalytics() { return Services().eventAnalytics.get(); }
-IAppEventService* GameServices::AppEvents() { return Services().appEvents.get(); }
-IJsonAnalyticsService* GameServices::JsonAnalytics() { return Services().jsonAnalytics.get(); }
-IAttributionService* GameServices::Attribution() { return Services().attribution.get(); }
+IRemoteConfigService* GameServices::RemoteConfig() { return Slots().Get<IRemoteConfigService>(); }
+IEventAnalyticsService* GameServices::EventAnalytics() { return Slots().Get<IEventAnalyticsService>(); }
+IAppEventService* GameServices::AppEvents() { return Slots().Get<IAppEventService>(); }
+IJsonAnalyticsService* GameServices::JsonAnalytics() { return Slots().Get<IJsonAnalyticsService>(); }
+IAttributionService* GameServices::Attribution() { return Slots().Get<IAttributionService>(); }
 
-IMonotonicClock* GameServices::SetClock(std::unique_ptr<IMonotonicClock> clock) { return Replace(Services().clock, std::move(clock)); }
+IMonotonicClock* GameServices::SetClock(std::unique_ptr<IMonotonicClock> clock) { return Slots().Set(std::move(clock)); }
 
 IRemoteConfigService* GameServices::SetRemoteConfig(std::unique_ptr<IRemoteConfigService> service) {
-    return Replace(Services().remoteConfig, std::move(service));
+    return Slots().Set(std::move(service));
 }
 
 IEventAnalyticsService* GameServices::SetEventAnalytics(std::unique_ptr<IEventAnalyticsService> service) {
-    return Replace(Services().eventAnalytics, std::move(service));
+    return Slots().Set(std::move(service));
 }
 
-IAppEventService* GameServices::SetAppEvents(std::unique_ptr<IAppEventService> service) {
-    return Replace(Services().appEvents, std::move(service));
-}
+IAppEventService* GameServices::SetAppEvents(std::unique_ptr<IAppEventService> service) { return Slots().Set(std::move(service)); }
 
 IJsonAnalyticsService* GameServices::SetJsonAnalytics(std::unique_ptr<IJsonAnalyticsService> service) {
-    return Replace(Services().jsonAnalytics, std::move(service));
+    return Slots().Set(std::move(service));
 }
 
 IAttributionService* GameServices::SetAttribution(std::unique_ptr<IAttributionService> service) {
-    return Replace(Services().attribution, std::move(service));
+    return Slots().Set(std::move(service));
 }

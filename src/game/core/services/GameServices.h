@@ -1,8 +1,9 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <type_traits>
+#include <utility>
 
+#include "engine/base/ServiceSlots.h"
 #include "game/core/services/LocalRemoteConfigService.h"
 
 class IAppEventService;
@@ -19,10 +20,10 @@ struct LocalServicesSettings {
     LocalRemoteConfigSettings remoteConfig;
 };
 
-// The outside services the game talks to, one of each kind, owned here for the life of the
-// process. The app installs them before the start-up scene is loaded; tests install doubles.
-// Lookups return null while a kind is not installed (callers then queue, skip or fall back);
-// the pointers are for one call only, since a later Set replaces the service.
+// The outside services the game talks to, one of each kind, owned by the world (so each world
+// starts without any). The app installs them before the start-up scene is loaded; tests install
+// doubles. Lookups return null while a kind is not installed (callers then queue, skip or fall
+// back); the pointers are for one call only, since a later Set replaces the service.
 class GameServices {
 public:
     // Installs this machine's stand-ins: analytics lines in the data folder, remote values from
@@ -51,16 +52,11 @@ public:
 
     // Typed install for tests: keeps the concrete type of the double.
     template <class T> static T* Install(std::unique_ptr<T> service);
+
+private:
+    using Kinds = engine::ServiceSlots<IMonotonicClock, IRemoteConfigService, IEventAnalyticsService, IAppEventService,
+                                       IJsonAnalyticsService, IAttributionService>;
+    [[nodiscard]] static Kinds& Slots();
 };
 
-template <class T> T* GameServices::Install(std::unique_ptr<T> service) {
-    T* raw = service.get();
-    if constexpr (std::is_base_of_v<IMonotonicClock, T>) SetClock(std::move(service));
-    else if constexpr (std::is_base_of_v<IRemoteConfigService, T>) SetRemoteConfig(std::move(service));
-    else if constexpr (std::is_base_of_v<IEventAnalyticsService, T>) SetEventAnalytics(std::move(service));
-    else if constexpr (std::is_base_of_v<IAppEventService, T>) SetAppEvents(std::move(service));
-    else if constexpr (std::is_base_of_v<IJsonAnalyticsService, T>) SetJsonAnalytics(std::move(service));
-    else if constexpr (std::is_base_of_v<IAttributionService, T>) SetAttribution(std::move(service));
-    else static_assert(sizeof(T) == 0, "not a service kind of GameServices");
-    return raw;
-}
+template <class T> T* GameServices::Install(std::unique_ptr<T> service) { return Slots().Install(std::move(service)); }

@@ -13,7 +13,7 @@ struct EventParameter {
 
 // The event analytics service: every game event with its parameters as texts, and the ad
 // revenue events. It is usable only once the ad start-up has resolved its dependencies
-// (AnalyticsSend::firebaseReady).
+// (AnalyticsSend::firebaseReady()).
 class IEventAnalyticsService {
 public:
     virtual ~IEventAnalyticsService() = default;

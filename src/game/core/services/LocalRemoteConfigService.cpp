@@ -1,8 +1,6 @@
 #include "game/core/services/LocalRemoteConfigService.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 #include "engine/base/DataFolder.h"
@@ -10,6 +8,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
+#include "engine/base/WholeFile.h"
 #include "game/core/services/GameServices.h"
 #include "game/core/services/IMonotonicClock.h"
 
@@ -25,16 +24,6 @@ std::optional<std::string> ValueText(const engine::Json& value) {
     if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
     if (value.is_number()) return value.dump();
     return std::nullopt;
-}
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxValuesFileBytes) return std::nullopt;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 } // namespace
@@ -105,7 +94,7 @@ void LocalRemoteConfigService::FinishFetch(PendingFetch fetch) {
 
 std::optional<std::string> LocalRemoteConfigService::ReadValuesText() const {
     if (!settings.valuesPath.empty()) {
-        std::optional<std::string> text = ReadWholeFile(settings.valuesPath);
+        std::optional<std::string> text = engine::ReadWholeFile(settings.valuesPath, kMaxValuesFileBytes);
         // A path that was set on purpose but reads nothing is a mistake worth telling.
         if (!text) engine::Debug::LogWarning("LocalRemoteConfigService: no readable values file of at most 1 MB at " + settings.valuesPath + "; fetch failed");
         return text;

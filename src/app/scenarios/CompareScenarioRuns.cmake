@@ -1,0 +1,25 @@
+# Runs one scenario twice with one seed, each on a fresh data folder, and passes when both runs
+# pass and report the same end state (profile file and analytics events, their times left out).
+#   cmake -DTANKWAR=<game> -DSCENARIO=<name> -DSEED=<n> -DCONTENT=<dir> -DOUT=<work dir> -P CompareScenarioRuns.cmake
+set(states "")
+foreach(run 1 2)
+  set(data ${OUT}/run${run})
+  file(REMOVE_RECURSE ${data})
+  file(MAKE_DIRECTORY ${data})
+  execute_process(COMMAND ${TANKWAR} --headless --scenario ${SCENARIO} --seed ${SEED} --data-dir ${data} --content ${CONTENT}
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "run ${run} of ${SCENARIO} failed:\n${out}${err}")
+  endif()
+  string(REGEX MATCH "end state ([0-9a-f]+)" found "${out}")
+  if(NOT found)
+    message(FATAL_ERROR "run ${run} of ${SCENARIO} reported no end state:\n${out}")
+  endif()
+  list(APPEND states ${CMAKE_MATCH_1})
+endforeach()
+list(GET states 0 first)
+list(GET states 1 second)
+if(NOT first STREQUAL second)
+  message(FATAL_ERROR "two runs of ${SCENARIO} with seed ${SEED} ended apart: ${first} and ${second} (data in ${OUT})")
+endif()
+message("${SCENARIO} with seed ${SEED}: both runs end in state ${first}")

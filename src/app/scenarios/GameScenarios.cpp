@@ -1,0 +1,9 @@
+#include "app/scenarios/GameScenarios.h"
+
+// The one list of the game's scenarios: `tankwar --list-scenarios` prints it and ctest runs each
+// of them.
+void RegisterGameScenarios() {
+    ScenarioRegistry::Add(BootScenario());
+    ScenarioRegistry::Add(FirstLevelToBaseScenario());
+    ScenarioRegistry::Add(SecondStartInBaseScenario());
+}

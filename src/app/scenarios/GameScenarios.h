@@ -1,0 +1,7 @@
+#pragma once
+#include "app/Scenario.h"
+
+// The game's scenarios, one flow per file.
+[[nodiscard]] Scenario BootScenario();
+[[nodiscard]] Scenario FirstLevelToBaseScenario();
+[[nodiscard]] Scenario SecondStartInBaseScenario();

@@ -1,0 +1,40 @@
+#include "app/scenarios/ScenarioSupport.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "engine/core/SceneManager.h"
+#include "engine/data/ContentFolder.h"
+#include "game/core/profile/MainValues.h"
+#include "game/core/profile/ProfileFile.h"
+
+extern char** environ;
+
+namespace scenarios {
+
+int ActiveBuildIndex() { return engine::SceneManager::GetActiveScene().buildIndex(); }
+
+std::unique_ptr<MainValues> SavedProfile(const std::filesystem::path& dataFolder, std::string& whyNot) {
+    ProfileFile::ReadResult read = ProfileFile().Read();
+    if (!read.profile) whyNot = "no readable profile in " + (dataFolder / ProfileFile::saveFileName).string() + ": " + read.error;
+    return std::move(read.profile);
+}
+
+bool RunOtherScenario(const std::string& scenario, const std::filesystem::path& dataFolder) {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<std::string> args{self, "--headless", "--scenario", scenario, "--data-dir", dataFolder.string(),
+                                  "--content", engine::ContentFolder::Root().string()};
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace scenarios

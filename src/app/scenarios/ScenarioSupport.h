@@ -1,0 +1,27 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/math/Vector2.h"
+
+struct MainValues;
+
+// What the scenarios share: where the screen's centre is, which scene is shown, the profile a
+// run left on disk and a second run of this program.
+namespace scenarios {
+
+inline constexpr int firstLevelScene = 1; // scene table entry 1: campaign level 1
+inline const engine::Vector2 screenCentre{540.0f, 960.0f};
+
+[[nodiscard]] int ActiveBuildIndex();
+
+// The profile the run left on disk, read the way the game reads it; null with `whyNot` set when
+// there is none or it does not read.
+[[nodiscard]] std::unique_ptr<MainValues> SavedProfile(const std::filesystem::path& dataFolder, std::string& whyNot);
+
+// Runs this program once more, as a separate process, on the same data folder; true when that
+// scenario passed.
+[[nodiscard]] bool RunOtherScenario(const std::string& scenario, const std::filesystem::path& dataFolder);
+
+} // namespace scenarios

@@ -1,0 +1,38 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "game/core/services/AdServices.h"
+#include "game/core/services/GameServices.h"
+
+// How the game boots: where its settings and scene table are, and which stand-ins serve as the
+// outside services.
+struct GameBootOptions {
+    std::string settingsFile = "settings/GameSettings.json"; // in the content folder
+    std::string sceneTableFile = "tables/BuildScenes.json";   // in the content folder
+    LocalServicesSettings services;
+    LocalAdServicesSettings adServices;
+    // How a run without a player answers the consent windows; empty keeps the current setting,
+    // so a runner may set it before booting.
+    std::optional<ConsentAutoAnswer> consentAutoAnswer;
+    // The run's seed: with one, every random draw of the game repeats from run to run (the
+    // engine's global generator is seeded by the runner, the game's own generators and the ad
+    // stand-in's fill here); without one the game's own generators take the clock.
+    std::optional<int> seed;
+};
+
+// Everything the game needs before its start-up scene loads: the game settings, this machine's
+// outside services, every component and asset kind that content names, and the build list of
+// scenes. The app calls Boot once, after making its world and before loading build index 0.
+class GameBoot {
+public:
+    // False (with the faults logged) when the settings or the scene table could not be read;
+    // what could be set up is set up all the same.
+    static bool Boot(const GameBootOptions& options = {});
+
+    // Every component and asset kind of the engine modules and the game that content may name.
+    // Safe to call more than once.
+    static void RegisterComponents();
+    // Adds every scene of the table to the build list; false (logged) when it can't be read.
+    static bool RegisterScenes(const std::string& sceneTableFile);
+};

@@ -1,9 +1,0 @@
-#include "game/core/HideObject.h"
-
-#include "engine/core/GameObject.h"
-
-HideObject::HideObject() { RegisterOperation("Hide", [this] { Hide(); }); }
-
-void HideObject::Start() { Invoke("Hide", HideAfterSeconds); }
-
-void HideObject::Hide() { gameObject()->SetActive(false); }

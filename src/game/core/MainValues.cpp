@@ -1,3 +1,0 @@
-#include "game/core/MainValues.h"
-
-std::unique_ptr<MainValues> MainValues::mv;

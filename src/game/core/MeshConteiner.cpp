@@ -1,9 +1,0 @@
-#include "game/core/MeshConteiner.h"
-
-MeshConteiner* MeshConteiner::meshCont() { return instance.Get(); }
-
-void MeshConteiner::Awake() { instance = this; }
-
-void MeshConteiner::OnDestroy() {
-    if (instance.Get() == this) instance.Reset();
-}

@@ -1,0 +1,161 @@
+#include "game/core/profile/ProfileFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+#include <utility>
+
+#include "engine/base/DataFolder.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/core/WorldLocal.h"
+#include "game/core/profile/MainValues.h"
+#include "game/core/profile/Utf16UnitXor.h"
+#include "game/core/services/GameSettings.h"
+
+namespace {
+
+constexpr int newGameTankCount = 20;
+constexpr int startingTankSlot = 1;
+
+using TankMen = decltype(MainValues::tankMan);
+
+// Set when an unreadable file could not be moved aside: the game then never writes over it.
+struct KeptFile {
+    bool keepUnreadableFile = false;
+};
+
+TankMen NewTankMen() {
+    TankMen tankMen;
+    for (auto& tankMan : tankMen) tankMan.emplace();
+    tankMen[0]->isOpen = true;
+    tankMen[0]->level = 1;
+    return tankMen;
+}
+
+// A float that went NaN or infinite would be written as null and make the whole file
+// unreadable next time; the record's default is written in its place.
+struct NonFiniteFloatRepair {
+    engine::Json& out;
+
+    template <class T> void Field(const char* name, const T& fallback) {
+        if constexpr (std::is_floating_point_v<T>) {
+            engine::Json& written = out[name];
+            if (written.is_number_float() && !std::isfinite(written.get<double>())) written = engine::ToJson(fallback);
+        }
+    }
+};
+
+bool HasMissingTankMan(const MainValues& profile) {
+    return std::any_of(profile.tankMan.begin(), profile.tankMan.end(), [](const auto& tankMan) { return !tankMan.has_value(); });
+}
+
+} // namespace
+
+ProfileFile::ProfileFile() : key_(GameSettings::Current().SaveXorKey()) {}
+
+bool ProfileFile::Exists() const { return engine::DataFolder::Exists(saveFileName); }
+
+ProfileFile::ReadResult ProfileFile::Read() const {
+    if (!key_) return {nullptr, "the game settings hold no usable save key"};
+    const std::optional<std::string> text = engine::DataFolder::ReadText(saveFileName);
+    if (!text) return {nullptr, "the file cannot be read"};
+    return Parse(*text, *key_);
+}
+
+bool ProfileFile::Write(const MainValues& profile) const {
+    if (!key_) {
+        engine::Debug::LogError("ProfileFile: the game settings hold no usable save key; the profile was not saved");
+        return false;
+    }
+    if (engine::WorldLocal<KeptFile>().keepUnreadableFile) {
+        engine::Debug::LogError(std::string("ProfileFile: the unreadable ") + saveFileName +
+                                " could not be moved aside and is kept as it is; the profile was not saved");
+        return false;
+    }
+    if (!engine::DataFolder::WriteTextAtomic(saveFileName, Scramble(ProfileJsonText(profile), *key_))) {
+        engine::Debug::LogError("ProfileFile: the profile could not be saved; the previous save file is unchanged");
+        return false;
+    }
+    return true;
+}
+
+bool ProfileFile::SetAside() const {
+    if (engine::DataFolder::Move(saveFileName, setAsideFileName)) {
+        engine::Debug::LogWarning(std::string("ProfileFile: the unreadable save file was kept as ") + setAsideFileName);
+        return true;
+    }
+    engine::WorldLocal<KeptFile>().keepUnreadableFile = true;
+    engine::Debug::LogError(std::string("ProfileFile: the unreadable ") + saveFileName +
+                            " could not be moved aside; it stays as it is and this session's progress is not saved");
+    return false;
+}
+
+void ProfileFile::ForgetKeptFile() { engine::WorldLocal<KeptFile>().keepUnreadableFile = false; }
+
+std::string ProfileFile::Scramble(std::string_view text, std::uint8_t key) {
+    const char keyByte = static_cast<char>(key);
+    return Utf16UnitXor::Apply(text, std::string_view(&keyByte, 1));
+}
+
+std::string ProfileFile::ProfileJsonText(const MainValues& profile) {
+    engine::Json json = engine::ToJson(profile);
+    // A missing tank man is written as a new record, so the file never holds a null entry.
+    const engine::Json newTankMan = engine::ToJson(HeroTankRecords::TankManTemplate{});
+    for (engine::Json& tankMan : json["tankMan"]) {
+        if (tankMan.is_null()) tankMan = newTankMan;
+    }
+    const MainValues defaults;
+    NonFiniteFloatRepair repair{json};
+    defaults.VisitFields(repair);
+    return engine::DumpJsonText(json);
+}
+
+ProfileFile::ReadResult ProfileFile::Parse(std::string_view fileText, std::uint8_t key) {
+    const engine::JsonParseResult parsed = engine::ParseJsonText(Scramble(fileText, key));
+    if (!parsed.ok) return {nullptr, parsed.error};
+    auto profile = std::make_unique<MainValues>();
+    const engine::JsonReadResult read = engine::FromJson(parsed.json, *profile);
+    if (!read) return {nullptr, read.error};
+    return {std::move(profile), {}};
+}
+
+void ProfileFile::Repair(MainValues& profile) {
+    // A file without slotsState or savedTanks has already kept the record's nine empty slots and
+    // twelve empty tanks; a shorter slot list kept empty slots for the rest.
+
+    // Every later reader expects a current tank; a file that lost it gets a new record.
+    if (!profile.currentTank) profile.currentTank.emplace();
+    if (profile.firstMergeStart) {
+        profile.slotsState[startingTankSlot] = SlotsState{0, 0};
+        profile.firstMergeStart = false;
+        profile.currentTank->level = 0;
+    }
+    if (HasMissingTankMan(profile)) {
+        profile.tankMan = NewTankMen();
+        profile.currentTankMan = 0;
+    }
+    if (profile.baseCampLevelStart == -1) profile.baseCampLevelStart = profile.globalLevel;
+}
+
+std::unique_ptr<MainValues> ProfileFile::NewGame(int saveVer) {
+    auto profile = std::make_unique<MainValues>();
+    profile->saveVer = saveVer;
+    profile->savedTanks.assign(newGameTankCount, HeroSavedTanks{});
+    profile->savedTanks[0].level = 1;
+    for (auto* skins : {&profile->patternsOpen, &profile->patternsUnlocked, &profile->decalsOpen, &profile->decalsUnlocked})
+        skins->fill(false);
+    profile->patternsUnlocked[1] = true;
+    profile->decalsUnlocked[1] = true;
+    profile->decalsOpen[0] = true;
+    profile->tankMan = NewTankMen();
+    profile->currentTankMan = 0;
+    profile->currentTank = HeroSavedTanks{};
+    profile->slotsState = {};
+    profile->slotsState[startingTankSlot] = SlotsState{0, 0};
+    profile->maxMergeID = 0;
+    profile->buyMergeLevel = 1;
+    profile->globalTankMergeID = 0;
+    profile->baseCampLevelStart = profile->globalLevel;
+    return profile;
+}

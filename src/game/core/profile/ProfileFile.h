@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct MainValues;
+
+// The player profile's file, SavedData.sav in the data folder: the profile's JSON in field
+// declaration order, scrambled with the one-byte key of the game settings. The key is read once,
+// when the file object is made; without a usable key nothing is read or written.
+//
+// A file that cannot be read is never lost: SetAside moves it to SavedData.sav.bad (the newest
+// such file is kept). When even that fails the file is kept as it is and every write is refused
+// for the rest of the world, so the player's old progress can still be recovered by hand. Writes
+// are atomic, so a crash or a full disk leaves the previous file.
+class ProfileFile {
+public:
+    static constexpr const char* saveFileName = "SavedData.sav";
+    static constexpr const char* setAsideFileName = "SavedData.sav.bad";
+
+    struct ReadResult {
+        std::unique_ptr<MainValues> profile; // null when the text is not a profile
+        std::string error;                   // why not, for the log
+    };
+
+    // With the key of the game settings.
+    ProfileFile();
+    // With a key of one's own (tools that read a file without the game's settings).
+    explicit ProfileFile(std::optional<std::uint8_t> key) : key_(key) {}
+
+    // Queries
+    [[nodiscard]] bool HasKey() const { return key_.has_value(); }
+    [[nodiscard]] bool Exists() const;
+
+    // The file
+    // The profile the file holds, not yet repaired.
+    [[nodiscard]] ReadResult Read() const;
+    // False (logged) when nothing was written; the previous file is then unchanged.
+    bool Write(const MainValues& profile) const;
+    // Moves an unreadable file aside; false (logged) when it could not be moved, and from then on
+    // the file is kept and writes are refused.
+    bool SetAside() const;
+    // Forgets an earlier failed SetAside: a new load decides afresh.
+    static void ForgetKeptFile();
+
+    // The format, without a file
+    // Per-unit XOR of a text with the key; applying it twice gives the text back.
+    [[nodiscard]] static std::string Scramble(std::string_view text, std::uint8_t key);
+    // The profile as the JSON text the file holds before scrambling.
+    [[nodiscard]] static std::string ProfileJsonText(const MainValues& profile);
+    // Unscrambles and parses a file's text into a new profile; nothing is repaired yet.
+    [[nodiscard]] static ReadResult Parse(std::string_view fileText, std::uint8_t key);
+    // What every load does to the profile it read: fills what older files lack, puts the
+    // starting tank on the merge board once, replaces missing tank men.
+    static void Repair(MainValues& profile);
+    // A new game's profile, not yet repaired or saved.
+    [[nodiscard]] static std::unique_ptr<MainValues> NewGame(int saveVer);
+
+private:
+    std::optional<std::uint8_t> key_;
+};

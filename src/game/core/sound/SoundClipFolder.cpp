@@ -1,0 +1,60 @@
+#include "game/core/sound/SoundClipFolder.h"
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/data/ContentResources.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<fs::path>& ChosenRoot() {
+    static std::optional<fs::path> root;
+    return root;
+}
+
+fs::path GeneratedRoot() {
+#ifdef TANK_GENERATED_CLIP_DIR
+    return fs::path(TANK_GENERATED_CLIP_DIR);
+#else
+    return {};
+#endif
+}
+
+engine::AssetProvider ClipProvider(fs::path contentRoot) {
+    return [contentRoot = std::move(contentRoot)](std::string_view path) -> std::unique_ptr<engine::Asset> {
+        const fs::path root = SoundClipFolder::Root();
+        if (!root.empty()) {
+            if (std::unique_ptr<engine::Asset> clip = engine::AudioClip::FileProvider(root)(path)) return clip;
+        }
+        return engine::AudioClip::FileProvider(contentRoot)(path);
+    };
+}
+
+} // namespace
+
+void SoundClipFolder::SetRoot(const fs::path& root) {
+    if (root.empty()) {
+        ChosenRoot().reset();
+        return;
+    }
+    ChosenRoot() = root;
+}
+
+fs::path SoundClipFolder::Root() {
+    if (ChosenRoot()) return *ChosenRoot();
+    const char* fromEnvironment = std::getenv(EnvironmentVariable);
+    if (fromEnvironment != nullptr && *fromEnvironment != '\0') return fs::path(fromEnvironment);
+    return GeneratedRoot();
+}
+
+void SoundClipFolder::Register() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::ContentResources::AddProviderFactory(&ClipProvider);
+}

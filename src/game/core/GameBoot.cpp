@@ -17,6 +17,7 @@
 #include "game/core/DevToolComponents.h"
 #include "game/core/GameSettings.h"
 #include "game/core/GameStateComponents.h"
+#include "game/hero/HeroComponents.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void GameBoot::RegisterComponents() {
     RegisterAdsAndConsentTypes();
     RegisterDevToolComponents();
     RegisterGameStateComponents();
+    RegisterHeroComponents();
 }
 
 bool GameBoot::RegisterScenes(const std::string& sceneTableFile) {

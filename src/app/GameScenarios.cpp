@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "engine/base/DataFolder.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/data/ContentFolder.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/RectTransform.h"
 
 #include "app/Scenario.h"
 #include "game/core/GameManager.h"
@@ -20,6 +23,8 @@
 #include "game/core/LoadSave.h"
 #include "game/core/MainValues.h"
 #include "game/core/services/ConsentAutoAnswer.h"
+#include "game/hero/HealthBarBeh.h"
+#include "game/hero/SomeHelper.h"
 
 extern char** environ;
 
@@ -107,6 +112,72 @@ SecondRunTrace& SecondTrace() {
     return trace;
 }
 
+// The health bars of level 1, hit as an enemy's damage would hit them: every stand-in enemy from
+// 100 to 60 health, the hero's HUD bar to 0.6.
+constexpr int kBarHealth = 60;
+constexpr int kBarStartHealth = 100;
+constexpr float kBarFraction = 0.6f;
+constexpr int kFramesAfterHits = 30; // the orange bars are still on their way down
+
+constexpr int kLobbyFramesBeforeHits = 10; // the level's components have started
+
+struct HealthBarTrace {
+    int lobbyFrames = 0;
+    int framesSinceHits = -1; // -1 until the bars were hit
+};
+
+HealthBarTrace& BarTrace() {
+    static HealthBarTrace trace;
+    return trace;
+}
+
+std::vector<engine::Transform*> EnemyHealthBars() {
+    std::vector<engine::Transform*> bars;
+    const engine::GameObject* enemies = engine::GameObject::Find("Enemies");
+    if (enemies == nullptr) return bars;
+    for (const auto& enemy : enemies->children()) {
+        if (engine::Transform* bar = enemy->transform()->Find("HealthBar")) bars.push_back(bar);
+    }
+    return bars;
+}
+
+HealthBarBeh* HudHealthBar() {
+    const engine::GameObject* bar = engine::GameObject::Find("Health Bar");
+    return bar != nullptr ? bar->GetComponent<HealthBarBeh>() : nullptr;
+}
+
+bool HitHealthBarsAndHold() {
+    HealthBarTrace& trace = BarTrace();
+    if (trace.framesSinceHits >= 0) return ++trace.framesSinceHits >= kFramesAfterHits;
+    if (ActiveBuildIndex() != kFirstLevelScene || GameManager::gameState != State::Lobby) return false;
+    if (++trace.lobbyFrames < kLobbyFramesBeforeHits) return false;
+    for (engine::Transform* bar : EnemyHealthBars()) {
+        (void)SomeHelper::ShowHealthBar(bar->Find("HP_O"), bar->Find("HP_R"), kBarHealth, kBarStartHealth, bar->gameObject(), {}, {});
+    }
+    if (HealthBarBeh* hud = HudHealthBar()) hud->SetValue(kBarFraction, true);
+    trace.framesSinceHits = 0;
+    return false;
+}
+
+ScenarioResult CheckHealthBars(engine::World&, const std::filesystem::path&) {
+    const std::vector<engine::Transform*> bars = EnemyHealthBars();
+    if (bars.size() != 3) return {false, "level 1 shows " + std::to_string(bars.size()) + " enemy health bars, not 3"};
+    for (const engine::Transform* bar : bars) {
+        const engine::Transform* red = bar->Find("HP_R");
+        const engine::Transform* orange = bar->Find("HP_O");
+        if (!bar->gameObject()->activeInHierarchy() || red == nullptr || orange == nullptr) return {false, "a hit enemy's bar is not shown whole"};
+        const float redX = red->localScale().x;
+        const float orangeX = orange->localScale().x;
+        if (redX != kBarFraction || orangeX <= kBarFraction || orangeX >= 1.0f)
+            return {false, "a bar shows red " + std::to_string(redX) + " and orange " + std::to_string(orangeX)};
+    }
+    const HealthBarBeh* hud = HudHealthBar();
+    const engine::RectTransform* fill = hud != nullptr && hud->fillImg ? hud->fillImg->rectTransform() : nullptr;
+    if (fill == nullptr || hud->initWidth <= 0.0f) return {false, "the HUD has no health bar with a fill"};
+    if (fill->rect().width != hud->initWidth * kBarFraction) return {false, "the HUD fill does not show 0.6 of its width"};
+    return {true, "three enemy bars at 0.6 with their orange bars sliding, the HUD bar at 0.6"};
+}
+
 } // namespace
 
 void RegisterGameScenarios() {
@@ -158,5 +229,16 @@ void RegisterGameScenarios() {
             const bool inBase = ActiveBuildIndex() == MainValues::baseCampSceneID;
             return ScenarioResult{inBase, inBase ? "the second start landed in the base scene" : "the second start did not reach the base scene"};
         },
+    });
+
+    ScenarioRegistry::Add(Scenario{
+        "health_bars",
+        "boots into level 1, hits every stand-in enemy's health bar from 100 to 60 and the HUD bar to 0.6, and holds "
+        "half a second while the orange bars slide (with --screenshot, the bars are in the picture)",
+        [](const std::filesystem::path&) { ConsentAutoAnswerSetting::Set(ConsentAutoAnswer::Accept); },
+        {},
+        &HitHealthBarsAndHold,
+        30.0f,
+        &CheckHealthBars,
     });
 }

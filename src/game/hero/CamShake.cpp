@@ -1,6 +1,7 @@
 #include "game/hero/CamShake.h"
 
-#include <string_view>
+#include <optional>
+#include <string>
 
 #include "engine/base/Random.h"
 #include "engine/core/Time.h"
@@ -34,10 +35,22 @@ void Restart(CamShake::Channel& channel, float power, float speed, float time, f
     channel.time = time;
 }
 
-// The swing target after a half-swing: the other side, at what is left of the amplitude.
-float NextSwing(const CamShake::Channel& channel) {
-    const float left = channel.Remaining();
-    return channel.move > 0.0f ? -left : left;
+// One frame of an active channel: the blend along the current half-swing that the node takes
+// now, or nothing in the frame that picks the next target (the other side, at what is left of
+// the amplitude), in which the node stays where it is.
+std::optional<float> Advance(CamShake::Channel& channel, float current, float deltaTime) {
+    std::optional<float> blend;
+    if (channel.moveTime >= 1.0f) {
+        const float left = channel.Remaining();
+        channel.move = channel.move > 0.0f ? -left : left;
+        channel.moveTime = 0.0f;
+        channel.moveStartPos = current;
+    } else {
+        blend = engine::Mathf::Clamp01(channel.moveTime);
+        channel.moveTime += deltaTime * channel.speed;
+    }
+    channel.factor += deltaTime / channel.time;
+    return blend;
 }
 
 } // namespace
@@ -118,16 +131,10 @@ void CamShake::StepPosition(Channel& channel, int axis, float now, float deltaTi
         if (engine::Mathf::Abs(local[axis] - startPos[axis]) < kRestSnapUnits) channel.isShaking = false;
         return;
     }
-    if (channel.moveTime >= 1.0f) {
-        channel.move = NextSwing(channel);
-        channel.moveTime = 0.0f;
-        channel.moveStartPos = local[axis];
-    } else {
-        local[axis] = channel.moveStartPos + (channel.move - channel.moveStartPos) * engine::Mathf::Clamp01(channel.moveTime);
+    if (const std::optional<float> blend = Advance(channel, local[axis], deltaTime)) {
+        local[axis] = channel.moveStartPos + (channel.move - channel.moveStartPos) * *blend;
         node->SetLocalPosition(local);
-        channel.moveTime += deltaTime * channel.speed;
     }
-    channel.factor += deltaTime / channel.time;
 }
 
 // Rotation swings approach their target from wherever the node is. The rest step runs for
@@ -144,14 +151,8 @@ void CamShake::StepRotation(Channel& channel, int axis, float now, float deltaTi
         if (next == rest) channel.isShaking = false;
         return;
     }
-    if (channel.moveTime >= 1.0f) {
-        channel.move = NextSwing(channel);
-        channel.moveTime = 0.0f;
-        channel.moveStartPos = euler[axis];
-    } else {
+    if (const std::optional<float> blend = Advance(channel, euler[axis], deltaTime)) {
         euler[axis] = channel.move;
-        node->SetLocalRotation(engine::Quaternion::Slerp(local, engine::Quaternion::Euler(euler), engine::Mathf::Clamp01(channel.moveTime)));
-        channel.moveTime += deltaTime * channel.speed;
+        node->SetLocalRotation(engine::Quaternion::Slerp(local, engine::Quaternion::Euler(euler), *blend));
     }
-    channel.factor += deltaTime / channel.time;
 }

@@ -6,4 +6,5 @@ void RegisterGameScenarios() {
     ScenarioRegistry::Add(BootScenario());
     ScenarioRegistry::Add(FirstLevelToBaseScenario());
     ScenarioRegistry::Add(SecondStartInBaseScenario());
+    ScenarioRegistry::Add(HealthBarsScenario());
 }

@@ -5,3 +5,4 @@
 [[nodiscard]] Scenario BootScenario();
 [[nodiscard]] Scenario FirstLevelToBaseScenario();
 [[nodiscard]] Scenario SecondStartInBaseScenario();
+[[nodiscard]] Scenario HealthBarsScenario();

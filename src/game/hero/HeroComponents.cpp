@@ -3,6 +3,17 @@
 #include "engine/data/ComponentRegistry.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/CameraShake.h"
+#include "game/hero/CamShake.h"
+#include "game/hero/HealthBarBeh.h"
+#include "game/hero/HealthBarGradual.h"
+#include "game/hero/LevelContainer.h"
+#include "game/hero/SpawnManager.h"
+#include "game/hero/SpawnPoint.h"
+#include "game/hero/TargetsContainer.h"
+#include "game/hero/Waypoint.h"
+#include "game/hero/WaypointCircuit.h"
+#include "game/hero/WaypointParams.h"
+#include "game/hero/Waypoints.h"
 
 void RegisterHeroComponents() {
     static bool registered = false;
@@ -11,4 +22,15 @@ void RegisterHeroComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<CameraController>("CameraController");
     ComponentRegistry::Register<CameraShake>("CameraShake");
+    ComponentRegistry::Register<CamShake>("CamShake");
+    ComponentRegistry::Register<LevelContainer>("LevelContainer");
+    ComponentRegistry::Register<TargetsContainer>("TargetsContainer");
+    ComponentRegistry::Register<SpawnManager>("SpawnManager");
+    ComponentRegistry::Register<HealthBarGradual>("HealthBarGradual");
+    ComponentRegistry::Register<HealthBarBeh>("HealthBarBeh");
+    ComponentRegistry::Register<WaypointCircuit>("WaypointCircuit");
+    ComponentRegistry::Register<WaypointParams>("WaypointParams");
+    ComponentRegistry::Register<Waypoints>("Waypoints");
+    ComponentRegistry::Register<Waypoint>("Waypoint");
+    ComponentRegistry::Register<SpawnPoint>("SpawnPoint");
 }

@@ -1,5 +1,4 @@
 #pragma once
 
-// Makes the hero's components known to scene files by name: "CameraController" and the older
-// rig shake "CameraShake". Safe to call more than once.
+// Registers every component of the hero module that content may name. Safe to call more than once.
 void RegisterHeroComponents();

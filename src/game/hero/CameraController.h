@@ -21,6 +21,9 @@ public:
     // The tank is in (or going into) cover: enemies then aim at the miss points.
     bool isInCover = false;
 
+    // Back into cover: the tank's cover pose, the scope's exit button off and the scope view left.
+    // Ignored once the level is won (PreWin).
+    void MoveToCover();
     // The last enemy died in tank mode: the tank goes back into cover, without sound, state,
     // zoom or HUD change (the game core zooms the camera itself).
     void MoveToCoverSlowMo();

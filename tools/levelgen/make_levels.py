@@ -65,6 +65,15 @@ def tank(name, hull, turret, position, yaw=0.0, components=None):
     return entry
 
 
+def hero():
+    """The player's side: Hero builds the profile's current tank under its tank container."""
+    return {"name": "Hero", "position": vec(0, 0, -7),
+            "components": [{"type": "Hero", "fields": {"gameType": 0, "tankContainer": "Level/Hero/TankContainer",
+                                                       "patternMat": "Hero/Materials/Pattern",
+                                                       "decalMat": "Hero/Materials/Decal"}}],
+            "children": [{"name": "TankContainer"}]}
+
+
 def status_canvas(root_path, controller):
     """A screen-space canvas with one line of text at the top; `controller` points at the text."""
     controller["fields"]["statusText"] = f"{root_path}/Status"
@@ -100,7 +109,7 @@ def ground(material_name, size=10.0):
 
 
 def stand_in_level():
-    """The level every campaign scene instances until its own enemies and hero are built."""
+    """The level every campaign scene instances until its own enemies are built; its hero builds the profile's tank."""
     enemies = [tank(f"Enemy {i + 1}", "EnemyHull", "EnemyTurret", position, 180.0,
                     [{"type": "StandInEnemy", "fields": {"deathDelaySeconds": delay}}])
                for i, (position, delay) in enumerate([(vec(-6, 0, 14), 1.0), (vec(0, 0, 18), 1.6), (vec(6, 0, 13), 2.2)])]
@@ -110,7 +119,7 @@ def stand_in_level():
                [{"type": "CameraController", "fields": {"mainCamera": "Level/Main Camera"}}]),
         sun(),
         ground("Sand"),
-        tank("Hero", "HeroHull", "HeroTurret", vec(0, 0, -7)),
+        hero(),
         {"name": "Enemies", "children": enemies},
         {"name": "UI", "components": [{"type": "UIManager"}],
          "children": [status_canvas("Level/UI/HUD", controls)]}]}}
@@ -170,8 +179,6 @@ def main():
         material(name, rgb)
     material("EnemyHull", (0.7, 0.2, 0.15))
     material("EnemyTurret", (0.5, 0.14, 0.1))
-    material("HeroHull", (0.33, 0.5, 0.28))
-    material("HeroTurret", (0.24, 0.38, 0.2))
     material("Building", (0.6, 0.58, 0.55))
     write("resources/StandIn/Level.json", stand_in_level())
     write("resources/Core/SceneTable.json", scene_table())

@@ -3,8 +3,11 @@
 #include "game/hero/HeroTestSupport.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/remoteconfig/ABConfig.h"
 #include "game/hero/HelicopterController.h"
+#include "game/hero/HeroHitCollider.h"
+#include "game/hero/IIdleSoldier.h"
 #include "game/hero/PlaneController.h"
 
 using herotest::HeroTest;
@@ -190,4 +193,37 @@ TEST_F(HeroDamage, CoverAndShootPosesAndTheDamageSmoke) {
     EXPECT_FALSE(hero->smokeSmall->activeSelf());
     Frame();
     EXPECT_NE(engine::GameObject::Find("Boom_effect(Clone)"), nullptr);
+}
+
+namespace {
+
+// A standing soldier figure, as the ground enemies make it.
+class StandingSoldier final : public engine::Behaviour, public IIdleSoldier {};
+
+} // namespace
+
+// The crash model's trigger passes through standing soldiers and ends the fall at the first other
+// contact, once: it takes its own body and box away.
+TEST_F(HeroDamage, TheCrashTriggerEndsTheFallOnceAndPassesStandingSoldiers) {
+    auto* helicopter = engine::GameObject::Create("Helicopter")->AddComponent<HelicopterController>();
+    engine::GameObject* crash = engine::GameObject::Create("Crash model");
+    crash->AddComponent<engine::Rigidbody>();
+    crash->AddComponent<engine::BoxCollider>();
+    auto* trigger = crash->AddComponent<HeroHitCollider>();
+    engine::GameObject* soldier = engine::GameObject::Create("Soldier");
+    soldier->AddComponent<StandingSoldier>();
+    auto* figure = engine::GameObject::Create("Figure", soldier->transform())->AddComponent<engine::BoxCollider>();
+    auto* ground = engine::GameObject::Create("Ground")->AddComponent<engine::BoxCollider>();
+
+    trigger->OnTriggerEnter(figure);
+    EXPECT_EQ(helicopter->fallStage, 0);
+    EXPECT_NE(crash->GetComponent<engine::BoxCollider>(), nullptr);
+    trigger->OnTriggerEnter(ground);
+    EXPECT_EQ(helicopter->fallStage, 1);
+    helicopter->fallStage = 0;
+    trigger->OnTriggerEnter(ground);
+    EXPECT_EQ(helicopter->fallStage, 0) << "a second contact of the same step is not reported";
+    Frame();
+    EXPECT_EQ(crash->GetComponent<engine::BoxCollider>(), nullptr);
+    EXPECT_EQ(crash->GetComponent<engine::Rigidbody>(), nullptr);
 }

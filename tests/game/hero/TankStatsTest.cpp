@@ -5,7 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "game/hero/HeroStats.h"
+#include "game/hero/HeroTanks.h"
 
 using Perks = HeroTankRecords::Perks;
 
@@ -52,4 +55,17 @@ TEST(TankStats, ActivePerksAreTheFirstLevelEntries) {
                           {-1, Perks::Damage, 0}, {50, Perks::Damage, 2}, {50, Perks::Reload, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(HeroStats::ActivePerks(perks, c.level, c.kind), c.expected) << "level " << c.level;
+}
+
+// A tank's perk row reports, per kind, the count of the last entry of that kind.
+TEST(TankStats, APerkRowReportsTheLastEntryOfEachKind) {
+    engine::World world;
+    auto* tank = engine::GameObject::Create("Tank")->AddComponent<HeroTanks>();
+    using Perk = HeroTanks::Perks;
+    tank->tankPerks = {{"tough", Perk::Health, 2}, {"tougher", Perk::Health, 1}, {"sharp", Perk::Damage, 3}};
+    EXPECT_EQ(tank->GetHealthPerksNumber(), 1);
+    EXPECT_EQ(tank->GetDamagePerksNumber(), 3);
+    EXPECT_EQ(tank->GetReloadPerksNumber(), 0);
+    EXPECT_EQ(tank->GetBulletPerksNumber(), 0);
+    EXPECT_EQ(tank->GetCountTankPerksList(), 3);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/hero/HeroTestSupport.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 
 using herotest::HeroTest;
@@ -160,4 +162,16 @@ TEST_F(HeroTest, OnlyTheTankModeBuildsATank) {
     Frame();
     EXPECT_EQ(Model(), nullptr);
     EXPECT_FALSE(hero->IsTankMode());
+}
+
+// The listener moves from the aiming camera to the hero, so the level is heard where the tank is.
+TEST_F(HeroTest, SoundsAreHeardAtTheHero) {
+    auto* rig = engine::GameObject::Create("Rig")->AddComponent<CameraController>();
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera", rig->transform());
+    rig->mainCamera = camera->AddComponent<engine::Camera>();
+    camera->AddComponent<engine::AudioListener>();
+    AddHero();
+    Frame();
+    EXPECT_EQ(camera->GetComponent<engine::AudioListener>(), nullptr);
+    EXPECT_NE(hero->GetComponent<engine::AudioListener>(), nullptr);
 }

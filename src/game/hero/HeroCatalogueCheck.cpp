@@ -41,11 +41,13 @@ std::optional<Fault> CheckWeaponRecord(const WeaponTemplates::Weapon& weapon, st
     if (weapon.templateName == Kind::BuckShot && weapon.bucksPrefab.prefab.IsEmpty())
         return Fault{At("templates", i, "bucksPrefab"), "the buckshot needs its pellet"};
     const bool chain = weapon.templateName == Kind::ChainLaser || weapon.templateName == Kind::ChainLaser2;
-    if (chain && weapon.chainPrefab.prefab.IsEmpty()) return Fault{At("templates", i, "chainPrefab"), "weapon '" + kind + "' needs its chain hop"};
+    if (chain && weapon.chainPrefab.prefab.IsEmpty())
+        return Fault{At("templates", i, "chainPrefab"), "weapon '" + kind + "' needs its chain hop"};
     return std::nullopt;
 }
 
-std::optional<Fault> CheckSkins(const std::vector<HeroTankCatalogue::TextureTemplate>& skins, std::string_view list, std::size_t firstNeeded) {
+std::optional<Fault> CheckSkins(const std::vector<HeroTankCatalogue::TextureTemplate>& skins, std::string_view list,
+                                std::size_t firstNeeded) {
     if (skins.empty() || skins.size() > static_cast<std::size_t>(MainValues::skinCount))
         return Fault{std::string(list), "the profile keeps 1 to " + std::to_string(MainValues::skinCount) + " skins; the list has " +
                                             std::to_string(skins.size())};
@@ -109,9 +111,11 @@ std::optional<Fault> HeroCatalogueCheck::CheckWeapons(const WeaponTemplates::Cat
         if (kind < 0 || kind >= WeaponTemplates::TemplateNameCount)
             return Fault{At("templates", i, "templateName"), "unknown weapon kind " + std::to_string(kind)};
         int& first = firstRecord[static_cast<std::size_t>(kind)];
-        if (first >= 0)
-            return Fault{At("templates", i, "templateName"), "a second record of weapon kind '" + KindText(weapon.templateName) +
-                                                                 "' (the game uses " + At("templates", static_cast<std::size_t>(first)) + ")"};
+        if (first >= 0) {
+            const std::string used = At("templates", static_cast<std::size_t>(first));
+            return Fault{At("templates", i, "templateName"),
+                         "a second record of weapon kind '" + KindText(weapon.templateName) + "' (the game uses " + used + ")"};
+        }
         first = static_cast<int>(i);
         if (auto fault = CheckWeaponRecord(weapon, i)) return fault;
     }

@@ -118,6 +118,15 @@ def screen_health_bar(root_path):
             "children": [fill("Slow Fill", (1.0, 0.6, 0.1)), fill("Fill", (0.3, 0.8, 0.25))]}
 
 
+def hero():
+    """The player's side: Hero builds the profile's current tank under its tank container."""
+    return {"name": "Hero", "position": vec(0, 0, -7),
+            "components": [{"type": "Hero", "fields": {"gameType": 0, "tankContainer": "Level/Hero/TankContainer",
+                                                       "patternMat": "Hero/Materials/Pattern",
+                                                       "decalMat": "Hero/Materials/Decal"}}],
+            "children": [{"name": "TankContainer"}]}
+
+
 def status_canvas(root_path, controller, extra=None):
     """A screen-space canvas with one line of text at the top; `controller` points at the text."""
     controller["fields"]["statusText"] = f"{root_path}/Status"
@@ -143,7 +152,7 @@ def camera(name, position, pitch, extra=None):
 
 def sun():
     return {"name": "Sun", "rotation": vec(50, -30, 0),
-            "components": [{"type": "Light", "fields": {"type": 0, "intensity": 1.0}}]}
+            "components": [{"type": "Light", "fields": {"type": 0, "intensity": 1.0, "shadows": 2}}]}
 
 
 def ground(material_name, size=10.0):
@@ -198,22 +207,22 @@ def target_points(hero):
 
 
 def stand_in_level():
-    """The level every campaign scene instances until its own enemies and hero are built."""
+    """The level every campaign scene instances until its own enemies are built; its hero builds the profile's tank."""
     enemies = [tank(f"Enemy {i + 1}", "EnemyHull", "EnemyTurret", position, 180.0,
                     [{"type": "StandInEnemy", "fields": {"deathDelaySeconds": delay}}])
                for i, (position, delay) in enumerate([(vec(-6, 0, 14), 1.0), (vec(0, 0, 18), 1.6), (vec(6, 0, 13), 2.2)])]
     for enemy in enemies:
         enemy["children"].append(world_health_bar())
     controls = {"type": "StandInLevelControls", "fields": {}}
-    hero = vec(0, 0, -7)
+    hero_place = vec(0, 0, -7)
     return {"type": "Template", "root": {"name": "Level", "children": [
         camera_rig(vec(0, 4.5, -14), 12),
         sun(),
         ground("Sand"),
-        tank("Hero", "HeroHull", "HeroTurret", hero),
+        hero(),
         {"name": "Enemies", "children": enemies},
         level_container(),
-        target_points(hero),
+        target_points(hero_place),
         {"name": "UI", "components": [{"type": "UIManager"}],
          "children": [status_canvas("Level/UI/HUD", controls, [screen_health_bar("Level/UI/HUD")])]}]}}
 
@@ -272,8 +281,6 @@ def main():
         material(name, rgb)
     material("EnemyHull", (0.7, 0.2, 0.15))
     material("EnemyTurret", (0.5, 0.14, 0.1))
-    material("HeroHull", (0.33, 0.5, 0.28))
-    material("HeroTurret", (0.24, 0.38, 0.2))
     material("Building", (0.6, 0.58, 0.55))
     material("CrashTank", (0.12, 0.1, 0.09))
     material("HealthFrame", (0.08, 0.08, 0.08), "Unlit/Color")

@@ -25,6 +25,9 @@ public:
     float houseShakePower = 1.0f;
     float hitHeroShakePower = 1.0f;
 
+    // Back into cover: the tank's cover pose, the scope's exit button off and the scope view left.
+    // Ignored once the level is won (PreWin).
+    void MoveToCover();
     // The last enemy died in tank mode: the tank goes back into cover, without sound, state,
     // zoom or HUD change (the game core zooms the camera itself).
     void MoveToCoverSlowMo();

@@ -1,12 +1,21 @@
 #include "game/hero/HeroComponents.h"
 
+#include "engine/data/AssetTypeRegistry.h"
 #include "engine/data/ComponentRegistry.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/CameraShake.h"
 #include "game/hero/CamShake.h"
 #include "game/hero/HealthBarBeh.h"
 #include "game/hero/HealthBarGradual.h"
+#include "game/hero/HelicopterController.h"
+#include "game/hero/Hero.h"
+#include "game/hero/HeroCatalogueCheck.h"
+#include "game/hero/HeroHitCollider.h"
+#include "game/hero/HeroTankTemplate.h"
+#include "game/hero/HeroTanks.h"
 #include "game/hero/LevelContainer.h"
+#include "game/hero/PlaneController.h"
+#include "game/hero/SkinTexture.h"
 #include "game/hero/SpawnManager.h"
 #include "game/hero/SpawnPoint.h"
 #include "game/hero/TargetsContainer.h"
@@ -14,6 +23,7 @@
 #include "game/hero/WaypointCircuit.h"
 #include "game/hero/WaypointParams.h"
 #include "game/hero/Waypoints.h"
+#include "game/hero/WeaponTemplates.h"
 
 void RegisterHeroComponents() {
     static bool registered = false;
@@ -33,4 +43,15 @@ void RegisterHeroComponents() {
     ComponentRegistry::Register<Waypoints>("Waypoints");
     ComponentRegistry::Register<Waypoint>("Waypoint");
     ComponentRegistry::Register<SpawnPoint>("SpawnPoint");
+    ComponentRegistry::Register<Hero>("Hero");
+    ComponentRegistry::Register<HeroTanks>("HeroTanks");
+    ComponentRegistry::Register<HeroHitCollider>("HeroHitCollider");
+    ComponentRegistry::Register<HelicopterController>("HelicopterController");
+    ComponentRegistry::Register<PlaneController>("PlaneController");
+    ComponentRegistry::Register<HeroTankTemplate>("HeroTankTemplate");
+    ComponentRegistry::Register<WeaponTemplates>("WeaponTemplates");
+    using engine::AssetTypeRegistry;
+    AssetTypeRegistry::RegisterLoader(HeroTankTemplate::CatalogueKind, &HeroCatalogueCheck::LoadTanks);
+    AssetTypeRegistry::RegisterLoader(WeaponTemplates::CatalogueKind, &HeroCatalogueCheck::LoadWeapons);
+    AssetTypeRegistry::RegisterLoader("SkinTexture", &SkinTexture::Load);
 }

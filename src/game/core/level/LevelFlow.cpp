@@ -11,6 +11,7 @@
 #include "game/core/level/GameManager.h"
 #include "game/core/level/IAimingCamera.h"
 #include "game/core/level/IContinueShoot.h"
+#include "game/core/level/ILevelHero.h"
 #include "game/core/level/ILevelHud.h"
 #include "game/core/level/IRobotHealth.h"
 #include "game/core/level/LevelEvents.h"
@@ -70,12 +71,12 @@ void LevelFlow::CheckLeftEnemys(GameManager& manager) {
     if (AnyEnemyLeft()) return;
     GameManager::SetGameState(State::PreWin);
     WinPauseStarted().Invoke();
-    ZoomOutForWin(true);
+    if (ILevelHero::IsTankLevel()) ZoomOutForWin(true);
     StartWinPause();
     manager.music().FadeOut();
 }
 
-// Only the tank mode has the aiming camera; the other hero modes keep their own view.
+// The other hero modes keep their own view at the win; the immediate win sets the zoom at once.
 void LevelFlow::ZoomOutForWin(bool tweened) {
     engine::Camera* camera = IAimingCamera::CurrentMainCamera();
     if (camera == nullptr) return;

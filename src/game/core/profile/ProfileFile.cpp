@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int newGameTankCount = 20;
 constexpr int startingTankSlot = 1;
 
 using TankMen = decltype(MainValues::tankMan);
@@ -141,7 +140,7 @@ void ProfileFile::Repair(MainValues& profile) {
 std::unique_ptr<MainValues> ProfileFile::NewGame(int saveVer) {
     auto profile = std::make_unique<MainValues>();
     profile->saveVer = saveVer;
-    profile->savedTanks.assign(newGameTankCount, HeroSavedTanks{});
+    profile->savedTanks.assign(MainValues::newGameTankCount, HeroSavedTanks{});
     profile->savedTanks[0].level = 1;
     for (auto* skins : {&profile->patternsOpen, &profile->patternsUnlocked, &profile->decalsOpen, &profile->decalsUnlocked})
         skins->fill(false);

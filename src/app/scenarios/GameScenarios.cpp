@@ -6,4 +6,6 @@ void RegisterGameScenarios() {
     ScenarioRegistry::Add(BootScenario());
     ScenarioRegistry::Add(FirstLevelToBaseScenario());
     ScenarioRegistry::Add(SecondStartInBaseScenario());
+    ScenarioRegistry::Add(ConsentAcceptedAnalyticsScenario());
+    ScenarioRegistry::Add(ConsentDeclinedAnalyticsScenario());
 }

@@ -5,3 +5,5 @@
 [[nodiscard]] Scenario BootScenario();
 [[nodiscard]] Scenario FirstLevelToBaseScenario();
 [[nodiscard]] Scenario SecondStartInBaseScenario();
+[[nodiscard]] Scenario ConsentAcceptedAnalyticsScenario();
+[[nodiscard]] Scenario ConsentDeclinedAnalyticsScenario();

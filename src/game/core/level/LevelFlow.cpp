@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/base/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldLocal.h"
 #include "engine/render/Camera.h"
@@ -113,7 +112,7 @@ void LevelFlow::NextLevel(GameManager& manager) {
     if (ILevelHud* hud = ILevelHud::Current()) hud->HideAll();
     ZoomOutForWin(false);
     manager.music().FadeOut();
-    engine::PlayerPrefs::SetInt(LevelEvents::pendingFinishKey, 0);
+    LevelEvents::ClearPendingFinish();
     SetTimeScale(1.0f);
     GameManager::SetGameState(State::Win);
 }

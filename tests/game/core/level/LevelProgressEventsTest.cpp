@@ -204,6 +204,42 @@ TEST_F(LevelProgressEvents, AWinAfterComingBackLeavesNothingPending) {
     EXPECT_EQ(Sent("level_finish").size(), 1u) << "only the win; no game_closed follows";
 }
 
+// A process may end without another pause (a crash, the system killing it): whatever cleared
+// the pending finish, the next launch must not report the level as closed.
+TEST_F(LevelProgressEvents, AClearedFinishStaysClearedAfterACrash) {
+    struct Case {
+        const char* clearedBy;
+        void (*clear)(GameManager& manager);
+        int finishesBeforeTheCrash;
+    };
+    const Case cases[] = {
+        {"the win report", [](GameManager& m) { m.SendWinEvent(); }, 1},
+        {"the defeat report", [](GameManager& m) { m.Lose(); }, 1},
+        {"the restart report", [](GameManager& m) { m.SendRestartEvent(); }, 1},
+        {"an immediate win", [](GameManager& m) { m.NextLevel(); }, 0},
+        {"the next scene load, which reports it", [](GameManager& m) { m.OnSceneFinishedLoading({}, engine::LoadSceneMode::Single); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clearedBy);
+        NewWorld();
+        PlayerPrefs::Reload();
+        UseProfile(18, 18);
+        manager = BootCore();
+        StartLevelWithEnemies(2, 1);
+        engine::Application::SetPaused(true);
+        engine::Application::SetPaused(false);
+        c.clear(*manager);
+        EXPECT_EQ(Sent("level_finish").size(), static_cast<std::size_t>(c.finishesBeforeTheCrash));
+
+        NewWorld(); // no pause, no flush: only what is on disk is left
+        PlayerPrefs::Reload();
+        UseProfile(18, 18);
+        manager = BootCore();
+        manager->OnSceneFinishedLoading(engine::Scene(), engine::LoadSceneMode::Single);
+        EXPECT_TRUE(Sent("level_finish").empty()) << "no game_closed at the next launch";
+    }
+}
+
 TEST_F(LevelProgressEvents, TechnicalStepsReportTheFirstStartUntilItsSecondStep) {
     manager->OnSceneFinishedLoading(engine::Scene(), engine::LoadSceneMode::Single);
     manager->OnSceneFinishedLoading(engine::Scene(), engine::LoadSceneMode::Single);

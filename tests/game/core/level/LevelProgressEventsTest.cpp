@@ -3,6 +3,7 @@
 #include "engine/base/DataFolder.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/core/ServicesTestSupport.h"
@@ -127,6 +128,18 @@ TEST_F(LevelProgressEvents, FinishingEventsCarryTheirMeasures) {
     EXPECT_EQ(sent[2].back(), (std::pair<std::string, std::string>{"playtime", "59"}));
     EXPECT_EQ(manager->maxEnemysOnLevel, 0);
     EXPECT_FALSE(manager->levelEvents().sendFinish);
+}
+
+// An entry whose enemy is gone holds no level, so it counts in no measure either: the progress
+// (and the HUD counter, which reads the same count) agrees with the level-end check.
+TEST_F(LevelProgressEvents, AnEnemyWhoseObjectIsGoneCountsAsGone) {
+    StartLevelWithEnemies(4, 2);
+    engine::Object::Destroy(GameManager::tanks().front().Get());
+    Frame(kFrame);
+    EXPECT_EQ(GameManager::tanks().size(), 2u) << "still listed";
+    EXPECT_EQ(GameManager::RegisteredEnemyCount(), 1);
+    manager->Lose();
+    EXPECT_EQ(Own(Sent("level_finish").at(0)).at(7), (std::pair<std::string, std::string>{"progress", "75"}));
 }
 
 TEST_F(LevelProgressEvents, MainWindowNamesTheProfilesLevelUntilALevelStarts) {

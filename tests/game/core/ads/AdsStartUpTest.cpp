@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "engine/base/Json.h"
@@ -103,6 +104,23 @@ TEST_F(AdsStartUp, RevenueGoesToAttributionAndAnalyticsOnlyWhenTheServiceIsUsabl
     EXPECT_EQ(eventAnalytics->events[0].name, "purchase");
     EXPECT_EQ(eventAnalytics->events[1].name, "ad_impression");
     EXPECT_EQ(std::get<std::string>(eventAnalytics->events[1].parameters[3].value), "INTER");
+}
+
+// Revenue is heard for every format from the SDK start-up on, whichever units the settings
+// name: without an interstitial unit the rewarded and banner revenue still goes out.
+TEST_F(AdsStartUp, RevenueIsReportedWithoutAnInterstitialUnit) {
+    engine::Json settings = engine::Json::parse(FileText(std::filesystem::path(TANK_SOURCE_DIR) / "content/settings/GameSettings.json"));
+    settings.erase("interstitialAdUnitId");
+    const std::filesystem::path file = root / "GameSettings.json";
+    std::ofstream(file) << settings.dump();
+    ASSERT_TRUE(GameSettings::Load(file));
+    UseProfile();
+    StartedAds();
+    EXPECT_EQ(log.Count("no interstitialAdUnitId in the game settings"), 1);
+    mediation->RevenuePaid(AdFormat::Rewarded, 0.02);
+    mediation->RevenuePaid(AdFormat::Banner, 0.01);
+    ASSERT_EQ(attribution->records.size(), 2u);
+    EXPECT_EQ(attribution->records[1].revenue, 0.01);
 }
 
 TEST_F(AdsStartUp, TheConsentFlowPassesItsAnswerOnAndReleasesTheLoader) {

@@ -4,26 +4,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Singleton.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/core/level/IAimingCamera.h"
+#include "game/core/AimingRigTestSupport.h"
 #include "game/core/ui/HitText.h"
 #include "game/core/ui/UiFade.h"
 
 namespace {
 
-// The level's aiming camera as the game core sees it.
-class AimingRig final : public engine::Behaviour, public IAimingCamera {
-public:
-    void Awake() override { (void)engine::Singleton<IAimingCamera>::ClaimForScene(*this); }
-    [[nodiscard]] engine::Camera* MainCamera() const override { return mainCamera.Get(); }
-    engine::Ref<engine::Camera> mainCamera;
-};
+using aimingtest::AimingRig;
 
 class HitNumber : public testing::Test {
 protected:

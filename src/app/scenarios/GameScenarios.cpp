@@ -7,4 +7,6 @@ void RegisterGameScenarios() {
     ScenarioRegistry::Add(FirstLevelToBaseScenario());
     ScenarioRegistry::Add(SecondStartInBaseScenario());
     ScenarioRegistry::Add(HealthBarsScenario());
+    ScenarioRegistry::Add(ConsentAcceptedAnalyticsScenario());
+    ScenarioRegistry::Add(ConsentDeclinedAnalyticsScenario());
 }

@@ -6,3 +6,5 @@
 [[nodiscard]] Scenario FirstLevelToBaseScenario();
 [[nodiscard]] Scenario SecondStartInBaseScenario();
 [[nodiscard]] Scenario HealthBarsScenario();
+[[nodiscard]] Scenario ConsentAcceptedAnalyticsScenario();
+[[nodiscard]] Scenario ConsentDeclinedAnalyticsScenario();

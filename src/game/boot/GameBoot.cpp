@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "game/core/analytics/AppMetricaActivator.h"
 #include "game/core/level/CoreComponents.h"
 #include "game/core/level/RunSeed.h"
 #include "game/core/services/GameSettings.h"
@@ -44,13 +45,16 @@ bool GameBoot::Boot(const GameBootOptions& options) {
     const bool settingsOk = GameSettings::Load(engine::ContentFolder::PathOf(options.settingsFile));
     RunSeed::Set(options.seed);
     GameServices::InstallLocal(options.services);
+    // Before the first scene, so the JSON service buffers what the start-up reports until the
+    // ads turn its sending on after consent.
+    const bool jsonAnalyticsOn = AppMetricaActivator::Activate();
     LocalAdServicesSettings adServices = options.adServices;
     adServices.consentAutoAnswer = options.consentAutoAnswer.value_or(ConsentAutoAnswerSetting::Current());
     if (options.seed) adServices.ads.seed = *options.seed;
     AdServices::InstallLocal(adServices);
     RegisterComponents();
     const bool scenesOk = RegisterScenes(options.sceneTableFile);
-    return settingsOk && scenesOk;
+    return settingsOk && scenesOk && jsonAnalyticsOn;
 }
 
 void GameBoot::RegisterComponents() {

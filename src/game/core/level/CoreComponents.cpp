@@ -8,6 +8,7 @@
 #include "game/core/ads/CheckInternetBtn.h"
 #include "game/core/analytics/AnalyticsSend.h"
 #include "game/core/analytics/AppmetricaManager.h"
+#include "game/core/analytics/FaceBookManager.h"
 #include "game/core/behaviours/CameraControll.h"
 #include "game/core/behaviours/CameraFacingBeh.h"
 #include "game/core/behaviours/FovHelper.h"
@@ -71,6 +72,7 @@ void RegisterFirstSceneComponents() {
     ComponentRegistry::Register<TestRemConf>("TestRemConf");
     ComponentRegistry::Register<AnalyticsSend>("AnalyticsSend");
     ComponentRegistry::Register<AppmetricaManager>("AppmetricaManager");
+    ComponentRegistry::Register<FaceBookManager>("FaceBookManager");
 }
 
 void RegisterSoundAndSceneComponents() {

@@ -1,9 +1,7 @@
 #include "game/core/level/LevelFlow.h"
 
-#include <algorithm>
 #include <vector>
 
-#include "engine/base/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldLocal.h"
 #include "engine/render/Camera.h"
@@ -25,13 +23,9 @@ struct FlowEvents {
     engine::Event<LevelFlow> winPauseStarted;
 };
 
-int CountLiving(const GameManager::Registry& registry) {
-    return static_cast<int>(std::count_if(registry.begin(), registry.end(), [](const auto& entry) { return entry.Get() != nullptr; }));
-}
-
 // A last robot whose health is gone is still listed while it plays its death.
 bool RobotHoldsLevel() {
-    const int living = CountLiving(GameManager::robot());
+    const int living = GameManager::LivingCount(GameManager::robot());
     if (living == 0) return false;
     if (living > 1) return true;
     for (const auto& entry : GameManager::robot()) {
@@ -60,8 +54,8 @@ engine::Event<LevelFlow>& LevelFlow::EnemyCountChanged() { return engine::WorldL
 engine::Event<LevelFlow>& LevelFlow::WinPauseStarted() { return engine::WorldLocal<FlowEvents>().winPauseStarted; }
 
 bool LevelFlow::AnyEnemyLeft() {
-    return CountLiving(GameManager::tanks()) > 0 || CountLiving(GameManager::soldiers()) > 0 ||
-           CountLiving(GameManager::airEnemies()) > 0 || CountLiving(GameManager::jeeps()) > 0 || RobotHoldsLevel();
+    return GameManager::LivingCount(GameManager::tanks()) > 0 || GameManager::LivingCount(GameManager::soldiers()) > 0 ||
+           GameManager::LivingCount(GameManager::airEnemies()) > 0 || GameManager::LivingCount(GameManager::jeeps()) > 0 || RobotHoldsLevel();
 }
 
 void LevelFlow::CheckLeftEnemys(GameManager& manager) {
@@ -114,7 +108,7 @@ void LevelFlow::NextLevel(GameManager& manager) {
     if (ILevelHud* hud = ILevelHud::Current()) hud->HideAll();
     ZoomOutForWin(false);
     manager.music().FadeOut();
-    engine::PlayerPrefs::SetInt(LevelEvents::pendingFinishKey, 0);
+    LevelEvents::ClearPendingFinish();
     SetTimeScale(1.0f);
     GameManager::SetGameState(State::Win);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "engine/base/DataFolder.h"
 #include "engine/base/Json.h"
@@ -9,13 +10,31 @@
 #include "game/core/services/GameServices.h"
 #include "game/core/services/IMonotonicClock.h"
 
-bool JsonLinesEventLog::Append(std::string_view service, std::string_view name, const engine::Json& parameters) {
-    const std::filesystem::path path = engine::DataFolder::PathOf(fileName);
-    if (path.empty()) return false;
+namespace {
+
+engine::Json Line(std::string_view service, std::string_view name, const engine::Json& parameters) {
     engine::Json line = engine::Json::object();
     line["service"] = std::string(service);
     line["name"] = std::string(name);
     line["parameters"] = parameters;
+    return line;
+}
+
+} // namespace
+
+bool JsonLinesEventLog::Append(std::string_view service, std::string_view name, const engine::Json& parameters) {
+    return Write(Line(service, name, parameters));
+}
+
+bool JsonLinesEventLog::AppendWithoutConsent(std::string_view service, std::string_view name) {
+    engine::Json line = Line(service, name, engine::Json::object());
+    line["consent"] = false;
+    return Write(std::move(line));
+}
+
+bool JsonLinesEventLog::Write(engine::Json line) {
+    const std::filesystem::path path = engine::DataFolder::PathOf(fileName);
+    if (path.empty()) return false;
     line["time"] = GameServices::Clock().NowSeconds();
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);

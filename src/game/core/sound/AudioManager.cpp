@@ -70,6 +70,8 @@ engine::AudioSource* AudioManager::GetAudioSourceByType(SoundTypes type, engine:
         if (record.soundID == type) chosen = &record;
     }
     if (chosen != nullptr) Configure(*source, *chosen, destroy);
+    // Without a clip no length times its end: it goes when a throttled silent source would.
+    if (destroy && source->clip.Get() == nullptr) Destroy(source, ThrottleSeconds);
     return source;
 }
 

@@ -158,18 +158,18 @@ TEST_F(LevelEndCheck, TheAlarmSoundsOnlyInTheFightAndOnlyToListeners) {
     }
     GameManager::SetGameState(State::InGame);
     manager->FirstPlayerShoot();
-    EXPECT_FALSE(manager->music().isFirst) << "no enemy listens: no music either";
+    EXPECT_FALSE(manager->IsFirst()) << "no enemy listens: no music either";
 
     engine::ScopedSubscription listener(GameManager::FirstShoot(), [&alarms] { ++alarms; });
     GameManager::SetGameState(State::Lobby);
     manager->FirstPlayerShoot();
     EXPECT_EQ(alarms, 0);
-    EXPECT_FALSE(manager->music().isFirst);
+    EXPECT_FALSE(manager->IsFirst());
     GameManager::SetGameState(State::InGame);
     manager->FirstPlayerShoot();
     manager->FirstPlayerShoot();
     EXPECT_EQ(alarms, 2) << "every shot raises the alarm again";
-    EXPECT_TRUE(manager->music().isFirst);
+    EXPECT_TRUE(manager->IsFirst());
 }
 
 TEST_F(LevelEndCheck, ContinueReachesEveryEnemyComponentOfEveryRegistry) {

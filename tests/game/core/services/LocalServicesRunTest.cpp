@@ -4,6 +4,8 @@
 
 #include "engine/base/Json.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/ServicesTestSupport.h"
 #include "game/core/analytics/AnalyticsSend.h"
 #include "game/core/analytics/AppMetricaActivator.h"
@@ -37,6 +39,8 @@ protected:
         core->AddComponent<AppmetricaManager>();
         core->AddComponent<GameManager>();
         test = core->AddComponent<TestRemConf>();
+        shown = engine::GameObject::Create("TestText")->AddComponent<engine::Text>();
+        test->testText = shown;
     }
 
     void RunSeconds(float seconds) { world->RunSeconds(seconds); }
@@ -67,6 +71,7 @@ protected:
     }
 
     TestRemConf* test = nullptr;
+    engine::Text* shown = nullptr;
 };
 
 } // namespace
@@ -75,13 +80,18 @@ TEST_F(LocalServicesRun, ARemoteValuesFileChangesWhatTheRunReads) {
     PutFile(root / "RemoteConfig.json", R"({"testValue": 250, "tank_reload": " 2.5 ", "interstitial_lose_off": true})");
     Boot();
     world->Step(1.0f / 60.0f);
-    EXPECT_EQ(test->testText, "100") << "before the decision: the in-code default";
+    EXPECT_EQ(shown->text, "100") << "before the decision: the in-code default";
     EXPECT_EQ(log.Count("Remote Test text from start 100 False"), 1);
     RunSeconds(2.0f);
     ABConfig* config = ABConfig::Instance();
     ASSERT_EQ(config->LoadingResult(), ABConfig::LoadingResultType::FetchedAndActivated);
-    EXPECT_EQ(test->testText, "250");
+    EXPECT_EQ(shown->text, "250");
     EXPECT_EQ(log.Count("Remote FetchedAndActivated callback info"), 1);
+    // The scene's button shows it again through the named operation.
+    engine::Button* again = engine::GameObject::Create("PrintAgain")->AddComponent<engine::Button>();
+    again->persistentCalls = {engine::PersistentCall{test->gameObject(), "PrintTestValue"}};
+    again->Press();
+    EXPECT_EQ(log.Count("Remote Test text from repeat 250"), 1);
     EXPECT_EQ(config->GetFloat(ABConfigKeys::tank_reload), 2.5f);
     EXPECT_TRUE(config->GetBool(ABConfigKeys::interstitial_lose_off));
     EXPECT_EQ(config->GetFloat(ABConfigKeys::tank_health), 1500.0f) << "keys the file lacks keep their defaults";
@@ -102,7 +112,7 @@ TEST_F(LocalServicesRun, WithoutAValuesFileTheDefaultsAreDecided) {
     RunSeconds(2.5f);
     EXPECT_EQ(ABConfig::Instance()->LoadingResult(), ABConfig::LoadingResultType::DefaultsSet);
     EXPECT_EQ(log.Count("FetchComplete was unsuccessful\nLastFetchStatus: Failure"), 1);
-    EXPECT_EQ(test->testText, "100");
+    EXPECT_EQ(shown->text, "100");
 }
 
 TEST_F(LocalServicesRun, AValuesPathSettingIsReadInsteadOfTheDataFolder) {
@@ -114,7 +124,7 @@ TEST_F(LocalServicesRun, AValuesPathSettingIsReadInsteadOfTheDataFolder) {
     settings.remoteConfig.fetchDelaySeconds = 1.5f;
     Boot(settings);
     RunSeconds(2.0f);
-    EXPECT_EQ(test->testText, "75.5");
+    EXPECT_EQ(shown->text, "75.5");
 }
 
 TEST_F(LocalServicesRun, TheRunWritesItsEventsToTheAnalyticsFile) {

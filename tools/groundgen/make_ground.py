@@ -26,6 +26,7 @@ STANDART, TWO_SHOOTS, FIRE, LASER = 0, 1, 2, 4
 SPHERE, CONE = 0, 2
 LOCAL, WORLD = 0, 1
 STOP_DESTROY = 2
+RPG_SPEED = 45.0  # units per second: a rocket is slower than a rifle bullet (80)
 
 
 def write(path, data):
@@ -70,7 +71,7 @@ def materials():
     material("RpgHead", (0.28, 0.28, 0.26), "Standard")
     material("Flash", (1.0, 0.8, 0.4), "Particles/Additive", 0.9)
     material("BurstFire", (1.0, 0.5, 0.12), "Particles/Additive", 0.9)
-    material("BurstSmoke", (0.25, 0.24, 0.22), "Particles/Alpha Blended", 0.7)
+    material("BurstSmoke", (0.42, 0.4, 0.37), "Particles/Alpha Blended", 0.5)
     material("Glass", (0.62, 0.84, 0.96), "Transparent/Diffuse", 0.45)
     material("DoorGlass", (0.7, 0.9, 0.78), "Transparent/Diffuse", 0.5)
 
@@ -158,16 +159,16 @@ def shell_template(name, kind, body, line_component, extra=None, root_components
 
 
 def shells():
-    shell_template("BulletVFXStandart", STANDART, mesh("Body", "Sphere", "Tracer", scale=vec(0.4, 0.4, 0.4)),
-                   line("Tracer", 0.22, 0.15))
-    shell_template("BulletVFX3Shoots", TWO_SHOOTS, mesh("Body", "Sphere", "TripleTracer", scale=vec(0.3, 0.3, 0.3)),
-                   line("TripleTracer", 0.16, 0.15))
+    shell_template("BulletVFXStandart", STANDART, mesh("Body", "Sphere", "Tracer", scale=vec(0.5, 0.5, 0.5)),
+                   line("Tracer", 0.26, 0.15))
+    shell_template("BulletVFX3Shoots", TWO_SHOOTS, mesh("Body", "Sphere", "TripleTracer", scale=vec(0.38, 0.38, 0.38)),
+                   line("TripleTracer", 0.2, 0.15))
     flames = particles("Flames", "Flames", 70, 0.55, 0.6, 0.4, (1.0, 0.5, 0.15), shape=SPHERE, radius=0.25, space=WORLD,
                        seed=5)
     shell_template("BulletVFXFire", FIRE, mesh("Body", "Sphere", "Fireball", scale=vec(0.7, 0.7, 0.7)), None, [flames],
                    [self_ending(3.0)])
-    shell_template("BulletVFXLaser", LASER, mesh("Body", "Sphere", "LaserCore", scale=vec(0.3, 0.3, 0.3)),
-                   line("LaserLine", 0.3, 1.0))
+    shell_template("BulletVFXLaser", LASER, mesh("Body", "Sphere", "LaserCore", scale=vec(0.35, 0.35, 0.35)),
+                   line("LaserLine", 0.4, 1.0))
 
 
 # ---- missile ----
@@ -201,7 +202,7 @@ def rifle_bullet():
     bullet = obj("Bullet", components=[
         {"type": "SoldierBullet", "fields": {"startPoint": f"{name}/Laser/StartPoint"}}, kinematic_body()],
         children=[mesh("Body", "Capsule", "RifleTracer", rotation=vec(90, 0, 0), scale=vec(0.12, 0.22, 0.12))])
-    root = obj(name, children=[streak_node(name, "Bullet", line("RifleTracer", 0.09, 0.1), bullet)])
+    root = obj(name, children=[streak_node(name, "Bullet", line("RifleTracer", 0.13, 0.1), bullet)])
     write(f"{SOLDIER_SHOTS}/{name}", {"type": "Template", "root": root})
 
 
@@ -211,7 +212,7 @@ def rpg_rocket():
         mesh("Tube", "Cylinder", "RpgBody", rotation=vec(90, 0, 0), scale=vec(0.16, 0.3, 0.16)),
         mesh("Head", "Cone", "RpgHead", vec(0, 0, 0.42), vec(0.26, 0.26, 0.26), vec(90, 0, 0)),
         mesh("Exhaust", "Sphere", "Exhaust", vec(0, 0, -0.36), vec(0.14, 0.14, 0.22))])
-    rocket = obj("Rocket", components=[{"type": "SoldierBullet", "fields": {}}, kinematic_body()],
+    rocket = obj("Rocket", components=[{"type": "SoldierBullet", "fields": {"speed": RPG_SPEED}}, kinematic_body()],
                  children=[body, obj("Trail", vec(0, 0, -0.4), components=[smoke_trail("Trail", 0.6, 0.3)])])
     write(f"{SOLDIER_SHOTS}/BulletVFXRocket", {"type": "Template", "root": obj("BulletVFXRocket", children=[rocket])})
 
@@ -229,7 +230,7 @@ def effects():
     write("Vfx/Boom_effect_hit", {"type": "Template", "root": obj("Boom_effect_hit", children=[
         particles("Fire", "BurstFire", 0, 1.3, 5.0, 0.5, (1.0, 0.55, 0.15), shape=SPHERE, radius=0.3, burst=34, loop=False,
                   seed=21),
-        particles("Smoke", "BurstSmoke", 0, 1.6, 2.0, 1.4, (0.25, 0.24, 0.22), shape=CONE, radius=0.5, angle=40, burst=20,
+        particles("Smoke", "BurstSmoke", 0, 1.1, 2.2, 1.2, (0.42, 0.4, 0.37), shape=CONE, radius=0.5, angle=40, burst=12,
                   loop=False, seed=22, rotation=vec(-90, 0, 0)),
         particles("Sparks", "Flash", 0, 0.2, 12.0, 0.35, (1.0, 0.9, 0.5), shape=SPHERE, radius=0.1, burst=24, loop=False,
                   seed=23)])})

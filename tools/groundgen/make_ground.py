@@ -12,11 +12,14 @@ the soldier's rocket one level below its root. Each shot's child 0 is its visibl
 child 0 is the inactive holder of its shattered pieces, each with a rigid body.
 """
 
-import json
 import pathlib
+import sys
 
-CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
-RES = CONTENT / "resources"
+# The content helpers (file writing, vectors, colours, object entries) are the hero generator's.
+sys.dont_write_bytecode = True  # leave nothing behind in the hero generator's folder
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "herogen"))
+from make_hero import obj, rgba, vec, write  # noqa: E402
+
 MAT = "Ground/Materials"
 ENEMY_SHOTS = "prebaf/EnemyBulletEffects"
 SOLDIER_SHOTS = "prebaf/SoldierBulletEffects"
@@ -27,21 +30,6 @@ SPHERE, CONE = 0, 2
 LOCAL, WORLD = 0, 1
 STOP_DESTROY = 2
 RPG_SPEED = 45.0  # units per second: a rocket is slower than a rifle bullet (80)
-
-
-def write(path, data):
-    target = RES / f"{path}.json"
-    target.parent.mkdir(parents=True, exist_ok=True)
-    target.write_text(json.dumps(data, indent=1) + "\n", encoding="utf-8")
-
-
-def vec(x=0.0, y=0.0, z=0.0):
-    return {"x": round(x, 4), "y": round(y, 4), "z": round(z, 4)}
-
-
-def rgba(rgb, alpha=1.0):
-    r, g, b = rgb
-    return {"r": round(r, 3), "g": round(g, 3), "b": round(b, 3), "a": alpha}
 
 
 # ---- materials ----
@@ -77,23 +65,6 @@ def materials():
 
 
 # ---- scene object entries ----
-
-def obj(name, position=None, rotation=None, scale=None, components=None, children=None, active=None):
-    entry = {"name": name}
-    if active is not None:
-        entry["active"] = active
-    if position:
-        entry["position"] = position
-    if rotation:
-        entry["rotation"] = rotation
-    if scale:
-        entry["scale"] = scale
-    if components:
-        entry["components"] = components
-    if children:
-        entry["children"] = children
-    return entry
-
 
 def mesh(name, shape, mat, position=None, scale=None, rotation=None, components=None):
     return obj(name, position, rotation, scale,
@@ -183,7 +154,7 @@ def missile_body():
         mesh("Exhaust", "Sphere", "Exhaust", vec(0, -0.5, 0), vec(0.18, 0.26, 0.18))])
 
 
-def smoke_trail(name, seconds, head):
+def smoke_trail(seconds, head):
     fields = {"sharedMaterials": [f"{MAT}/SmokeTrail"], "shadowCastingMode": 0, "time": seconds, "minVertexDistance": 0.15,
               "widthMultiplier": head, "widthCurve": [{"time": 0, "value": 0.2}, {"time": 1, "value": 1.0}]}
     return {"type": "TrailRenderer", "fields": fields}
@@ -191,7 +162,7 @@ def smoke_trail(name, seconds, head):
 
 def missile():
     root = obj("Missile", components=[{"type": "EnemyRocket", "fields": {"trail": "Missile/Trail"}}, kinematic_body()],
-               children=[missile_body(), obj("Trail", vec(0, -0.55, 0), components=[smoke_trail("Trail", 0.9, 0.4)], active=False)])
+               children=[missile_body(), obj("Trail", vec(0, -0.55, 0), components=[smoke_trail(0.9, 0.4)], active=False)])
     write(f"{ENEMY_SHOTS}/Missile", {"type": "Template", "root": root})
 
 
@@ -213,7 +184,7 @@ def rpg_rocket():
         mesh("Head", "Cone", "RpgHead", vec(0, 0, 0.42), vec(0.26, 0.26, 0.26), vec(90, 0, 0)),
         mesh("Exhaust", "Sphere", "Exhaust", vec(0, 0, -0.36), vec(0.14, 0.14, 0.22))])
     rocket = obj("Rocket", components=[{"type": "SoldierBullet", "fields": {"speed": RPG_SPEED}}, kinematic_body()],
-                 children=[body, obj("Trail", vec(0, 0, -0.4), components=[smoke_trail("Trail", 0.6, 0.3)])])
+                 children=[body, obj("Trail", vec(0, 0, -0.4), components=[smoke_trail(0.6, 0.3)])])
     write(f"{SOLDIER_SHOTS}/BulletVFXRocket", {"type": "Template", "root": obj("BulletVFXRocket", children=[rocket])})
 
 

@@ -22,13 +22,6 @@ using Types = EnemyTank::EnemyBulletTypes;
 using Sound = AudioManager::SoundTypes;
 
 constexpr int templateDepth = 2; // root, the Custom_Laser node, the shell
-constexpr float streakCaughtUpSqr = 1.0f; // the trailing end has reached the shell
-const engine::Vector3 hitPower{0.5f, 0.5f, 0.0f};
-const engine::Vector3 hitSpeed{20.0f, 20.0f, 0.0f};
-const engine::Vector3 hitTime{0.5f, 0.5f, 0.0f};
-const engine::Vector3 missPower{0.25f, 0.25f, 0.0f};
-const engine::Vector3 missSpeed{10.0f, 10.0f, 0.0f};
-const engine::Vector3 missTime{0.25f, 0.25f, 0.0f};
 
 bool UnderIgnoredParent(const engine::GameObject& object) {
     const engine::Transform* parent = object.transform()->parent();
@@ -101,20 +94,12 @@ void EnemyBullet::HideLaser() {
 bool EnemyBullet::HasStreak() const { return bulletTypes == Types::Standart || bulletTypes == Types::TwoShoots; }
 
 void EnemyBullet::CatchUpStreak(float step) {
-    engine::GameObject* start = startPointObj.Get();
-    const engine::Vector3 here = transform()->position();
-    if (start != nullptr && (start->transform()->position() - here).sqrMagnitude() > streakCaughtUpSqr) {
-        start->transform()->SetPosition(start->transform()->position() + _vec * (Speed * step));
-        return;
-    }
-    Destroy(ShotEffects::Ancestor(*transform(), templateDepth));
+    if (ShotEffects::CatchUpStreak(startPointObj.Get(), transform()->position(), _vec * (Speed * step)))
+        Destroy(ShotEffects::Ancestor(*transform(), templateDepth));
 }
 
 void EnemyBullet::KeepStreakShort(float step) const {
-    engine::GameObject* start = startPointObj.Get();
-    if (start == nullptr) return;
-    engine::Transform* end = start->transform();
-    if ((end->position() - transform()->position()).sqrMagnitude() > maxStreakSqr) end->SetPosition(end->position() + _vec * (Speed * step));
+    ShotEffects::KeepStreakShort(startPointObj.Get(), transform()->position(), _vec * (Speed * step), maxStreakSqr);
 }
 
 void EnemyBullet::Fly(float step) {
@@ -155,7 +140,7 @@ void EnemyBullet::HitHero(const engine::RaycastHit& hit) {
     ShotEffects::Spawn(ShotEffects::tankShoot, hit.point, engine::Quaternion::LookRotation(-_vec), ShotEffects::effectSeconds);
     if (Hero* hero = Hero::Instance()) hero->SetDamage(damageValue, enemyTank ? enemyTank->transform() : nullptr);
     if (vibro) GameManager::Vibrate(minVibro);
-    if (ShotEffects::HasMainCamera()) ShotEffects::ShakeHitHero(hitPower, hitSpeed, hitTime);
+    if (ShotEffects::HasMainCamera()) ShotEffects::ShakeHitHero(ShotEffects::shellHitShake);
     ShotEffects::PlayOnHero(Sound::HeroWallRocketImpact);
     ShotEffects::PlayOnHero(Sound::HeroHitImpact2);
 }
@@ -163,7 +148,7 @@ void EnemyBullet::HitHero(const engine::RaycastHit& hit) {
 void EnemyBullet::Miss(const engine::RaycastHit& hit) {
     if (bulletTypes != Types::Laser) ShotEffects::HideBody(*transform());
     ShotEffects::Spawn(ShotEffects::tankShoot, hit.point, engine::Quaternion::Euler(_vec), ShotEffects::effectSeconds);
-    ShotEffects::ShakeHitHero(missPower, missSpeed, missTime);
+    ShotEffects::ShakeHitHero(ShotEffects::landingShake);
     ShotEffects::PlayOnHero(Sound::HeroWallRocketImpact);
 }
 

@@ -16,13 +16,6 @@ namespace {
 
 using Sound = AudioManager::SoundTypes;
 
-const engine::Vector3 hitPower{0.5f, 0.5f, 0.0f};
-const engine::Vector3 hitSpeed{20.0f, 20.0f, 0.0f};
-const engine::Vector3 hitTime{0.5f, 0.5f, 0.0f};
-const engine::Vector3 burstPower{0.25f, 0.25f, 0.0f};
-const engine::Vector3 burstSpeed{10.0f, 10.0f, 0.0f};
-const engine::Vector3 burstTime{0.25f, 0.25f, 0.0f};
-
 engine::Transform* LevelRoot() {
     const LevelContainer* container = LevelContainer::Instance();
     return container != nullptr ? container->transform() : nullptr;
@@ -119,7 +112,7 @@ void EnemyRocket::HitHero(const engine::RaycastHit& hit) {
     }
     GameManager::Vibrate(false);
     if (ShotEffects::HasMainCamera()) {
-        ShotEffects::ShakeHitHero(hitPower, hitSpeed, hitTime);
+        ShotEffects::ShakeHitHero(ShotEffects::shellHitShake);
         ShotEffects::Spawn(ShotEffects::boomHit, hit.point, engine::Quaternion::identity, ShotEffects::effectSeconds);
         ShotEffects::PlayOnHero(Sound::HeroWallRocketImpact);
         ShotEffects::PlayOnHero(Sound::HeroHitImpact2);
@@ -128,7 +121,7 @@ void EnemyRocket::HitHero(const engine::RaycastHit& hit) {
 }
 
 void EnemyRocket::DestroyRocket(engine::Vector3 hit) {
-    ShotEffects::ShakeHitHero(burstPower, burstSpeed, burstTime);
+    ShotEffects::ShakeHitHero(ShotEffects::landingShake);
     ShotEffects::Spawn(ShotEffects::boomHit, hit, engine::Quaternion::identity, ShotEffects::effectSeconds);
     End();
 }

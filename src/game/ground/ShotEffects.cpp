@@ -29,10 +29,12 @@ void ShotEffects::PlayOnHero(AudioManager::SoundTypes type) {
     if (engine::AudioSource* sound = audio->GetAudioSourceByType(type, hero->gameObject(), true)) sound->Play();
 }
 
-void ShotEffects::ShakeHitHero(engine::Vector3 rotatePower, engine::Vector3 rotateSpeed, engine::Vector3 rotateTime) {
-    CamShake* shake = CamShake::Instance();
-    if (shake == nullptr) return;
-    shake->ShakeShootHitHero(engine::Vector3::zero, engine::Vector3::zero, engine::Vector3::zero, rotatePower, rotateSpeed, rotateTime);
+void ShotEffects::ShakeHitHero(Shake shake) {
+    CamShake* main = CamShake::Instance();
+    if (main == nullptr) return;
+    const engine::Vector3 none = engine::Vector3::zero;
+    main->ShakeShootHitHero(none, none, none, {shake.power, shake.power, 0.0f}, {shake.speed, shake.speed, 0.0f},
+                            {shake.time, shake.time, 0.0f});
 }
 
 bool ShotEffects::HasMainCamera() {
@@ -48,6 +50,19 @@ engine::GameObject* ShotEffects::Ancestor(engine::Transform& shot, int levels) {
     engine::Transform* node = &shot;
     for (int i = 0; i < levels && node->parent() != nullptr; ++i) node = node->parent();
     return node->gameObject();
+}
+
+void ShotEffects::KeepStreakShort(engine::GameObject* start, engine::Vector3 shotAt, engine::Vector3 step, float maxSqr) {
+    if (start == nullptr) return;
+    engine::Transform* end = start->transform();
+    if ((end->position() - shotAt).sqrMagnitude() > maxSqr) end->SetPosition(end->position() + step);
+}
+
+bool ShotEffects::CatchUpStreak(engine::GameObject* start, engine::Vector3 shotAt, engine::Vector3 step) {
+    constexpr float caughtUpSqr = 1.0f;
+    if (start == nullptr || (start->transform()->position() - shotAt).sqrMagnitude() <= caughtUpSqr) return true;
+    start->transform()->SetPosition(start->transform()->position() + step);
+    return false;
 }
 
 int ShotEffects::TruncatedDamage(float damage) {

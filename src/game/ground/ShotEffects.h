@@ -28,9 +28,20 @@ public:
     // A new source of the kind on the hero's object, removed once played; nothing without a hero
     // or a sound catalogue.
     static void PlayOnHero(AudioManager::SoundTypes type);
-    // The level's main shake with rotation only, as hits on the hero shake it (scaled by the
-    // aiming camera's hit-on-hero factor); nothing when the level has no shake.
-    static void ShakeHitHero(engine::Vector3 rotatePower, engine::Vector3 rotateSpeed, engine::Vector3 rotateTime);
+    // A rotation-only shake: power, speed and time of the x and y rotation channels.
+    struct Shake {
+        float power = 0.0f;
+        float speed = 0.0f;
+        float time = 0.0f; // seconds
+    };
+    static constexpr Shake shellHitShake{0.5f, 20.0f, 0.5f};  // a shell or missile on the hero's tank
+    static constexpr Shake landingShake{0.25f, 10.0f, 0.25f}; // a shell's miss, a missile's harmless burst
+    static constexpr Shake rocketHitShake{0.4f, 20.0f, 0.4f}; // a soldier's rocket on the tank
+    static constexpr Shake lightShake{0.1f, 20.0f, 0.2f};     // a rifle bullet on the tank, a soldier's rocket's miss
+
+    // The level's main shake, as hits on the hero shake it (scaled by the aiming camera's
+    // hit-on-hero factor); nothing when the level has no shake.
+    static void ShakeHitHero(Shake shake);
     // Whether the aiming camera has its main camera: several hit effects are only for it.
     [[nodiscard]] static bool HasMainCamera();
     // Hides child 0, the shot's visible body.
@@ -38,6 +49,11 @@ public:
     // The ancestor `levels` up (the template root of a shot that sits that deep), or the topmost
     // one when the shot sits higher; for this call only.
     [[nodiscard]] static engine::GameObject* Ancestor(engine::Transform& shot, int levels);
+    // Streaks: a trailing start point drawn to the shot. Each physics step it moves on by the
+    // shot's step while it lags more than sqrt(`maxSqr`) behind in flight; after the hit it
+    // catches up, and CatchUpStreak is true once it is within a unit (or there is none).
+    static void KeepStreakShort(engine::GameObject* start, engine::Vector3 shotAt, engine::Vector3 step, float maxSqr);
+    [[nodiscard]] static bool CatchUpStreak(engine::GameObject* start, engine::Vector3 shotAt, engine::Vector3 step);
     // Toward zero, in whole health points; NaN is 0 and values beyond int's range saturate.
     [[nodiscard]] static int TruncatedDamage(float damage);
 };

@@ -21,12 +21,6 @@ using Types = Soldier::SoldierTypes;
 
 constexpr int rifleTemplateDepth = 2;  // root, the streak's node, the bullet
 constexpr int rocketTemplateDepth = 1; // root, the rocket
-constexpr float streakCaughtUpSqr = 1.0f;
-const engine::Vector3 rocketHitPower{0.4f, 0.4f, 0.0f};
-const engine::Vector3 rocketHitTime{0.4f, 0.4f, 0.0f};
-const engine::Vector3 lightPower{0.1f, 0.1f, 0.0f}; // a rifle hit, and a rocket's miss
-const engine::Vector3 lightTime{0.2f, 0.2f, 0.0f};
-const engine::Vector3 shakeSpeed{20.0f, 20.0f, 0.0f};
 
 // The shares of the enemy tank damage; a new profile's when none is loaded.
 const MainValues& Profile() {
@@ -86,21 +80,12 @@ bool SoldierBullet::Flies() const {
 }
 
 void SoldierBullet::CatchUpStreak(float step) {
-    engine::GameObject* start = startPoint.Get();
-    if (start != nullptr && (start->transform()->position() - transform()->position()).sqrMagnitude() > streakCaughtUpSqr) {
-        start->transform()->SetPosition(start->transform()->position() + shootDirection * (speed * step));
-        return;
-    }
-    Destroy(ShotEffects::Ancestor(*transform(), rifleTemplateDepth));
+    if (ShotEffects::CatchUpStreak(startPoint.Get(), transform()->position(), shootDirection * (speed * step)))
+        Destroy(ShotEffects::Ancestor(*transform(), rifleTemplateDepth));
 }
 
 void SoldierBullet::KeepStreakShort(float step) const {
-    engine::GameObject* start = startPoint.Get();
-    if (start == nullptr) return;
-    engine::Transform* end = start->transform();
-    if ((end->position() - transform()->position()).sqrMagnitude() > maxStreakSqr) {
-        end->SetPosition(end->position() + shootDirection * (speed * step));
-    }
+    ShotEffects::KeepStreakShort(startPoint.Get(), transform()->position(), shootDirection * (speed * step), maxStreakSqr);
 }
 
 void SoldierBullet::Meet(const engine::RaycastHit& hit) {
@@ -138,14 +123,14 @@ void SoldierBullet::HitHero(const engine::RaycastHit& hit) {
         const int rocketDamage = ShotEffects::TruncatedDamage(tankDamage * Profile().soldierRpgPowerPercent);
         if (hero != nullptr) hero->SetDamage(static_cast<float>(rocketDamage), AttackerOf(enemySoldier));
         GameManager::Vibrate(false);
-        if (ShotEffects::HasMainCamera()) ShotEffects::ShakeHitHero(rocketHitPower, shakeSpeed, rocketHitTime);
+        if (ShotEffects::HasMainCamera()) ShotEffects::ShakeHitHero(ShotEffects::rocketHitShake);
         ShotEffects::PlayOnHero(Sound::HeroWallRocketImpact);
         ShotEffects::PlayOnHero(Sound::HeroHitImpact2);
         return;
     }
     if (damage == 0.0f) damage = tankDamage * Profile().soldierRiflePowerPercent;
     if (hero != nullptr) hero->SetDamage(static_cast<float>(ShotEffects::TruncatedDamage(damage)), AttackerOf(enemySoldier));
-    if (ShotEffects::HasMainCamera()) ShotEffects::ShakeHitHero(lightPower, shakeSpeed, lightTime);
+    if (ShotEffects::HasMainCamera()) ShotEffects::ShakeHitHero(ShotEffects::lightShake);
     ShotEffects::PlayOnHero(Sound::HeroHitImpact1);
 }
 
@@ -153,7 +138,7 @@ void SoldierBullet::Miss(const engine::RaycastHit& hit) {
     StopAt(hit.point);
     ShotEffects::Spawn(ShotEffects::tankShoot, hit.point, engine::Quaternion::LookRotation(-shootDirection), ShotEffects::effectSeconds);
     ShotEffects::PlayOnHero(IsRocket() ? Sound::HeroWallRocketImpact : Sound::HeroWallBulletImpact);
-    if (IsRocket() && ShotEffects::HasMainCamera()) ShotEffects::ShakeHitHero(lightPower, shakeSpeed, lightTime);
+    if (IsRocket() && ShotEffects::HasMainCamera()) ShotEffects::ShakeHitHero(ShotEffects::lightShake);
 }
 
 engine::Routine SoldierBullet::HitGlass(engine::Ref<engine::GameObject> glass, engine::RaycastHit /*raycastHit*/) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ShotTestSupport.h"
+#include "engine/core/LayerMask.h"
 #include "engine/render/LineRenderer.h"
 #include "game/ground/EnemyBullet.h"
 #include "game/hero/Custom_Laser.h"
@@ -69,24 +70,29 @@ TEST_F(EnemyShell, ArrivesInTheSameTimeAtAnyDistance) {
 
 // What a shell meets decides what it does: meant for the hero it takes health only from the tank;
 // fired while the hero was in cover it shows the miss flash on the tank too; scenery stops it;
-// what hangs below a "Target for helicopter" it passes.
+// what hangs below a "Target for helicopter", and what is on the layer "ForNotBULLET", it passes.
 TEST_F(EnemyShell, TakesHealthOnlyWhenMeantToHitTheTank) {
     struct Case {
         const char* what;
         bool meantToHit;
-        const char* between; // "" nothing, "wall", "helicopter target"
+        const char* between; // "" nothing, "wall", "helicopter target", "unshootable"
         float lost;
         float stopZ; // where it ends, about
     };
     for (const Case& c : {Case{"a hit", true, "", 70.0f, 1.5f}, Case{"fired at cover", false, "", 0.0f, 1.5f},
                           Case{"a wall in the way", true, "wall", 0.0f, 10.0f},
-                          Case{"a helicopter target in the way", true, "helicopter target", 70.0f, 1.5f}}) {
+                          Case{"a helicopter target in the way", true, "helicopter target", 70.0f, 1.5f},
+                          Case{"a box on the layer shots ignore", true, "unshootable", 70.0f, 1.5f}}) {
         SCOPED_TRACE(c.what);
         engine::GameObject* obstacle = nullptr;
         if (std::string(c.between) == "wall") obstacle = Wall(10.2f);
         if (std::string(c.between) == "helicopter target") {
             obstacle = engine::GameObject::Create("Target for helicopter 2");
             Box("Aim box", {0.0f, 0.7f, 10.0f}, {3.0f, 3.0f, 0.4f}, obstacle->transform());
+        }
+        if (std::string(c.between) == "unshootable") {
+            obstacle = Wall(10.2f);
+            obstacle->SetLayer(engine::LayerMask::NameToLayer("ForNotBULLET"));
         }
         const float before = Lost();
         const int flashes = Count("TankShoot");

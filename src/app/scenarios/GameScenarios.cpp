@@ -9,4 +9,5 @@ void RegisterGameScenarios() {
     ScenarioRegistry::Add(HealthBarsScenario());
     ScenarioRegistry::Add(ConsentAcceptedAnalyticsScenario());
     ScenarioRegistry::Add(ConsentDeclinedAnalyticsScenario());
+    ScenarioRegistry::Add(EnemyShotsScenario());
 }

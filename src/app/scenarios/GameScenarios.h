@@ -8,3 +8,4 @@
 [[nodiscard]] Scenario HealthBarsScenario();
 [[nodiscard]] Scenario ConsentAcceptedAnalyticsScenario();
 [[nodiscard]] Scenario ConsentDeclinedAnalyticsScenario();
+[[nodiscard]] Scenario EnemyShotsScenario();

@@ -16,6 +16,7 @@
 #include "game/core/level/CoreComponents.h"
 #include "game/core/level/RunSeed.h"
 #include "game/core/services/GameSettings.h"
+#include "game/ground/GroundComponents.h"
 #include "game/hero/HeroComponents.h"
 #include "game/screens/ScreensComponents.h"
 #include "game/standin/StandInComponents.h"
@@ -65,6 +66,7 @@ void GameBoot::RegisterComponents() {
     // The game's modules, lowest first; each lists its own kinds.
     RegisterCoreComponents();
     RegisterHeroComponents();
+    RegisterGroundComponents();
     RegisterScreensComponents();
     RegisterStandInComponents();
 }

@@ -313,8 +313,7 @@ void Hero::Reload() {
 
 void Hero::SetDamage(float dam, engine::Transform* tr) {
     if (GameManager::gameState() != State::InGame || gameType == GameTypes::FPVDrone) return;
-    const float dealt = dam == 1.0f ? GameManager::GetEnemyTankDamagePower() : dam;
-    health = std::max(health - dealt, 0.0f);
+    health = std::max(health - dam, 0.0f);
     ILevelHud* hud = ILevelHud::Current();
     if (hud != nullptr) {
         hud->UpdateHealthBar();
@@ -336,6 +335,8 @@ void Hero::SetDamage(float dam, engine::Transform* tr) {
         if (PlaneController* plane = PlaneController::Instance()) plane->HeroHit();
     }
 }
+
+void Hero::SetStandardDamage(engine::Transform* tr) { SetDamage(GameManager::GetEnemyTankDamagePower(), tr); }
 
 void Hero::DestroyHeroTank() {
     if (const engine::Template* boom = engine::Resources::Load<engine::Template>(boomEffect)) {

@@ -122,9 +122,12 @@ public:
     void Reload();
 
     // Damage
-    // An enemy hit of `dam` (exactly 1: the standard enemy damage) from `tr`, the attacker.
-    // Ignored outside the fight and in the drone mode.
+    // An enemy hit of `dam` health points from `tr`, the attacker, taken as it is (a computed
+    // damage of 1 takes 1). Ignored outside the fight and in the drone mode.
     void SetDamage(float dam, engine::Transform* tr);
+    // One standard enemy hit (the remote enemy tank damage), for attackers whose damage is left
+    // at the standard; otherwise as SetDamage.
+    void SetStandardDamage(engine::Transform* tr);
     // The tank's explosion at the loss.
     void DestroyHeroTank();
 

@@ -5,6 +5,7 @@
 #include "game/hero/CameraController.h"
 #include "game/hero/CameraShake.h"
 #include "game/hero/CamShake.h"
+#include "game/hero/Custom_Laser.h"
 #include "game/hero/HealthBarBeh.h"
 #include "game/hero/HealthBarGradual.h"
 #include "game/hero/HelicopterController.h"
@@ -33,6 +34,7 @@ void RegisterHeroComponents() {
     ComponentRegistry::Register<CameraController>("CameraController");
     ComponentRegistry::Register<CameraShake>("CameraShake");
     ComponentRegistry::Register<CamShake>("CamShake");
+    ComponentRegistry::Register<Custom_Laser>("Custom_Laser");
     ComponentRegistry::Register<LevelContainer>("LevelContainer");
     ComponentRegistry::Register<TargetsContainer>("TargetsContainer");
     ComponentRegistry::Register<SpawnManager>("SpawnManager");

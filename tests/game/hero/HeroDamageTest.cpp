@@ -30,18 +30,24 @@ protected:
 
 } // namespace
 
-// A damage of exactly 1 is one standard enemy hit; any other value is taken as it is.
-TEST_F(HeroDamage, OneMeansTheStandardEnemyDamage) {
+// Damage is taken as it is, a computed damage of 1 too; the standard enemy hit has its own entry.
+TEST_F(HeroDamage, DamageIsTakenAsItIsAndTheStandardHitHasItsOwnEntry) {
     AddHero();
     Fight();
     const float full = hero->Health();
     hero->SetDamage(1.0f, nullptr);
-    EXPECT_EQ(hero->Health(), full - 70.0f) << "the remote enemy tank damage";
+    EXPECT_EQ(hero->Health(), full - 1.0f) << "a rifle bullet of 1 takes 1, not a tank shell's damage";
     hero->SetDamage(1.5f, nullptr);
-    EXPECT_EQ(hero->Health(), full - 71.5f);
-    EXPECT_EQ(hud->Count("UpdateHealthBar"), 2);
-    EXPECT_EQ(hud->Count("ShowDamageHeroUI"), 2);
+    EXPECT_EQ(hero->Health(), full - 2.5f);
+    hero->SetStandardDamage(nullptr);
+    EXPECT_EQ(hero->Health(), full - 72.5f) << "the remote enemy tank damage";
+    EXPECT_EQ(hud->Count("UpdateHealthBar"), 3);
+    EXPECT_EQ(hud->Count("ShowDamageHeroUI"), 3);
     EXPECT_EQ(hud->Count("ShowLose"), 0);
+
+    GameManager::SetGameState(State::Win);
+    hero->SetStandardDamage(nullptr);
+    EXPECT_EQ(hero->Health(), full - 72.5f) << "the standard hit keeps the rules of every hit";
 }
 
 // The fatal hit leaves health at exactly 0 and starts the loss once; the loss ends the fight, so

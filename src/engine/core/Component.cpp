@@ -39,6 +39,13 @@ void Component::SetEnabled(bool enabled) {
         world->DeactivateComponent(*this);
 }
 
+std::uint32_t Component::overriddenCallbacks() {
+    if ((callbackBits_ & kCallbacksKnown) == 0) {
+        callbackBits_ = static_cast<std::uint8_t>(detail::OverriddenCallbacks(*this) | kCallbacksKnown);
+    }
+    return callbackBits_ & ~std::uint32_t{kCallbacksKnown};
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ != nullptr && gameObject_->activeInHierarchy();
 }

@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/OverriddenCallbacks.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -75,6 +77,10 @@ public:
 
     // Whether this component wants the per-frame calls (Behaviour does).
     [[nodiscard]] virtual bool IsBehaviour() const { return false; }
+    // Engine internals: the optional callbacks this component's class overrides
+    // (detail::CallbackBits), worked out on first use.
+    [[nodiscard]] std::uint32_t overriddenCallbacks();
+    [[nodiscard]] bool ListensToContacts() { return (overriddenCallbacks() & detail::kContactBits) != 0; }
 
 protected:
     // Lets engine components (the transform) refuse to be disabled.
@@ -89,6 +95,9 @@ private:
     bool startCalled_ = false;
     bool enableNotified_ = false;      // OnEnable ran without a matching OnDisable
     bool destroyNotified_ = false;
+    std::uint8_t callbackBits_ = 0; // detail::CallbackBits plus kCallbacksKnown; 0 until worked out
+
+    static constexpr std::uint8_t kCallbacksKnown = 0x80;
 };
 
 } // namespace engine

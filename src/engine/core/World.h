@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Subsystem.h"
 #include "engine/core/Time.h"
+#include "engine/core/UpdateLists.h"
 
 namespace engine {
 
@@ -68,7 +69,11 @@ public:
     void ActivateComponent(Component& component);
     void DeactivateComponent(Component& component);
     [[nodiscard]] Scene CreationScene() const;
-    [[nodiscard]] std::size_t behaviourCount() const { return behaviours_.size() - freeBehaviourSlots_; }
+    [[nodiscard]] std::size_t behaviourCount() const { return updates_.count(); }
+    // Changes whenever a behaviour with collision or trigger callbacks wakes or goes, so the
+    // physics world knows when to look again for who listens to contacts.
+    [[nodiscard]] std::uint64_t contactListenerVersion() const { return contactListenerVersion_; }
+    [[nodiscard]] std::size_t contactListenerCount() const { return contactListenerCount_; }
     // Depth > 0 while objects are being built in bulk (scene files, clones): waking waits.
     void BeginBulkCreate() { ++bulkDepth_; }
     void EndBulkCreate();
@@ -79,7 +84,6 @@ public:
 private:
     friend class SceneStore;
     void RunStarts();
-    void RunBehaviours(void (Component::*callback)(), const char* what);
     void RunPhase(FramePhase phase);
     void ProcessDestroys();
     void DestroyNow(Object* object);
@@ -88,7 +92,7 @@ private:
     void NotifyDestroy(GameObject& object);
     void DisableForDestroy(Component& component);
     void FinishDestroy(Component& component);
-    void CompactBehaviours();
+    void SetReady(Component& component);
     void DestroyAllScenes();
     void SendToAwakeComponents(const char* what, const std::function<void(Component&)>& call);
     Subsystem* FindSubsystem(std::type_index type) const;
@@ -107,8 +111,9 @@ private:
     InvokeScheduler invokes_;
     SceneStore scenes_;
     std::vector<std::pair<std::type_index, std::unique_ptr<Subsystem>>> subsystems_;
-    std::vector<Behaviour*> behaviours_; // update order = creation order; null = free slot
-    std::size_t freeBehaviourSlots_ = 0;
+    detail::UpdateLists updates_; // update order = the order behaviours woke
+    std::uint64_t contactListenerVersion_ = 0;
+    std::size_t contactListenerCount_ = 0; // awake behaviours with collision or trigger callbacks
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> pendingWake_;
     std::vector<PendingDestroy> destroyQueue_;

@@ -11,6 +11,9 @@
 namespace engine {
 
 class Transform;
+namespace detail {
+class DestroyBatch;
+}
 
 // A node of the scene: a name, tag, layer and active flag, a transform, components and child
 // objects. An object owns its components and children; a scene owns its root objects.
@@ -71,6 +74,7 @@ private:
     friend class World;
     friend class Component;
     friend class SceneStore;
+    friend class detail::DestroyBatch;
     explicit GameObject(std::string name);
 
     void UpdateActiveInHierarchy(bool parentActive);
@@ -86,6 +90,7 @@ private:
     GameObject* parent_ = nullptr;                      // null for roots and detached objects
     std::vector<std::unique_ptr<GameObject>> children_; // in sibling order
     int sceneId_ = 0;                                   // roots only: owning scene, 0 = detached
+    bool leavingOwner_ = false;                         // being taken out with a batch of destroys
 };
 
 template <class T, class... Args>

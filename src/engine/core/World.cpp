@@ -6,6 +6,7 @@
 #include "engine/base/GuardedCall.h"
 #include "engine/base/Log.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/DestroyBatch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -232,11 +233,18 @@ void World::ProcessDestroys() {
         for (const PendingDestroy& p : destroyQueue_) (p.dueTime <= time_.time ? due : later).push_back(p);
         destroyQueue_.swap(later);
         if (due.empty()) return;
+        detail::DestroyBatch batch;
         for (const PendingDestroy& p : due) {
             if (detail::ResolveHandle(p.handle) == nullptr) continue;
             p.object->pendingDestroy_ = true;
-            DestroyNow(p.object);
+            if (auto* go = dynamic_cast<GameObject*>(p.object)) {
+                NotifyDestroy(*go);
+                batch.Add(*go);
+            } else {
+                DestroyNow(p.object);
+            }
         }
+        batch.Finish(scenes_);
     }
 }
 

@@ -9,8 +9,6 @@ Component::Component() = default;
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ != nullptr ? gameObject_->transform() : nullptr; }
-
 const std::string& Component::tag() const {
     static const std::string untagged = "Untagged";
     return gameObject_ != nullptr ? gameObject_->tag() : untagged;

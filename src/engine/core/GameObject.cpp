@@ -54,7 +54,9 @@ void GameObject::SetLayer(int layer) {
         Debug::LogError("GameObject: layer " + std::to_string(layer) + " of '" + name() + "' is outside 0..31");
         return;
     }
+    if (layer == layer_) return;
     layer_ = layer;
+    transform_->ReportChange();
 }
 
 Scene GameObject::scene() const {

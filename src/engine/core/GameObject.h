@@ -148,6 +148,8 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
     return nullptr;
 }
 
+inline Transform* Component::transform() const { return gameObject_ != nullptr ? gameObject_->transform() : nullptr; }
+
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
 template <class T> std::vector<T*> Component::GetComponents() const { return gameObject_->GetComponents<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {

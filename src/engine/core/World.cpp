@@ -202,6 +202,17 @@ void World::ForgetBehaviour(Behaviour& behaviour) {
     }
 }
 
+std::vector<Ref<Transform>> World::TakeChangedTransforms() {
+    std::vector<Ref<Transform>> taken;
+    taken.swap(changedTransforms_);
+    for (const Ref<Transform>& ref : taken) {
+        if (Transform* t = ref.Get()) t->changeReported_ = false;
+    }
+    return taken;
+}
+
+void World::ReportChangedTransform(Transform& transform) { changedTransforms_.emplace_back(&transform); }
+
 void World::SetReady(Component& c) {
     if (c.IsBehaviour()) updates_.SetReady(static_cast<Behaviour&>(c), c.startCalled_ && c.enableNotified_);
 }

@@ -22,6 +22,7 @@ namespace engine {
 class Behaviour;
 class Component;
 class GameObject;
+class Transform;
 
 // Everything one running game holds: its scenes and objects, clock, routines, delayed calls
 // and engine subsystems, and the frame loop that drives them. One world is current at a time;
@@ -78,6 +79,10 @@ public:
     void BeginBulkCreate() { ++bulkDepth_; }
     void EndBulkCreate();
     void ForgetBehaviour(Behaviour& behaviour);
+    // Tracked transforms (Transform::SetChangesTracked) that changed since the last take, each
+    // once. The caller reads each one's pose before anything can move it again.
+    [[nodiscard]] std::vector<Ref<Transform>> TakeChangedTransforms();
+    void ReportChangedTransform(Transform& transform);
 
     SceneStore& scenes() { return scenes_; }
 
@@ -112,11 +117,12 @@ private:
     SceneStore scenes_;
     std::vector<std::pair<std::type_index, std::unique_ptr<Subsystem>>> subsystems_;
     detail::UpdateLists updates_; // update order = the order behaviours woke
-    std::uint64_t contactListenerVersion_ = 0;
+    std::uint64_t contactListenerVersion_ = 1; // 0 is "not worked out" to those who cache it
     std::size_t contactListenerCount_ = 0; // awake behaviours with collision or trigger callbacks
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> pendingWake_;
     std::vector<PendingDestroy> destroyQueue_;
+    std::vector<Ref<Transform>> changedTransforms_;
     int bulkDepth_ = 0;
     bool realtimeClock_ = false;
     bool quitRequested_ = false;

@@ -81,6 +81,7 @@ void ColliderPlacer::AttachStandalone(PhysicsId id, ColliderRecord& record, cons
     record.info.hasRigidbody = owner != nullptr;
     record.info.isDynamic = owner != nullptr && !owner->rigidbody->isKinematic();
     record.info.isSolid = true;
+    record.info.listenerVersion = 0;
 
     auto object = std::make_unique<btCollisionObject>();
     object->setCollisionShape(record.shape.shape.get());

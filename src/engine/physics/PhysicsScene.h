@@ -1,5 +1,8 @@
 #pragma once
 #include <memory>
+#include <vector>
+
+#include "engine/physics/SlotList.h"
 
 class btBroadphaseInterface;
 class btCollisionDispatcher;
@@ -31,6 +34,8 @@ public:
     void UpdateBounds(btCollisionObject& object);
     // Wakes the sleeping bodies whose bounds meet the object's, as it stands now.
     void WakeAround(const btCollisionObject& object);
+    // The records of the bodies WakeAround woke since the last call.
+    [[nodiscard]] std::vector<PhysicsId> TakeWoken();
     // Exactly one Bullet step of `seconds`, without substeps or interpolation.
     void Step(float seconds);
 
@@ -41,6 +46,7 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::vector<PhysicsId> woken_;
 };
 
 } // namespace engine::detail

@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/BulletPool.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/PhysicsObjectInfo.h"
 #include "engine/physics/SlotList.h"
@@ -28,7 +29,7 @@ struct BodyRecord {
     PhysicsObjectInfo info;
     Ref<Rigidbody> rigidbody;
     std::unique_ptr<btCompoundShape> compound; // children are owned by their collider records
-    std::unique_ptr<btRigidBody> body;
+    BulletPool<btRigidBody>::Ptr body;
     std::unique_ptr<btMotionState> motion;     // tells which bodies are awake; dynamic bodies only
     std::vector<PhysicsId> colliders;          // every collider that moves with the body
     std::vector<PhysicsId> children;           // compound child i -> its collider
@@ -60,7 +61,7 @@ struct ColliderRecord {
     Vector3 builtScale = Vector3::one;
     PhysicsId body;                            // the body it moves with; null when static
     int childIndex = -1;                       // in the body's compound; -1 when it stands alone
-    std::unique_ptr<btCollisionObject> object; // when it stands alone
+    BulletPool<btCollisionObject>::Ptr object; // when it stands alone
     // Standalone: the shape's world pose. Compound child: its pose in the body's frame.
     Vector3 lastPosition = Vector3::zero;
     Quaternion lastRotation = Quaternion::identity;

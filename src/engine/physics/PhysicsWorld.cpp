@@ -162,7 +162,7 @@ PhysicsId PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     record->compound = std::make_unique<btCompoundShape>();
     btVector3 inertia(0, 0, 0);
     placeholder_->calculateLocalInertia(rigidbody.mass(), inertia);
-    record->body = std::make_unique<btRigidBody>(
+    record->body = scene_->MakeBody(
         btRigidBody::btRigidBodyConstructionInfo(rigidbody.mass(), nullptr, placeholder_.get(), inertia));
     record->depth = DepthOf(rigidbody.transform());
     BodyRecord& body = *record;

@@ -25,6 +25,8 @@ public:
     }
 
     [[nodiscard]] double BestRatio() const { return Best(ours_) / Best(baseline_); }
+    [[nodiscard]] double BestOurs() const { return Best(ours_); }
+    [[nodiscard]] double BestBaseline() const { return Best(baseline_); }
     [[nodiscard]] double MedianRatio() const { return Median(ours_) / Median(baseline_); }
 
     // Sets "<name>" (best ratio) and "<name>_median" on the benchmark and prints the ratio with

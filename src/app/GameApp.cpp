@@ -64,6 +64,8 @@ void ApplyCommonOptions(const AppOptions& options) {
                                                               : std::filesystem::path(options.contentDir));
     if (!options.dataDir.empty()) engine::DataFolder::SetRoot(options.dataDir);
     if (options.seed) engine::Random::InitState(*options.seed);
+    // The profile and the settings are written behind the frame; pause and quit wait for them.
+    engine::DataFolder::SetWriteBehind(true);
 }
 
 // Runs one more frame with the cameras drawn off-screen and writes it as a PNG.

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <exception>
 
+#include "engine/base/DataFolder.h"
 #include "engine/base/GuardedCall.h"
 #include "engine/base/Log.h"
+#include "engine/base/PlayerPrefs.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/DestroyBatch.h"
 #include "engine/core/GameObject.h"
@@ -92,6 +94,7 @@ void World::Step(float unscaledDeltaSeconds) {
     routines_.Sweep();
     updates_.Compact();
     RunPhase(FramePhase::EndOfFrame);
+    DataFolder::ReportFinishedWrites();
 }
 
 void World::RunFrames(int count, float unscaledDeltaSeconds) {
@@ -347,6 +350,8 @@ void World::SendToAwakeComponents(const char* what, const std::function<void(Com
 
 void World::SendApplicationPause(bool paused) {
     SendToAwakeComponents("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+    // A paused app may be closed without another word: what it saved must be on disk first.
+    if (paused) PlayerPrefs::Flush();
 }
 
 void World::SendApplicationFocus(bool focused) {
@@ -355,6 +360,7 @@ void World::SendApplicationFocus(bool focused) {
 
 void World::SendApplicationQuit() {
     SendToAwakeComponents("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
+    PlayerPrefs::Flush();
 }
 
 // Subsystems

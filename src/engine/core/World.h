@@ -46,7 +46,8 @@ public:
     // The window paces frames to the wall clock; tests and headless runs use simulated time.
     void SetRealtimeClock(bool useWallClock) { realtimeClock_ = useWallClock; }
 
-    // Application moments
+    // Application moments. Pausing and quitting also save the settings store and wait until
+    // every save handed to the data folder's writer is on disk.
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();

@@ -41,7 +41,8 @@ void BM_FrameOf10kWaitingRoutines(benchmark::State& state) {
 BENCHMARK(BM_FrameOf10kWaitingRoutines)->Unit(benchmark::kMicrosecond);
 
 // The plain loop a frame is held against: a virtual Update() on each of 10,000 objects that
-// were allocated one by one.
+// were allocated one by one. This file is built without devirtualisation (bench/CMakeLists.txt),
+// so the loop really makes the call.
 struct PlainUpdater {
     virtual ~PlainUpdater() = default;
     virtual void Update() = 0;

@@ -17,7 +17,7 @@ void DestroyBatch::Add(const GameObject& object) { handles_.push_back(object.han
 
 void DestroyBatch::Finish(SceneStore& scenes) {
     std::vector<OwnedList*> lists;
-    std::vector<GameObject*> leaving;
+    std::size_t leaving = 0;
     for (const ObjectHandle handle : handles_) {
         auto* object = static_cast<GameObject*>(ResolveHandle(handle));
         if (object == nullptr || object->leavingOwner_) continue;
@@ -29,8 +29,9 @@ void DestroyBatch::Finish(SceneStore& scenes) {
         }
         if (list == nullptr) continue;
         object->leavingOwner_ = true;
-        leaving.push_back(object);
-        lists.push_back(list);
+        ++leaving;
+        // Objects destroyed together mostly share a list (a scene's roots, a parent's children).
+        if (lists.empty() || lists.back() != list) lists.push_back(list);
     }
     handles_.clear();
     std::sort(lists.begin(), lists.end());
@@ -39,7 +40,7 @@ void DestroyBatch::Finish(SceneStore& scenes) {
     // Every list is cut before anything is freed: freeing an object frees its children, and a
     // child may sit in this batch too.
     std::vector<std::unique_ptr<GameObject>> freed;
-    freed.reserve(leaving.size());
+    freed.reserve(leaving);
     for (OwnedList* list : lists) {
         std::erase_if(*list, [&freed](std::unique_ptr<GameObject>& entry) {
             if (!entry->leavingOwner_) return false;

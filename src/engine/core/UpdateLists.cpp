@@ -8,6 +8,20 @@
 #include "engine/core/Behaviour.h"
 
 namespace engine::detail {
+namespace {
+
+// A pass over thousands of behaviours waits on memory, not on work: each lives wherever its
+// object was made. A behaviour's own fields start where the engine's part of it ends, and an
+// update reads them first, so that is asked for a few behaviours ahead.
+constexpr std::size_t kLookAhead = 16;
+
+void Prefetch(const Component* component) {
+    if (component == nullptr) return;
+    const char* own = reinterpret_cast<const char*>(component) + sizeof(Behaviour);
+    __builtin_prefetch(own);
+}
+
+} // namespace
 
 void UpdateLists::Register(Behaviour& behaviour) {
     behaviour.updateLists_ = this;
@@ -73,6 +87,7 @@ void UpdateLists::Run(UpdatePhase which, const char* what) {
     while (i < count) {
         try {
             for (; i < count; ++i) {
+                if (i + kLookAhead < count) Prefetch(phase.entries[i + kLookAhead].component);
                 const Entry entry = phase.entries[i];
                 if (entry.call != nullptr) entry.call(entry.component);
             }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <exception>
+#include <typeinfo>
 
 #include "engine/base/DataFolder.h"
 #include "engine/base/GuardedCall.h"
@@ -224,7 +225,9 @@ void World::SetReady(Component& c) {
 
 void World::QueueDestroy(Object* object, float delaySeconds) {
     if (object == nullptr) return;
-    if (dynamic_cast<Transform*>(object) != nullptr) {
+    // Transform and GameObject are final: comparing the exact type is enough, and cheaper than a
+    // cast when a level ends and destroys everything.
+    if (typeid(*object) == typeid(Transform)) {
         Debug::LogError("World: a Transform cannot be destroyed on its own; destroy its object ('" + object->name() + "')");
         return;
     }
@@ -251,7 +254,8 @@ void World::ProcessDestroys() {
         for (const PendingDestroy& p : due) {
             if (detail::ResolveHandle(p.handle) == nullptr) continue;
             p.object->pendingDestroy_ = true;
-            if (auto* go = dynamic_cast<GameObject*>(p.object)) {
+            if (typeid(*p.object) == typeid(GameObject)) {
+                auto* go = static_cast<GameObject*>(p.object);
                 NotifyDestroy(*go);
                 batch.Add(*go);
             } else {

@@ -1,9 +1,14 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/SceneObjectAllocator.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
 namespace engine {
+
+void* Component::operator new(std::size_t size) { return detail::SceneObjectAllocator::Allocate(size); }
+
+void Component::operator delete(void* memory, std::size_t size) noexcept { detail::SceneObjectAllocator::Free(memory, size); }
 
 Component::Component() = default;
 

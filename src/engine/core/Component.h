@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,14 @@ class Component : public Object {
 public:
     Component();
     ~Component() override;
+
+    // Components of one size are made side by side (detail::SceneObjectAllocator).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept {
+        ::operator delete(memory, size, alignment);
+    }
 
     // Ownership
     [[nodiscard]] GameObject* gameObject() const { return gameObject_; }

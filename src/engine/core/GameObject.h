@@ -29,6 +29,10 @@ public:
 
     ~GameObject() override;
 
+    // Objects of one size are made side by side (detail::SceneObjectAllocator).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
+
     // Identity
     [[nodiscard]] Transform* transform() const { return transform_; }
     [[nodiscard]] const std::string& tag() const { return tag_; }

@@ -75,6 +75,8 @@ void ApplyCommonOptions(const AppOptions& options) {
         const engine::DateTime start = options.clock.value_or(engine::SystemWallClock().Now());
         engine::WallClock::Install(std::make_unique<engine::SimulatedWallClock>(start));
     }
+    // The profile and the settings are written behind the frame; pause and quit wait for them.
+    engine::DataFolder::SetWriteBehind(true);
 }
 
 // Runs one more frame with the cameras drawn off-screen and writes it as a PNG.

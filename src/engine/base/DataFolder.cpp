@@ -2,13 +2,18 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
+#include <map>
+#include <memory>
 
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/base/AtomicFileWrite.h"
+#include "engine/base/BackgroundWriter.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -19,6 +24,9 @@ namespace fs = std::filesystem;
 struct FolderState {
     std::optional<fs::path> chosenRoot;
     std::uint64_t version = 1;
+    bool writeBehind = false;
+    std::map<fs::path, bool> lastWriteFailed; // by file, as of the newest write reported
+    std::unique_ptr<detail::BackgroundWriter> writer; // made when write-behind is first turned on
 };
 
 FolderState& State() {
@@ -65,41 +73,21 @@ std::string RefusalOf(std::string_view name) {
     return {};
 }
 
-bool WriteAll(int fd, std::string_view text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
+// A file with writes waiting or under way is waited for before it is read, moved or removed.
+void WaitForWrites(const fs::path& path) {
+    FolderState& state = State();
+    if (state.writer && !path.empty()) state.writer->WaitFor(path);
 }
 
-// Makes the rename itself survive a power cut; the data is already safe, so failure only warns.
-void SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    if (::fsync(fd) != 0) Debug::LogWarning("DataFolder: cannot sync folder " + folder.string() + ": " + ErrnoText(errno));
-    ::close(fd);
-}
-
-// Writes text to a new temp file beside the target; returns its path, or empty after logging.
-fs::path WriteTempFile(const fs::path& target, std::string_view text) {
-    std::string tempName = (target.parent_path() / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
-    const int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
-    if (fd < 0) {
-        LogFailure("save", target, "cannot create a temp file: " + ErrnoText(errno));
-        return {};
+// Logs what went wrong and tells each caller the write answers (several, when newer copies of the
+// file replaced older ones while they waited).
+void Report(const detail::AtomicWriteResult& result, const fs::path& path, const std::vector<DataFolder::WriteDone>& done) {
+    if (!result.warning.empty()) Debug::LogWarning(result.warning);
+    if (!result.ok) Debug::LogError(result.error);
+    State().lastWriteFailed[path] = !result.ok;
+    for (const DataFolder::WriteDone& call : done) {
+        if (call) call(result.ok);
     }
-    std::string failure;
-    if (!WriteAll(fd, text)) failure = "write failed: " + ErrnoText(errno);
-    else if (::fsync(fd) != 0) failure = "flush to disk failed: " + ErrnoText(errno);
-    if (::close(fd) != 0 && failure.empty()) failure = "close failed: " + ErrnoText(errno);
-    if (failure.empty()) return tempName;
-    ::unlink(tempName.c_str());
-    LogFailure("save", target, failure + "; the previous file is unchanged");
-    return {};
 }
 
 } // namespace
@@ -107,6 +95,7 @@ fs::path WriteTempFile(const fs::path& target, std::string_view text) {
 void DataFolder::SetRoot(const std::filesystem::path& root) {
     FolderState& state = State();
     ++state.version;
+    state.lastWriteFailed.clear(); // a new folder: what failed in the old one no longer counts
     if (root.empty()) {
         state.chosenRoot.reset();
         return;
@@ -135,6 +124,7 @@ std::filesystem::path DataFolder::PathOf(std::string_view name) {
 
 bool DataFolder::Exists(std::string_view name) {
     const fs::path path = PathOf(name);
+    WaitForWrites(path);
     std::error_code ec;
     return !path.empty() && fs::exists(path, ec);
 }
@@ -142,6 +132,7 @@ bool DataFolder::Exists(std::string_view name) {
 std::optional<std::string> DataFolder::ReadText(std::string_view name) {
     const fs::path path = PathOf(name);
     if (path.empty()) return std::nullopt;
+    WaitForWrites(path);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT) LogFailure("read", path, ErrnoText(errno));
@@ -170,30 +161,26 @@ std::optional<std::string> DataFolder::ReadText(std::string_view name) {
     return text;
 }
 
-bool DataFolder::WriteTextAtomic(std::string_view name, std::string_view text) {
+bool DataFolder::WriteTextAtomic(std::string_view name, std::string_view text, WriteDone done) {
     const fs::path target = PathOf(name);
-    if (target.empty()) return false;
-    std::error_code ec;
-    fs::create_directories(target.parent_path(), ec);
-    if (ec) {
-        LogFailure("save", target, "cannot create its folder: " + ec.message());
+    if (target.empty()) {
+        if (done) done(false);
         return false;
     }
-    const fs::path temp = WriteTempFile(target, text);
-    if (temp.empty()) return false;
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        LogFailure("save", target, ErrnoText(error) + "; the previous file is unchanged");
-        return false;
+    FolderState& state = State();
+    if (state.writeBehind) {
+        state.writer->Write(target, std::string(text), std::move(done));
+        return true;
     }
-    SyncFolder(target.parent_path());
-    return true;
+    const detail::AtomicWriteResult result = detail::WriteFileAtomically(target, text);
+    Report(result, target, {std::move(done)});
+    return result.ok;
 }
 
 bool DataFolder::Delete(std::string_view name) {
     const fs::path path = PathOf(name);
     if (path.empty()) return false;
+    WaitForWrites(path);
     std::error_code ec;
     const bool removed = fs::remove(path, ec);
     if (ec) LogFailure("delete", path, ec.message());
@@ -204,6 +191,8 @@ bool DataFolder::Move(std::string_view from, std::string_view to) {
     const fs::path source = PathOf(from);
     const fs::path target = PathOf(to);
     if (source.empty() || target.empty()) return false;
+    WaitForWrites(source);
+    WaitForWrites(target);
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
     if (!ec) fs::rename(source, target, ec);
@@ -212,6 +201,34 @@ bool DataFolder::Move(std::string_view from, std::string_view to) {
         return false;
     }
     return true;
+}
+
+// Write-behind
+
+void DataFolder::SetWriteBehind(bool on) {
+    FolderState& state = State();
+    if (on == state.writeBehind) return;
+    if (!on) FlushWrites();
+    state.writeBehind = on;
+    if (on && !state.writer) state.writer = std::make_unique<detail::BackgroundWriter>();
+}
+
+bool DataFolder::writeBehind() { return State().writeBehind; }
+
+bool DataFolder::FlushWrites() {
+    FolderState& state = State();
+    if (state.writer) state.writer->WaitForAll();
+    ReportFinishedWrites();
+    return std::none_of(state.lastWriteFailed.begin(), state.lastWriteFailed.end(), [](const auto& file) { return file.second; });
+}
+
+void DataFolder::ReportFinishedWrites() {
+    FolderState& state = State();
+    if (!state.writer || !state.writer->HasFinished()) return;
+    for (detail::BackgroundWriter::Outcome& outcome : state.writer->TakeFinished()) {
+        const detail::AtomicWriteResult result{outcome.ok, std::move(outcome.error), std::move(outcome.warning)};
+        Report(result, outcome.path, outcome.done);
+    }
 }
 
 } // namespace engine

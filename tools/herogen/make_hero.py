@@ -404,21 +404,25 @@ def tank_men():
 
 # ---- weapons ----
 
+HERO_BULLET = {"type": "HeroBullet"}
+
+
 def prefab(path, scale=1.0):
     return {"prefab": path, "scale": vec(scale, scale, scale)}
 
 
-def projectile(path, body):
-    """A shot as the hero's projectile expects it: root, beam node, shot node with its body as child 0."""
+def projectile(path, body, shot=True):
+    """A shot as the hero's projectile expects it: root, beam node, shot node with its body as child 0.
+    `shot` False leaves out the HeroBullet (pellets and chain hops carry their own components)."""
     write(path, {"type": "Template", "root": obj(path.split("/")[-1], children=[
-        obj("Beam", children=[obj("Shot", children=[body])])])})
+        obj("Beam", children=[obj("Shot", components=[HERO_BULLET] if shot else None, children=[body])])])})
     return path
 
 
-def beam_shot(path, mat, trail_first):
+def beam_shot(path, mat, trail_first, shot_component=True):
     line = {"type": "LineRenderer", "fields": {"sharedMaterials": [f"{MAT}/{mat}"], "widthMultiplier": 0.12,
                                                "positions": [vec(), vec(0, 0, 1)]}}
-    shot = obj("Shot", children=[mesh("Body", "Sphere", f"{MAT}/{mat}", vec(), vec(0.18, 0.18, 0.18))])
+    shot = obj("Shot", components=[HERO_BULLET] if shot_component else None, children=[mesh("Body", "Sphere", f"{MAT}/{mat}", vec(), vec(0.18, 0.18, 0.18))])
     trail = obj("TrailStart")
     children = [trail, shot] if trail_first else [shot, trail]
     write(path, {"type": "Template", "root": obj(path.split("/")[-1], children=[
@@ -443,11 +447,11 @@ def weapon_assets():
         "flame": projectile(f"{w}/Fireball", mesh("Body", "Sphere", f"{MAT}/Flame", vec(), vec(0.5, 0.5, 0.5))),
         "bolt": projectile(f"{w}/Bolt", mesh("Body", "Capsule", f"{MAT}/Bolt", vec(), vec(0.1, 0.3, 0.1), vec(90, 0, 0))),
         "buck": projectile(f"{w}/BuckShell", mesh("Body", "Sphere", f"{MAT}/Shell", vec(), vec(0.25, 0.25, 0.25))),
-        "pellet": projectile(f"{w}/Pellet", mesh("Body", "Sphere", f"{MAT}/Pellet", vec(), vec(0.15, 0.15, 0.15))),
+        "pellet": projectile(f"{w}/Pellet", mesh("Body", "Sphere", f"{MAT}/Pellet", vec(), vec(0.15, 0.15, 0.15)), shot=False),
         "laser": beam_shot(f"{w}/LaserBeam", "Beam", trail_first=False),
         "trail": beam_shot(f"{w}/TracerShell", "Shell", trail_first=False),
         "gun": beam_shot(f"{w}/GunTracer", "Shell", trail_first=True),
-        "chain": beam_shot(f"{w}/ChainHop", "Beam", trail_first=False),
+        "chain": beam_shot(f"{w}/ChainHop", "Beam", trail_first=False, shot_component=False),
         "hit": effect(f"{w}/Hits/Explosion", "Fire", 30, 0.9, 5.0, (1.0, 0.6, 0.2)),
         "smallhit": effect(f"{w}/Hits/Spark", "Spark", 14, 0.4, 4.0, (1.0, 0.9, 0.5), 0.4),
         "water": effect(f"{w}/Hits/Splash", "Splash", 24, 0.7, 4.0, (0.8, 0.9, 1.0), 0.8),

@@ -39,6 +39,7 @@
 #include "game/core/dev/SpriteUsageProfiler.h"
 #include "game/core/dev/Test.h"
 #include "game/core/level/FpsCheck.h"
+#include "game/core/level/GameLayers.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/level/LevelList.h"
 #include "game/core/level/LoadSave.h"
@@ -142,6 +143,7 @@ void RegisterCoreComponents() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    GameLayers::NameAll();
     RegisterFirstSceneComponents();
     RegisterSoundAndSceneComponents();
     RegisterAdsAndConsentTypes();

@@ -419,14 +419,21 @@ def projectile(path, body, shot=True):
     return path
 
 
-def beam_shot(path, mat, trail_first, shot_component=True):
-    line = {"type": "LineRenderer", "fields": {"sharedMaterials": [f"{MAT}/{mat}"], "widthMultiplier": 0.12,
-                                               "positions": [vec(), vec(0, 0, 1)]}}
-    shot = obj("Shot", components=[HERO_BULLET] if shot_component else None, children=[mesh("Body", "Sphere", f"{MAT}/{mat}", vec(), vec(0.18, 0.18, 0.18))])
-    trail = obj("TrailStart")
-    children = [trail, shot] if trail_first else [shot, trail]
-    write(path, {"type": "Template", "root": obj(path.split("/")[-1], children=[
-        obj("Beam", components=[line], children=children)])})
+def beam_shot(path, mat, trail_first, shot_component=True, trail=True):
+    """A beam or trail shot: the beam node carries the line (off until the shot shows it) and its beam
+    component; a trail's line runs from the trail start (the beam node's child 0 or 1) to the shot."""
+    name = path.split("/")[-1]
+    line = {"type": "LineRenderer", "enabled": False,
+            "fields": {"sharedMaterials": [f"{MAT}/{mat}"], "widthMultiplier": 0.12 if trail else 0.2,
+                       "widthCurve": [{"time": 0, "value": 0.4}, {"time": 1, "value": 1.0}],
+                       "positions": [vec(), vec(0, 0, 1)]}}
+    beam = {"type": "Custom_Laser", "fields": {"_oldLaserSystem": not trail, "MaxLength": 300.0,
+                                               "HitEffect": f"{name}/Beam/Shot", "startPointPos": f"{name}/Beam/TrailStart"}}
+    shot = obj("Shot", components=[HERO_BULLET] if shot_component else None,
+               children=[mesh("Body", "Sphere", f"{MAT}/{mat}", vec(), vec(0.18, 0.18, 0.18))])
+    start = obj("TrailStart")
+    children = [start, shot] if trail_first else [shot, start]
+    write(path, {"type": "Template", "root": obj(name, children=[obj("Beam", components=[line, beam], children=children)])})
     return path
 
 
@@ -448,10 +455,10 @@ def weapon_assets():
         "bolt": projectile(f"{w}/Bolt", mesh("Body", "Capsule", f"{MAT}/Bolt", vec(), vec(0.1, 0.3, 0.1), vec(90, 0, 0))),
         "buck": projectile(f"{w}/BuckShell", mesh("Body", "Sphere", f"{MAT}/Shell", vec(), vec(0.25, 0.25, 0.25))),
         "pellet": projectile(f"{w}/Pellet", mesh("Body", "Sphere", f"{MAT}/Pellet", vec(), vec(0.15, 0.15, 0.15)), shot=False),
-        "laser": beam_shot(f"{w}/LaserBeam", "Beam", trail_first=False),
+        "laser": beam_shot(f"{w}/LaserBeam", "Beam", trail_first=False, trail=False),
         "trail": beam_shot(f"{w}/TracerShell", "Shell", trail_first=False),
         "gun": beam_shot(f"{w}/GunTracer", "Shell", trail_first=True),
-        "chain": beam_shot(f"{w}/ChainHop", "Beam", trail_first=False, shot_component=False),
+        "chain": beam_shot(f"{w}/ChainHop", "Beam", trail_first=False, shot_component=False, trail=False),
         "hit": effect(f"{w}/Hits/Explosion", "Fire", 30, 0.9, 5.0, (1.0, 0.6, 0.2)),
         "smallhit": effect(f"{w}/Hits/Spark", "Spark", 14, 0.4, 4.0, (1.0, 0.9, 0.5), 0.4),
         "water": effect(f"{w}/Hits/Splash", "Splash", 24, 0.7, 4.0, (0.8, 0.9, 1.0), 0.8),

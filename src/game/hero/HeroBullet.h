@@ -13,6 +13,11 @@
 #include "engine/render/Material.h"
 #include "game/hero/WeaponTemplates.h"
 
+namespace engine {
+class DemolitionRigid;
+class ExploderOption;
+} // namespace engine
+
 // Every shot of the hero, in every vehicle mode: one component whose behaviour follows the
 // weapon record it carries. The weapon's object template is three levels deep: a root (removed
 // when the shot's time is up), under it the beam node (the line renderer and its beam
@@ -80,6 +85,29 @@ public:
     engine::Ref<engine::Camera> mainCamera;   // for the homing search's screen test
     bool isStandart = false;     // set by the launchers (true for an ordinary shot); not read by the shot
 
+    static constexpr float projectileLifeSeconds = 3.0f; // a projectile's root goes this long after launch
+    static constexpr float fadeExtraSeconds = 0.1f;      // a beam's root outlives its fade by this
+    static constexpr float sweepRadius = 0.2f;
+    static constexpr float homingSearchSeconds = 0.1f;   // at most one target search per this much game time
+    static constexpr float impactEffectSeconds = 2.0f;
+    static constexpr float fanSwingSeconds = 0.7f;
+    static constexpr float beamEmission = 2.0f;
+    static constexpr float beamRiseSeconds = 0.1f;
+
+    // Run one frame after the launch for the laser and trail kinds: the beam's line shows and
+    // its glow rises from 0 to full in 0.1 s.
+    void ShowTrail();
+    // Where the shot touched something (the sweep's hit): effects, damage, area damage. A
+    // projectile passing through a soldier on foot hurts it and may fly on.
+    void Impact(const engine::RaycastHit& hit);
+    // The laser kinds' instant ray (run by the launch).
+    void LaserFire();
+    // Wall demolition at an impact point: the wall pieces around `point` give way and are cut
+    // along the shot's heading (`direction` is not used).
+    void ImpactHit(engine::DemolitionRigid& rigid, const engine::RaycastHit& hit, engine::Vector3 point, engine::Vector3 direction);
+    // Prepares an exploder object's burnt fragment material before it is cut.
+    static void UpdateFragmentCrushMaterial(engine::ExploderOption& option);
+
     // Properties
     [[nodiscard]] engine::Vector3 CameraDirection() const { return direction; }
     void SetCameraDirection(engine::Vector3 value) { direction = value; }
@@ -94,4 +122,31 @@ public:
     void SetHitOffset(engine::Vector3 value) { hitOffset = value; }
     [[nodiscard]] bool IsStandart() const { return isStandart; }
     void SetIsStandart(bool value) { isStandart = value; }
+
+    // Lifecycle
+    void Awake() override;
+    void Start() override;   // the launch
+    void Update() override;  // wobble and homing
+    void FixedUpdate() override; // the flight
+    void OnDestroy() override;
+
+private:
+    void StartShot();
+    void SetUpBeam();
+    void StartFan();
+    void Wobble();
+    void Homing(float deltaTime);
+    void SearchTarget(const WeaponTemplates::HomingParams& params);
+    void Fly(float stepSeconds);
+    [[nodiscard]] std::optional<engine::RaycastHit> ImpactPastSoldier(const engine::RaycastHit& hit);
+    void ShakeForImpact(engine::Vector3 point) const;
+    void PlayImpactSound();
+    void ShowImpactEffect(const engine::RaycastHit& hit) const;
+    void FadeBeam();
+    void DealDamage(const engine::RaycastHit& hit);
+    [[nodiscard]] engine::GameObject* Root() const;
+    [[nodiscard]] engine::GameObject* BeamNode() const;
+    [[nodiscard]] engine::GameObject* Body() const;
+    [[nodiscard]] Group ShotGroup() const;
+    [[nodiscard]] bool IsKind(WeaponTemplates::TemplateName kind) const;
 };

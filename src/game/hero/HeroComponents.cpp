@@ -5,6 +5,7 @@
 #include "game/hero/CameraController.h"
 #include "game/hero/CameraShake.h"
 #include "game/hero/CamShake.h"
+#include "game/hero/Custom_Laser.h"
 #include "game/hero/HealthBarBeh.h"
 #include "game/hero/HealthBarGradual.h"
 #include "game/hero/HelicopterController.h"
@@ -46,6 +47,7 @@ void RegisterHeroComponents() {
     ComponentRegistry::Register<SpawnPoint>("SpawnPoint");
     ComponentRegistry::Register<Hero>("Hero");
     ComponentRegistry::Register<HeroBullet>("HeroBullet");
+    ComponentRegistry::Register<Custom_Laser>("Custom_Laser");
     ComponentRegistry::Register<HeroTanks>("HeroTanks");
     ComponentRegistry::Register<HeroHitCollider>("HeroHitCollider");
     ComponentRegistry::Register<HelicopterController>("HelicopterController");

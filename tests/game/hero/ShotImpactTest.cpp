@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "game/hero/ShotTestSupport.h"
+#include "engine/core/Resources.h"
 #include "engine/physics/DemolitionRigid.h"
 #include "engine/physics/ExploderOption.h"
 #include "engine/physics/MeshExploder.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "game/core/level/GameLayers.h"
 #include "game/hero/IHouse.h"
 #include "game/hero/IWallHealth.h"
@@ -250,4 +254,41 @@ TEST_F(ShotImpacts, HelicopterShotsAskTheWallsHealth) {
         engine::Object::Destroy(wall->gameObject());
         Steps(1);
     }
+}
+
+// Before a cut, an exploder object with a crush material gets a burnt fragment material: the
+// crush material's shader and "_CrashTex" over the object's own main texture, one per texture.
+TEST_F(ShotImpacts, ACrushMaterialBurnsTheFragmentsLook) {
+    auto crush = std::make_unique<engine::Material>("Custom/Crush");
+    auto scorchTexture = std::make_unique<engine::Texture2D>("Scorch", 4, 4);
+    auto paintTexture = std::make_unique<engine::Texture2D>("Paint", 4, 4);
+    engine::Texture2D* scorch = scorchTexture.get();
+    engine::Texture2D* paint = paintTexture.get();
+    crush->SetTexture("_CrashTex", scorch);
+    engine::Resources::Register("Test/Scorch", std::move(scorchTexture));
+    engine::Resources::Register("Test/Paint", std::move(paintTexture));
+    engine::Resources::Register("Test/Crush", std::move(crush));
+    const auto objectWith = [](const std::string& name, engine::Texture* texture) {
+        engine::GameObject* object = Box(name, Vector3(0.0f, -50.0f, 0.0f));
+        object->AddComponent<engine::MeshRenderer>()->material()->SetMainTexture(texture);
+        auto* option = object->AddComponent<engine::ExploderOption>();
+        option->CrushMaterial = "Test/Crush";
+        return option;
+    };
+    engine::ExploderOption* first = objectWith("First", paint);
+    engine::ExploderOption* second = objectWith("Second", paint);
+    engine::ExploderOption* plain = objectWith("Plain", nullptr);
+    plain->CrushMaterial.clear();
+    HeroBullet::UpdateFragmentCrushMaterial(*first);
+    HeroBullet::UpdateFragmentCrushMaterial(*second);
+    HeroBullet::UpdateFragmentCrushMaterial(*plain);
+
+    ASSERT_FALSE(first->FragmentMaterial.empty());
+    EXPECT_EQ(first->FragmentMaterial, second->FragmentMaterial) << "one material per crush material and texture";
+    const auto* burnt = engine::Resources::Load<engine::Material>(first->FragmentMaterial);
+    ASSERT_NE(burnt, nullptr);
+    EXPECT_EQ(burnt->shader(), "Custom/Crush");
+    EXPECT_EQ(burnt->mainTexture(), paint);
+    EXPECT_EQ(burnt->GetTexture("_CrashTex"), scorch);
+    EXPECT_TRUE(plain->FragmentMaterial.empty()) << "no crush material, nothing changes";
 }

@@ -83,6 +83,28 @@ HeroBullet::Group HeroBullet::GroupOf(Kind kind) {
     }
 }
 
+std::optional<std::string> HeroBullet::CheckTemplate(const engine::GameObject& root, Kind kind) {
+    const engine::GameObject* shotNode = nullptr;
+    for (const auto& beam : root.children()) {
+        for (const auto& node : beam->children()) {
+            if (shotNode == nullptr && node->GetComponent<HeroBullet>() != nullptr) shotNode = node.get();
+        }
+    }
+    if (shotNode == nullptr) return "holds no HeroBullet two levels below its root";
+    if (shotNode->children().empty()) return "has no body (child 0 of the HeroBullet's node)";
+    const Group group = GroupOf(kind);
+    if (group == Group::Projectile) return std::nullopt;
+    const auto* beam = shotNode->GetComponentInParent<Custom_Laser>(true);
+    if (beam == nullptr || beam->GetComponent<engine::LineRenderer>() == nullptr)
+        return "has no beam (a Custom_Laser with a LineRenderer) above its HeroBullet";
+    if (group == Group::Laser) return std::nullopt;
+    const std::size_t trailIndex = kind == Kind::Standart_fast ? 1 : 0;
+    const engine::GameObject* start = ChildAt(shotNode->parent(), trailIndex);
+    if (start == nullptr || start == shotNode)
+        return "has no trail start (child " + std::to_string(trailIndex) + " of the node above its HeroBullet)";
+    return std::nullopt;
+}
+
 HeroBullet* HeroBullet::Launch(const WeaponTemplates::Weapon& weapon, const LaunchSettings& settings) {
     const engine::Template* prefab = weapon.bulletPrefab.prefab.Get();
     const std::string kind(WeaponTemplates::TemplateNameText(weapon.templateName));

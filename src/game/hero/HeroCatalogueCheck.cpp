@@ -9,6 +9,7 @@
 #include "engine/data/RecordAsset.h"
 #include "game/core/profile/MainValues.h"
 #include "game/hero/Hero.h"
+#include "game/hero/HeroBullet.h"
 #include "game/hero/HeroTankTemplate.h"
 
 namespace {
@@ -36,6 +37,10 @@ bool HasTrigger(const engine::AnimatorController& controller, std::string_view n
 std::optional<Fault> CheckWeaponRecord(const WeaponTemplates::Weapon& weapon, std::size_t i) {
     const std::string kind = KindText(weapon.templateName);
     if (weapon.bulletPrefab.prefab.IsEmpty()) return Fault{At("templates", i, "bulletPrefab"), "weapon '" + kind + "' has no projectile"};
+    if (const engine::Template* projectile = weapon.bulletPrefab.prefab.Get()) {
+        if (const auto lack = HeroBullet::CheckTemplate(projectile->root(), weapon.templateName))
+            return Fault{At("templates", i, "bulletPrefab"), "the projectile of weapon '" + kind + "' " + *lack};
+    }
     if (weapon.hitPrefab.prefab.IsEmpty()) return Fault{At("templates", i, "hitPrefab"), "weapon '" + kind + "' has no impact effect"};
     if (weapon.bulletsNumber < 1) return Fault{At("templates", i, "bulletsNumber"), "weapon '" + kind + "' fires no shot per pull"};
     if (weapon.templateName == Kind::BuckShot && weapon.bucksPrefab.prefab.IsEmpty())

@@ -83,28 +83,6 @@ HeroBullet::Group HeroBullet::GroupOf(Kind kind) {
     }
 }
 
-std::optional<std::string> HeroBullet::CheckTemplate(const engine::GameObject& root, Kind kind) {
-    const engine::GameObject* shotNode = nullptr;
-    for (const auto& beam : root.children()) {
-        for (const auto& node : beam->children()) {
-            if (shotNode == nullptr && node->GetComponent<HeroBullet>() != nullptr) shotNode = node.get();
-        }
-    }
-    if (shotNode == nullptr) return "holds no HeroBullet two levels below its root";
-    if (shotNode->children().empty()) return "has no body (child 0 of the HeroBullet's node)";
-    const Group group = GroupOf(kind);
-    if (group == Group::Projectile) return std::nullopt;
-    const auto* beam = shotNode->GetComponentInParent<Custom_Laser>(true);
-    if (beam == nullptr || beam->GetComponent<engine::LineRenderer>() == nullptr)
-        return "has no beam (a Custom_Laser with a LineRenderer) above its HeroBullet";
-    if (group == Group::Laser) return std::nullopt;
-    const std::size_t trailIndex = kind == Kind::Standart_fast ? 1 : 0;
-    const engine::GameObject* start = ChildAt(shotNode->parent(), trailIndex);
-    if (start == nullptr || start == shotNode)
-        return "has no trail start (child " + std::to_string(trailIndex) + " of the node above its HeroBullet)";
-    return std::nullopt;
-}
-
 HeroBullet* HeroBullet::Launch(const WeaponTemplates::Weapon& weapon, const LaunchSettings& settings) {
     const engine::Template* prefab = weapon.bulletPrefab.prefab.Get();
     const std::string kind(WeaponTemplates::TemplateNameText(weapon.templateName));
@@ -265,38 +243,28 @@ void HeroBullet::SearchTarget(const WeaponTemplates::HomingParams& params) {
     HomingSearch::TargetList withoutHero; // a shot in a scene without a hero keeps no volley list
     HomingSearch::TargetList& taken = hero != nullptr ? hero->homingList : withoutHero;
     const bool free = IsKind(Kind::HomingRocket3);
+    const bool atLaunch = homingType == WeaponTemplates::HomingType::homingOnShoot;
     HomingSearch::Tests tests{transform()->position(), transform()->forward(), params.distance, params.angle, nullptr, nullptr};
-    engine::GameObject* chosen = nullptr;
-    if (homingType == WeaponTemplates::HomingType::homingOnWay) {
-        for (const WeaponTemplates::HomingPriority priority : params.homingPriorities) {
-            if ((chosen = HomingSearch::Nearest(HomingSearch::Candidates(priority), tests)) != nullptr) break;
-        }
-    } else {
+    if (atLaunch) {
         tests.taken = &taken;
         if (free) tests.angle = -1.0f;
         else tests.screen = mainCamera.Get();
-        if (params.usePriorities) {
-            for (const WeaponTemplates::HomingPriority priority : params.homingPriorities) {
-                if ((chosen = HomingSearch::Nearest(HomingSearch::Candidates(priority), tests)) != nullptr) break;
-            }
-        } else {
-            chosen = HomingSearch::Nearest(HomingSearch::AllCandidates(), tests);
+    }
+    engine::GameObject* chosen = HomingSearch::Choose(params, homingType, tests);
+    if (chosen == nullptr && atLaunch) {
+        // A rocket without a target heads off at random; every shot hunts on its way from now on.
+        if (free) {
+            const Vector3 heading = engine::Random::insideUnitSphere();
+            if (heading != Vector3::zero) transform()->SetRotation(Quaternion::LookRotation(heading));
         }
-        if (chosen == nullptr) {
-            // A rocket without a target heads off at random; every shot hunts on its way from now on.
-            if (free) {
-                const Vector3 heading = engine::Random::insideUnitSphere();
-                if (heading != Vector3::zero) transform()->SetRotation(Quaternion::LookRotation(heading));
-            }
-            homingType = WeaponTemplates::HomingType::homingOnWay;
-        }
+        homingType = WeaponTemplates::HomingType::homingOnWay;
     }
     if (chosen == nullptr) return;
     const HomingSearch::Aim aim = HomingSearch::AimAt(*chosen, taken);
     homingObject = aim.target;
     if (aim.offset) homingOffset = *aim.offset;
     taken.emplace_back(aim.target);
-    if (free && homingType == WeaponTemplates::HomingType::homingOnShoot) transform()->LookAt(aim.target->transform()->position());
+    if (free && atLaunch) transform()->LookAt(aim.target->transform()->position());
 }
 
 // Flight

@@ -40,12 +40,6 @@ public:
     };
     [[nodiscard]] static Group GroupOf(WeaponTemplates::TemplateName kind);
 
-    // What a weapon's projectile template must hold for the kind: a HeroBullet two levels below
-    // its root with its body as child 0; for the laser and trail kinds the beam component with
-    // its line above it; for the trail kinds the trail start at its beam node's child index.
-    // The first lack, worded to follow "the projectile ", or nothing.
-    [[nodiscard]] static std::optional<std::string> CheckTemplate(const engine::GameObject& root, WeaponTemplates::TemplateName kind);
-
     // What a launcher hands a new shot.
     struct LaunchSettings {
         engine::Vector3 position;      // the spawn point

@@ -93,6 +93,15 @@ engine::GameObject* HomingSearch::Nearest(const std::vector<engine::GameObject*>
     return best;
 }
 
+engine::GameObject* HomingSearch::Choose(const WeaponTemplates::HomingParams& params, WeaponTemplates::HomingType type,
+                                         const Tests& tests) {
+    if (type == WeaponTemplates::HomingType::homingOnShoot && !params.usePriorities) return Nearest(AllCandidates(), tests);
+    for (const WeaponTemplates::HomingPriority priority : params.homingPriorities) {
+        if (engine::GameObject* chosen = Nearest(Candidates(priority), tests)) return chosen;
+    }
+    return nullptr;
+}
+
 HomingSearch::Aim HomingSearch::AimAt(engine::GameObject& chosen, TargetList& taken) {
     if (const auto* robot = chosen.GetComponent<IRobot>()) {
         engine::GameObject* part = RobotPart(*robot, taken, 1);

@@ -38,6 +38,12 @@ public:
     // The nearest candidate passing `tests`; on equal distances the earlier one. Null when none.
     [[nodiscard]] static engine::GameObject* Nearest(const std::vector<engine::GameObject*>& candidates, const Tests& tests);
 
+    // One search of a shot: in homingOnWay mode the record's priorities in order, the first that
+    // has a candidate passing `tests` ending it; in homingOnShoot mode the same when the record
+    // uses priorities, else one pass over every enemy. Null when none passes.
+    [[nodiscard]] static engine::GameObject* Choose(const WeaponTemplates::HomingParams& params, WeaponTemplates::HomingType type,
+                                                    const Tests& tests);
+
     // Where on a chosen enemy a homing shot aims.
     struct Aim {
         engine::GameObject* target = nullptr;    // the enemy, or the part of it aimed at

@@ -76,6 +76,8 @@ def materials():
     material("Spark", (1.0, 0.9, 0.5), shader="Particles/Additive", alpha=0.9)
     material("Splash", (0.8, 0.9, 1.0), shader="Particles/Alpha Blended", alpha=0.7)
     material("Zap", (0.5, 0.95, 1.0), shader="Particles/Additive", alpha=0.9)
+    material("Flash", (1.0, 0.95, 0.8), shader="Particles/Additive", alpha=1.0)
+    material("Tracer", (1.0, 0.3, 0.08), shader="Unlit/Color")  # glows orange at full emission
     for i, (uniform, gear) in enumerate(CREW_COLOURS):
         material(f"Uniform{i}", uniform)
         material(f"Headgear{i}", gear)
@@ -119,15 +121,19 @@ def wheel(name, position, radius, width):
     return mesh(name, "Cylinder", f"{MAT}/Wheel", position, vec(radius * 2, width / 2, radius * 2), vec(0, 0, 90))
 
 
-def particles(name, mat, active, rate, size, speed, lifetime, colour, radius=0.3, angle=15.0, burst=0, loop=True, seed=1):
+def particles(name, mat, active, rate, size, speed, lifetime, colour, radius=0.3, angle=15.0, burst=0, loop=True, seed=1,
+              gravity=0.0):
     emission = {"enabled": True, "rateOverTime": rate}
     if burst:
         emission["bursts"] = [{"time": 0, "count": burst}]
+    main = {"duration": 1.0, "loop": loop, "startLifetime": lifetime, "startSpeed": speed, "startSize": size,
+            "startColor": rgba(colour, 1.0), "simulationSpace": 1 if loop else 0,  # smoke stays behind a moving tank
+            "maxParticles": 200}
+    if gravity:
+        main["gravityModifier"] = gravity
     return obj(name, rotation=vec(-90, 0, 0), active=active, components=[
         {"type": "ParticleSystem", "fields": {
-            "main": {"duration": 1.0, "loop": loop, "startLifetime": lifetime, "startSpeed": speed, "startSize": size,
-                     "startColor": rgba(colour, 1.0), "simulationSpace": 1 if loop else 0,  # smoke stays behind a moving tank
-                     "maxParticles": 200},
+            "main": main,
             "emission": emission,
             "shape": {"shapeType": 2, "angle": angle, "radius": radius},  # a cone
             "useAutoRandomSeed": False, "randomSeed": seed}},
@@ -404,32 +410,52 @@ def tank_men():
 
 # ---- weapons ----
 
+HERO_BULLET = {"type": "HeroBullet"}
+
+
 def prefab(path, scale=1.0):
     return {"prefab": path, "scale": vec(scale, scale, scale)}
 
 
-def projectile(path, body):
-    """A shot as the hero's projectile expects it: root, beam node, shot node with its body as child 0."""
+def projectile(path, body, shot=True):
+    """A shot as the hero's projectile expects it: root, beam node, shot node with its body as child 0.
+    `shot` False leaves out the HeroBullet (pellets and chain hops carry their own components)."""
     write(path, {"type": "Template", "root": obj(path.split("/")[-1], children=[
-        obj("Beam", children=[obj("Shot", children=[body])])])})
+        obj("Beam", children=[obj("Shot", components=[HERO_BULLET] if shot else None, children=[body])])])})
     return path
 
 
-def beam_shot(path, mat, trail_first):
-    line = {"type": "LineRenderer", "fields": {"sharedMaterials": [f"{MAT}/{mat}"], "widthMultiplier": 0.12,
-                                               "positions": [vec(), vec(0, 0, 1)]}}
-    shot = obj("Shot", children=[mesh("Body", "Sphere", f"{MAT}/{mat}", vec(), vec(0.18, 0.18, 0.18))])
-    trail = obj("TrailStart")
-    children = [trail, shot] if trail_first else [shot, trail]
-    write(path, {"type": "Template", "root": obj(path.split("/")[-1], children=[
-        obj("Beam", components=[line], children=children)])})
+def beam_shot(path, mat, trail_first, shot_component=True, trail=True):
+    """A beam or trail shot: the beam node carries the line (off until the shot shows it) and its beam
+    component; a trail's line runs from the trail start (the beam node's child 0 or 1) to the shot."""
+    name = path.split("/")[-1]
+    line = {"type": "LineRenderer", "enabled": False,
+            "fields": {"sharedMaterials": [f"{MAT}/{mat}"], "widthMultiplier": 0.3 if trail else 0.2,
+                       "widthCurve": [{"time": 0, "value": 0.4}, {"time": 1, "value": 1.0}],
+                       "positions": [vec(), vec(0, 0, 1)]}}
+    beam = {"type": "Custom_Laser", "fields": {"_oldLaserSystem": not trail, "MaxLength": 300.0,
+                                               "HitEffect": f"{name}/Beam/Shot", "startPointPos": f"{name}/Beam/TrailStart"}}
+    shot = obj("Shot", components=[HERO_BULLET] if shot_component else None,
+               children=[mesh("Body", "Sphere", f"{MAT}/{mat}", vec(), vec(0.18, 0.18, 0.18))])
+    start = obj("TrailStart")
+    children = [start, shot] if trail_first else [shot, start]
+    write(path, {"type": "Template", "root": obj(name, children=[obj("Beam", components=[line, beam], children=children)])})
     return path
 
 
-def effect(path, mat, count, size, speed, colour, lifetime=0.6):
-    write(path, {"type": "Template", "root": particles(path.split("/")[-1], mat, True, 0, size, speed, lifetime, colour,
-                                                       radius=0.2, angle=60, burst=count, loop=False, seed=7)})
+def effect(path, *layers):
+    """An impact effect: one-shot particle bursts that rise along the hit surface's normal. Each layer is
+    (name, material, count, size, speed, colour, lifetime, cone angle, gravity)."""
+    children = [particles(name, mat, True, 0, size, speed, lifetime, colour, radius=0.2, angle=angle, burst=count, loop=False,
+                          seed=7 + i, gravity=gravity)
+                for i, (name, mat, count, size, speed, colour, lifetime, angle, gravity) in enumerate(layers)]
+    write(path, {"type": "Template", "root": obj(path.split("/")[-1], children=children)})
     return path
+
+
+# The bright flash that marks the instant of a hit, then what flies from it.
+def flash(size, colour=(1.0, 0.95, 0.75), lifetime=0.18):
+    return ("Flash", "Flash", 1, size, 0.0, colour, lifetime, 0.0, 0.0)
 
 
 def weapon_assets():
@@ -443,15 +469,24 @@ def weapon_assets():
         "flame": projectile(f"{w}/Fireball", mesh("Body", "Sphere", f"{MAT}/Flame", vec(), vec(0.5, 0.5, 0.5))),
         "bolt": projectile(f"{w}/Bolt", mesh("Body", "Capsule", f"{MAT}/Bolt", vec(), vec(0.1, 0.3, 0.1), vec(90, 0, 0))),
         "buck": projectile(f"{w}/BuckShell", mesh("Body", "Sphere", f"{MAT}/Shell", vec(), vec(0.25, 0.25, 0.25))),
-        "pellet": projectile(f"{w}/Pellet", mesh("Body", "Sphere", f"{MAT}/Pellet", vec(), vec(0.15, 0.15, 0.15))),
-        "laser": beam_shot(f"{w}/LaserBeam", "Beam", trail_first=False),
-        "trail": beam_shot(f"{w}/TracerShell", "Shell", trail_first=False),
-        "gun": beam_shot(f"{w}/GunTracer", "Shell", trail_first=True),
-        "chain": beam_shot(f"{w}/ChainHop", "Beam", trail_first=False),
-        "hit": effect(f"{w}/Hits/Explosion", "Fire", 30, 0.9, 5.0, (1.0, 0.6, 0.2)),
-        "smallhit": effect(f"{w}/Hits/Spark", "Spark", 14, 0.4, 4.0, (1.0, 0.9, 0.5), 0.4),
-        "water": effect(f"{w}/Hits/Splash", "Splash", 24, 0.7, 4.0, (0.8, 0.9, 1.0), 0.8),
-        "zap": effect(f"{w}/Hits/Zap", "Zap", 18, 0.5, 3.0, (0.5, 0.95, 1.0), 0.4),
+        "pellet": projectile(f"{w}/Pellet", mesh("Body", "Sphere", f"{MAT}/Pellet", vec(), vec(0.15, 0.15, 0.15)), shot=False),
+        "laser": beam_shot(f"{w}/LaserBeam", "Beam", trail_first=False, trail=False),
+        "trail": beam_shot(f"{w}/TracerShell", "Tracer", trail_first=False),
+        "gun": beam_shot(f"{w}/GunTracer", "Tracer", trail_first=True),
+        "chain": beam_shot(f"{w}/ChainHop", "Beam", trail_first=False, shot_component=False, trail=False),
+        "hit": effect(f"{w}/Hits/Explosion", flash(3.2),
+                      ("Fire", "Fire", 30, 1.0, 5.0, (1.0, 0.6, 0.2), 0.6, 60.0, 0.0),
+                      ("Smoke", "Smoke", 12, 1.6, 1.5, (0.45, 0.42, 0.4), 1.4, 50.0, -0.05),
+                      ("Sparks", "Spark", 20, 0.15, 10.0, (1.0, 0.85, 0.4), 0.5, 70.0, 1.0)),
+        "smallhit": effect(f"{w}/Hits/Spark", flash(1.0, lifetime=0.1),
+                           ("Sparks", "Spark", 14, 0.12, 7.0, (1.0, 0.9, 0.5), 0.4, 60.0, 1.0),
+                           ("Dust", "Smoke", 4, 0.6, 1.0, (0.6, 0.55, 0.5), 0.6, 40.0, 0.0)),
+        "water": effect(f"{w}/Hits/Splash",
+                        ("Splash", "Splash", 24, 0.5, 6.0, (0.85, 0.92, 1.0), 0.9, 20.0, 1.5),
+                        ("Mist", "Splash", 8, 1.4, 1.2, (0.9, 0.95, 1.0), 1.0, 60.0, 0.0)),
+        "zap": effect(f"{w}/Hits/Zap", flash(1.8, (0.6, 0.95, 1.0), 0.15),
+                      ("Zap", "Zap", 18, 0.5, 3.0, (0.5, 0.95, 1.0), 0.4, 60.0, 0.0),
+                      ("Sparks", "Zap", 12, 0.12, 8.0, (0.8, 1.0, 1.0), 0.35, 70.0, 0.5)),
     }
     return assets
 
@@ -470,7 +505,8 @@ def weapons(a):
     def rec(kind, bullet, n=1, rate=0.0, coeff=1.0, radius=3.0, speed=120.0, sound=0, fire=None, hits=None,
             scale=1.0, hit="hit", **extra):
         record = dict(base)
-        record.update({"templateName": kind, "bulletPrefab": prefab(a[bullet], scale), "hitPrefab": prefab(a[hit]),
+        blast = round(min(max(radius / 3.0, 0.5), 2.0), 2)  # the impact effect grows with the area radius
+        record.update({"templateName": kind, "bulletPrefab": prefab(a[bullet], scale), "hitPrefab": prefab(a[hit], blast),
                        "bulletsNumber": n, "fireRate": rate, "shootSound": sound, "damageCoefficient": coeff,
                        "explosionRadius": radius, "speed": speed, "firePoints": fire or points(0.0),
                        "hitPoints": hits or [], "fovChange": 2.0, "upPower": 1.5, "upTime": 0.12,
@@ -513,7 +549,7 @@ def weapons(a):
         rec("TwoShots3", "shell", 2, 0.2, 1.0, 3.0, 110.0, 1, fire=pair, gravity=0.5),
         rec("Laser4", "laser", coeff=2.5, shakeParams=shake(2.0), **laser),
         rec("Standart0", "shell", coeff=0.9),
-        rec("Standart_fast", "trail", coeff=1.2, speed=250.0, hideTime=0.3),
+        rec("Standart_fast", "trail", coeff=1.2, speed=250.0, hideTime=0.3, distanceEndPoint=49.0),
         rec("SeveralLasers", "bolt", 5, 0.05, 0.35, 2.0, 180.0, 3, fire=points(-0.3, -0.15, 0.0, 0.15, 0.3),
             rndAngle=vec(1.5, 1.5, 0), hit="zap"),
         rec("ThreeShots_2", "shell", 3, 0.08, 0.7, 2.5, sound=1, fire=points(-0.5, 0.0, 0.5), fanPower=fan3, fanTime=0.1,

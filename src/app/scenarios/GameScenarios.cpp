@@ -10,4 +10,5 @@ void RegisterGameScenarios() {
     ScenarioRegistry::Add(ConsentAcceptedAnalyticsScenario());
     ScenarioRegistry::Add(ConsentDeclinedAnalyticsScenario());
     ScenarioRegistry::Add(EnemyShotsScenario());
+    ScenarioRegistry::Add(HeroShotsScenario());
 }

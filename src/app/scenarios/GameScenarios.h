@@ -9,3 +9,4 @@
 [[nodiscard]] Scenario ConsentAcceptedAnalyticsScenario();
 [[nodiscard]] Scenario ConsentDeclinedAnalyticsScenario();
 [[nodiscard]] Scenario EnemyShotsScenario();
+[[nodiscard]] Scenario HeroShotsScenario();

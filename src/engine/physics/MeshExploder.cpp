@@ -5,17 +5,23 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ExploderFragment.h"
 #include "engine/physics/ExploderOption.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* kFragmentName = "Fragment";
+constexpr const char* kLookName = "Look"; // the fragment's child that shows it, scaled to its box
 // Pieces thinner than this (metres) would tunnel through the ground.
 constexpr float kMinimumPiece = 0.02f;
 
@@ -34,6 +40,17 @@ Cut CutFor(const ExploderOption* option, const MeshExploder::Settings& settings,
     const float mass = option->fragmentMass > 0.0f ? option->fragmentMass : settings.fragmentMass;
     const float force = option->noForce ? 0.0f : option->useLocalForce ? option->force : settings.force;
     return {pieces, mass, force, option->centralExplosion ? center : option->hitPoint, option->direction};
+}
+
+// The fragments' look: the option's fragment material when it names one, else the material the
+// object itself is drawn with (its own renderer, else the first below it).
+Material* LookOf(const GameObject& object, const ExploderOption* option) {
+    if (option != nullptr && !option->FragmentMaterial.empty()) {
+        if (auto* named = dynamic_cast<Material*>(Resources::TryLoad(option->FragmentMaterial))) return named;
+    }
+    const Renderer* own = object.GetComponent<MeshRenderer>();
+    if (own == nullptr) own = object.GetComponentInChildren<MeshRenderer>();
+    return own != nullptr ? own->sharedMaterial() : nullptr;
 }
 
 } // namespace
@@ -65,6 +82,7 @@ int MeshExploder::ExplodeObject(GameObject* object) {
     const Rigidbody* source = object->GetComponentInParent<Rigidbody>();
     const Vector3 carried = source != nullptr ? source->velocity() : Vector3::zero;
     const float share = cut.force / static_cast<float>(grid.count());
+    Material* look = LookOf(*object, option);
 
     for (int i = 0; i < grid.count(); ++i) {
         const Vector3 slot(static_cast<float>(i % grid.x), static_cast<float>(i / grid.x % grid.y),
@@ -74,8 +92,11 @@ int MeshExploder::ExplodeObject(GameObject* object) {
         GameObject* fragment = Acquire();
         fragment->transform()->SetPositionAndRotation(position, block.rotation);
         fragment->SetLayer(object->layer());
-        fragment->GetComponent<BoxCollider>()->SetSize(
-            Vector3(std::max(cell.x, kMinimumPiece), std::max(cell.y, kMinimumPiece), std::max(cell.z, kMinimumPiece)));
+        const Vector3 piece(std::max(cell.x, kMinimumPiece), std::max(cell.y, kMinimumPiece), std::max(cell.z, kMinimumPiece));
+        fragment->GetComponent<BoxCollider>()->SetSize(piece);
+        GameObject* shown = fragment->children().front().get();
+        shown->transform()->SetLocalScale(piece);
+        shown->GetComponent<MeshRenderer>()->SetSharedMaterial(look);
         auto* marker = fragment->GetComponent<ExploderFragment>();
         marker->sourceName = object->name();
         marker->material = option != nullptr ? option->FragmentMaterial : std::string();
@@ -150,6 +171,9 @@ GameObject* MeshExploder::Acquire() {
         fragment->AddComponent<BoxCollider>();
         fragment->AddComponent<Rigidbody>();
         fragment->AddComponent<ExploderFragment>();
+        GameObject* shown = GameObject::Create(kLookName, fragment->transform());
+        shown->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::SharedPrimitive(PrimitiveType::Cube));
+        shown->AddComponent<MeshRenderer>();
         pool_.emplace_back(fragment);
         return fragment;
     }

@@ -12,7 +12,8 @@ class ExploderOption;
 class GameObject;
 
 // Breaks objects into box fragments with rigid bodies, taken from a pool of fragment objects
-// at the root of the active scene. An object is replaced by a grid of boxes filling its box
+// at the root of the active scene. Each fragment shows a cube of its box's size (its child
+// "Look") in the option's fragment material, or else in the material the object was drawn with. An object is replaced by a grid of boxes filling its box
 // (its first BoxCollider, else the bounds of its colliders, else its scale), and the object is
 // deactivated unless its option asks to keep it. The per-object ExploderOption says how many
 // pieces, how heavy, how hard and from where they fly; without one the settings below hold.

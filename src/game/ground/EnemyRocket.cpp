@@ -9,6 +9,7 @@
 #include "game/core/level/GameManager.h"
 #include "game/ground/BallisticArc.h"
 #include "game/ground/ShotEffects.h"
+#include "game/hero/Damage.h"
 #include "game/hero/Hero.h"
 #include "game/hero/LevelContainer.h"
 
@@ -107,7 +108,7 @@ bool EnemyRocket::Meet(const engine::RaycastHit& hit) {
 void EnemyRocket::HitHero(const engine::RaycastHit& hit) {
     ShotEffects::Spawn(ShotEffects::tankShoot, hit.point, engine::Quaternion::Euler(shootDirection), ShotEffects::effectSeconds);
     if (Hero* hero = Hero::Instance()) {
-        const int damage = ShotEffects::TruncatedDamage(GameManager::GetEnemyTankDamagePower());
+        const int damage = Damage::Truncate(GameManager::GetEnemyTankDamagePower());
         hero->SetDamage(static_cast<float>(damage), enemyTank ? enemyTank->transform() : nullptr);
     }
     GameManager::Vibrate(false);

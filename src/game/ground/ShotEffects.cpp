@@ -1,6 +1,5 @@
 #include "game/ground/ShotEffects.h"
 
-#include <limits>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -65,10 +64,3 @@ bool ShotEffects::CatchUpStreak(engine::GameObject* start, engine::Vector3 shotA
     return false;
 }
 
-int ShotEffects::TruncatedDamage(float damage) {
-    constexpr float intLimit = 2147483648.0f; // 2^31, the first float beyond int's range
-    if (damage != damage) return 0;
-    if (damage >= intLimit) return std::numeric_limits<int>::max();
-    if (damage <= -intLimit) return std::numeric_limits<int>::min();
-    return static_cast<int>(damage);
-}

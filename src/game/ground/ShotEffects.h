@@ -54,6 +54,4 @@ public:
     // catches up, and CatchUpStreak is true once it is within a unit (or there is none).
     static void KeepStreakShort(engine::GameObject* start, engine::Vector3 shotAt, engine::Vector3 step, float maxSqr);
     [[nodiscard]] static bool CatchUpStreak(engine::GameObject* start, engine::Vector3 shotAt, engine::Vector3 step);
-    // Toward zero, in whole health points; NaN is 0 and values beyond int's range saturate.
-    [[nodiscard]] static int TruncatedDamage(float damage);
 };

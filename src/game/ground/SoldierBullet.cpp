@@ -11,6 +11,7 @@
 #include "game/core/level/GameManager.h"
 #include "game/core/profile/MainValues.h"
 #include "game/ground/ShotEffects.h"
+#include "game/hero/Damage.h"
 #include "game/hero/Hero.h"
 #include "game/hero/LevelContainer.h"
 
@@ -120,7 +121,7 @@ void SoldierBullet::HitHero(const engine::RaycastHit& hit) {
     Hero* hero = Hero::Instance();
     const float tankDamage = GameManager::GetEnemyTankDamagePower();
     if (IsRocket()) {
-        const int rocketDamage = ShotEffects::TruncatedDamage(tankDamage * Profile().soldierRpgPowerPercent);
+        const int rocketDamage = Damage::Truncate(tankDamage * Profile().soldierRpgPowerPercent);
         if (hero != nullptr) hero->SetDamage(static_cast<float>(rocketDamage), AttackerOf(enemySoldier));
         GameManager::Vibrate(false);
         if (ShotEffects::HasMainCamera()) ShotEffects::ShakeHitHero(ShotEffects::rocketHitShake);
@@ -129,7 +130,7 @@ void SoldierBullet::HitHero(const engine::RaycastHit& hit) {
         return;
     }
     if (damage == 0.0f) damage = tankDamage * Profile().soldierRiflePowerPercent;
-    if (hero != nullptr) hero->SetDamage(static_cast<float>(ShotEffects::TruncatedDamage(damage)), AttackerOf(enemySoldier));
+    if (hero != nullptr) hero->SetDamage(static_cast<float>(Damage::Truncate(damage)), AttackerOf(enemySoldier));
     if (ShotEffects::HasMainCamera()) ShotEffects::ShakeHitHero(ShotEffects::lightShake);
     ShotEffects::PlayOnHero(Sound::HeroHitImpact1);
 }

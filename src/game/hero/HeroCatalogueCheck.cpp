@@ -7,8 +7,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/data/AssetTypeRegistry.h"
 #include "engine/data/RecordAsset.h"
+#include "engine/render/LineRenderer.h"
 #include "game/core/profile/MainValues.h"
 #include "game/hero/Hero.h"
+#include "game/hero/Custom_Laser.h"
+#include "game/hero/HeroBullet.h"
 #include "game/hero/HeroTankTemplate.h"
 
 namespace {
@@ -36,6 +39,10 @@ bool HasTrigger(const engine::AnimatorController& controller, std::string_view n
 std::optional<Fault> CheckWeaponRecord(const WeaponTemplates::Weapon& weapon, std::size_t i) {
     const std::string kind = KindText(weapon.templateName);
     if (weapon.bulletPrefab.prefab.IsEmpty()) return Fault{At("templates", i, "bulletPrefab"), "weapon '" + kind + "' has no projectile"};
+    if (const engine::Template* projectile = weapon.bulletPrefab.prefab.Get()) {
+        if (const auto lack = HeroCatalogueCheck::CheckProjectile(projectile->root(), weapon.templateName))
+            return Fault{At("templates", i, "bulletPrefab"), "the projectile of weapon '" + kind + "' " + *lack};
+    }
     if (weapon.hitPrefab.prefab.IsEmpty()) return Fault{At("templates", i, "hitPrefab"), "weapon '" + kind + "' has no impact effect"};
     if (weapon.bulletsNumber < 1) return Fault{At("templates", i, "bulletsNumber"), "weapon '" + kind + "' fires no shot per pull"};
     if (weapon.templateName == Kind::BuckShot && weapon.bucksPrefab.prefab.IsEmpty())
@@ -101,6 +108,29 @@ std::unique_ptr<engine::Asset> LoadChecked(const engine::Json& file, engine::Ass
 }
 
 } // namespace
+
+std::optional<std::string> HeroCatalogueCheck::CheckProjectile(const engine::GameObject& root, Kind kind) {
+    const engine::GameObject* shotNode = nullptr;
+    for (const auto& beam : root.children()) {
+        for (const auto& node : beam->children()) {
+            if (shotNode == nullptr && node->GetComponent<HeroBullet>() != nullptr) shotNode = node.get();
+        }
+    }
+    if (shotNode == nullptr) return "holds no HeroBullet two levels below its root";
+    if (shotNode->children().empty()) return "has no body (child 0 of the HeroBullet's node)";
+    const HeroBullet::Group group = HeroBullet::GroupOf(kind);
+    if (group == HeroBullet::Group::Projectile) return std::nullopt;
+    const auto* beam = shotNode->GetComponentInParent<Custom_Laser>(true);
+    if (beam == nullptr || beam->GetComponent<engine::LineRenderer>() == nullptr)
+        return "has no beam (a Custom_Laser with a LineRenderer) above its HeroBullet";
+    if (group == HeroBullet::Group::Laser) return std::nullopt;
+    const std::size_t trailIndex = kind == Kind::Standart_fast ? 1 : 0;
+    const auto& besideShot = shotNode->parent()->children();
+    const engine::GameObject* start = trailIndex < besideShot.size() ? besideShot[trailIndex].get() : nullptr;
+    if (start == nullptr || start == shotNode)
+        return "has no trail start (child " + std::to_string(trailIndex) + " of the node above its HeroBullet)";
+    return std::nullopt;
+}
 
 std::optional<Fault> HeroCatalogueCheck::CheckWeapons(const WeaponTemplates::Catalogue& catalogue) {
     std::array<int, WeaponTemplates::TemplateNameCount> firstRecord{};

@@ -32,6 +32,12 @@ public:
     // "ToShoot" and "ToCover". The first lack, or nothing.
     [[nodiscard]] static std::optional<std::string> CheckTankModel(engine::GameObject& model, int crewFigures);
 
+    // What a weapon's projectile template must hold for its kind: a HeroBullet two levels below
+    // its root with its body as child 0; for the laser and trail kinds the beam component with
+    // its line above it; for the trail kinds the trail start at its beam node's child index.
+    // The first lack, worded to follow "the projectile ", or nothing.
+    [[nodiscard]] static std::optional<std::string> CheckProjectile(const engine::GameObject& root, WeaponTemplates::TemplateName kind);
+
     // The asset loaders of the two catalogue files: read, checked, then the hooks rebuild the
     // display names and ids.
     [[nodiscard]] static std::unique_ptr<engine::Asset> LoadWeapons(const engine::Json& file, engine::AssetLoadContext& context);

@@ -10,6 +10,7 @@
 #include "game/hero/HealthBarGradual.h"
 #include "game/hero/HelicopterController.h"
 #include "game/hero/Hero.h"
+#include "game/hero/HeroBullet.h"
 #include "game/hero/HeroCatalogueCheck.h"
 #include "game/hero/HeroHitCollider.h"
 #include "game/hero/HeroTankTemplate.h"
@@ -46,6 +47,7 @@ void RegisterHeroComponents() {
     ComponentRegistry::Register<Waypoint>("Waypoint");
     ComponentRegistry::Register<SpawnPoint>("SpawnPoint");
     ComponentRegistry::Register<Hero>("Hero");
+    ComponentRegistry::Register<HeroBullet>("HeroBullet");
     ComponentRegistry::Register<HeroTanks>("HeroTanks");
     ComponentRegistry::Register<HeroHitCollider>("HeroHitCollider");
     ComponentRegistry::Register<HelicopterController>("HelicopterController");

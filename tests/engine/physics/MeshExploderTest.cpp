@@ -1,8 +1,13 @@
 #include "PhysicsTestSupport.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/ExploderFragment.h"
 #include "engine/physics/ExploderOption.h"
 #include "engine/physics/MeshExploder.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 
 using namespace engine;
 using namespace physicstest;
@@ -117,4 +122,33 @@ TEST_F(MeshExploderCut, APoolAtItsLimitReusesTheOldestFragments) {
     EXPECT_EQ(exploder.pooledFragmentCount(), 6);
     EXPECT_EQ(exploder.activeFragmentCount(), 6);
     EXPECT_EQ(exploder.ExplodeObject(nullptr), 0);
+}
+
+// Fragments are seen: each shows a cube of its box's size, in the option's fragment material when
+// that names one, else in the material the object was drawn with.
+TEST_F(MeshExploderCut, FragmentsShowCubesInTheFragmentOrTheObjectsMaterial) {
+    auto brick = std::make_unique<Material>("Standard");
+    Material* own = brick.get();
+    Resources::Register("Test/Brick", std::move(brick));
+    auto burnt = std::make_unique<Material>("Standard");
+    Material* crushed = burnt.get();
+    Resources::Register("Test/Burnt", std::move(burnt));
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "fragment material named" : "the object's own");
+        MeshExploder::Current()->DeactivateFragments();
+        ExploderOption* option = nullptr;
+        GameObject* wall = Wall(option);
+        wall->AddComponent<MeshRenderer>()->SetSharedMaterial(own);
+        option->fragmentCount = 8;
+        if (named) option->FragmentMaterial = "Test/Burnt";
+        MeshExploder::Current()->ExplodeObject(wall);
+        const std::vector<GameObject*> fragments = ActiveFragments();
+        ASSERT_EQ(fragments.size(), 8u);
+        for (const GameObject* fragment : fragments) {
+            const GameObject* look = fragment->transform()->Find("Look")->gameObject();
+            EXPECT_EQ(look->GetComponent<MeshFilter>()->sharedMesh.Get(), Mesh::SharedPrimitive(PrimitiveType::Cube));
+            EXPECT_EQ(look->GetComponent<MeshRenderer>()->sharedMaterial(), named ? crushed : own);
+            EXPECT_TRUE(look->transform()->localScale() == fragment->GetComponent<BoxCollider>()->size());
+        }
+    }
 }

@@ -152,6 +152,14 @@ TEST_F(HeroTest, FaultyCatalogueFilesAreRefusedNamingTheRecord) {
         {"a decal without a texture",
          [](engine::Json& t, engine::Json&) { t["fields"]["decalsTexture"][2]["texture"] = nullptr; },
          "resources/Catalogues/HeroTanks.json: field 'decalsTexture[2].texture': skin 2 has no texture"},
+        {"a projectile without its HeroBullet",
+         [](engine::Json&, engine::Json& w) { w["fields"]["templates"][0]["bulletPrefab"]["prefab"] = "Hero/Weapons/Pellet"; },
+         "resources/Catalogues/Weapons.json: field 'templates[0].bulletPrefab': the projectile of weapon 'Standart' holds no "
+         "HeroBullet two levels below its root"},
+        {"a trail shot without a beam",
+         [](engine::Json&, engine::Json& w) { w["fields"]["templates"][22]["bulletPrefab"]["prefab"] = "Hero/Weapons/Shell"; },
+         "resources/Catalogues/Weapons.json: field 'templates[22].bulletPrefab': the projectile of weapon 'Standart_fast' has no "
+         "beam (a Custom_Laser with a LineRenderer) above its HeroBullet"},
         {"a tank missing", [](engine::Json& t, engine::Json&) { t["fields"]["templates"].erase(19); },
          "resources/Catalogues/HeroTanks.json: field 'templates': the profile keeps 20 tanks; the list has 19"},
     };

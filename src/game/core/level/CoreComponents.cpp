@@ -145,7 +145,7 @@ void RegisterCoreComponents() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    GameLayers::Name();
+    GameLayers::NameAll();
     RegisterFirstSceneComponents();
     RegisterSoundAndSceneComponents();
     RegisterAdsAndConsentTypes();

@@ -1,20 +1,20 @@
 #pragma once
 
-// The physics layers the game tests by name, with their numbers. Scene files may name them, so
-// they are named once, before any content is read (RegisterCoreComponents does it).
+// The layers the game names on top of the engine's built-in ones (0..7). Scene data and code
+// refer to them by name; the numbers only have to stay fixed within one run.
 class GameLayers {
 public:
-    static constexpr const char* ForNotBULLET = "ForNotBULLET";   // ignored by every shot and line-of-fire cast
-    static constexpr const char* MissCollider = "MissCollider";   // ignored while the hero is out of cover
-    static constexpr const char* BrknParts = "BrknParts";         // wreck pieces
-    static constexpr const char* LightHitEffect = "LightHitEffect";
-    static constexpr const char* ExplosionInteraction = "Explosion interaction";
-    static constexpr const char* ScreenQuad = "ScreenQuad";
+    static constexpr int ForNotBULLET = 8;          // ignored by every shot and line-of-fire cast
+    static constexpr int MissCollider = 9;          // ignored while the hero is out of cover
+    static constexpr int BrknParts = 10;            // loose debris
+    static constexpr int LightHitEffect = 11;       // an enemy tank's hit flash
+    static constexpr int ExplosionInteraction = 12; // "Explosion interaction": props that blasts set loose
+    static constexpr int ScreenQuad = 13;
 
-    // Gives layers 8 to 13 the names above; calling it again is harmless.
-    static void Name();
+    // Names the layers in the engine's table; called when the game core registers its
+    // components, before any content is read. Repeated calls change nothing.
+    static void NameAll();
 
-    // Every layer but "ForNotBULLET": what enemy and hero shots sweep. Every layer when the
-    // layer has no name (a test world that did not name them).
-    [[nodiscard]] static int ShotLayers();
+    // Every layer but "ForNotBULLET": what enemy and hero shots sweep.
+    [[nodiscard]] static constexpr int ShotLayers() { return ~(1 << ForNotBULLET); }
 };

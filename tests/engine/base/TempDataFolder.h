@@ -10,8 +10,27 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
+
+// While it lives, file permissions hold for this process: root passes every permission check, so
+// a test run as root takes the identity of the unprivileged "nobody" meanwhile.
+class WithoutRootRights {
+public:
+    WithoutRootRights() : switched(::geteuid() == 0 && ::seteuid(nobody) == 0) {}
+    ~WithoutRootRights() {
+        if (switched) (void)::seteuid(0);
+    }
+    WithoutRootRights(const WithoutRootRights&) = delete;
+    WithoutRootRights& operator=(const WithoutRootRights&) = delete;
+
+private:
+    static constexpr uid_t nobody = 65534;
+    bool switched;
+};
 
 // Points the data folder at a fresh temp folder for one test and collects the error lines the
 // engine logs meanwhile.
@@ -45,6 +64,25 @@ protected:
     static void PutFile(const std::filesystem::path& path, const std::string& text) {
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
+    }
+
+    // The file stays where it is but nobody may read it; the folders on the way stay open to
+    // everyone, so the refusal comes from the file itself (see WithoutRootRights).
+    void MakeUnreadable(const std::filesystem::path& path) const {
+        OpenRootToEveryone();
+        std::filesystem::permissions(path, std::filesystem::perms::none);
+    }
+
+    // Lets an unprivileged user (WithoutRootRights) reach the files inside.
+    void OpenRootToEveryone() const {
+        namespace fs = std::filesystem;
+        fs::permissions(root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                                  fs::perms::others_exec);
+    }
+
+    static void PutFifo(const std::filesystem::path& path) {
+        std::filesystem::create_directories(path.parent_path());
+        ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0) << path;
     }
 
     std::vector<std::string> Entries(const std::filesystem::path& folder) const {

@@ -20,9 +20,10 @@ constexpr int startingTankSlot = 1;
 
 using TankMen = decltype(MainValues::tankMan);
 
-// Set when an unreadable file could not be moved aside: the game then never writes over it.
+// Set when a save file stays in place unread (it could not be read, or not be moved aside): the
+// game then never writes over it.
 struct KeptFile {
-    bool keepUnreadableFile = false;
+    std::string why; // empty: nothing is kept
 };
 
 TankMen NewTankMen() {
@@ -57,10 +58,12 @@ ProfileFile::ProfileFile() : key_(GameSettings::Current().SaveXorKey()) {}
 bool ProfileFile::Exists() const { return engine::DataFolder::Exists(saveFileName); }
 
 ProfileFile::ReadResult ProfileFile::Read() const {
-    if (!key_) return {nullptr, "the game settings hold no usable save key"};
-    const std::optional<std::string> text = engine::DataFolder::ReadText(saveFileName);
-    if (!text) return {nullptr, "the file cannot be read"};
-    return Parse(*text, *key_);
+    if (!key_) return {nullptr, "the game settings hold no usable save key", true};
+    const engine::FileRead file = engine::DataFolder::Read(saveFileName, maxFileBytes);
+    if (file.outcome == engine::FileReadOutcome::TooLarge)
+        return {nullptr, "the file is larger than " + std::to_string(maxFileBytes >> 20) + " MB, far more than any profile", false};
+    if (!file.ok()) return {nullptr, engine::DataFolder::PathOf(saveFileName).string() + " cannot be read: " + file.error, true};
+    return Parse(file.bytes, *key_);
 }
 
 bool ProfileFile::Write(const MainValues& profile) const {
@@ -68,9 +71,9 @@ bool ProfileFile::Write(const MainValues& profile) const {
         engine::Debug::LogError("ProfileFile: the game settings hold no usable save key; the profile was not saved");
         return false;
     }
-    if (engine::WorldLocal<KeptFile>().keepUnreadableFile) {
-        engine::Debug::LogError(std::string("ProfileFile: the unreadable ") + saveFileName +
-                                " could not be moved aside and is kept as it is; the profile was not saved");
+    if (const std::string& why = engine::WorldLocal<KeptFile>().why; !why.empty()) {
+        engine::Debug::LogError(std::string("ProfileFile: ") + saveFileName + " is kept as it is (" + why +
+                                "); the profile was not saved");
         return false;
     }
     if (!engine::DataFolder::WriteTextAtomic(saveFileName, Scramble(ProfileJsonText(profile), *key_))) {
@@ -85,13 +88,15 @@ bool ProfileFile::SetAside() const {
         engine::Debug::LogWarning(std::string("ProfileFile: the unreadable save file was kept as ") + setAsideFileName);
         return true;
     }
-    engine::WorldLocal<KeptFile>().keepUnreadableFile = true;
+    KeepAsItIs("corrupt, and it could not be moved aside");
     engine::Debug::LogError(std::string("ProfileFile: the unreadable ") + saveFileName +
                             " could not be moved aside; it stays as it is and this session's progress is not saved");
     return false;
 }
 
-void ProfileFile::ForgetKeptFile() { engine::WorldLocal<KeptFile>().keepUnreadableFile = false; }
+void ProfileFile::KeepAsItIs(std::string why) const { engine::WorldLocal<KeptFile>().why = std::move(why); }
+
+void ProfileFile::ForgetKeptFile() { engine::WorldLocal<KeptFile>().why.clear(); }
 
 std::string ProfileFile::Scramble(std::string_view text, std::uint8_t key) {
     const char keyByte = static_cast<char>(key);

@@ -316,3 +316,71 @@ TEST_F(ProfileLoad, SavingOutlivesTheStartUpLoader) {
     ASSERT_TRUE(LoadSave::SaveGame());
     EXPECT_EQ(SavedJson()["coins"].get<int>(), 31);
 }
+
+TEST_F(ProfileLoad, SaveThatCannotBeReadIsLeftAloneAndNotCalledCorrupt) {
+    auto saved = ProfileFile::NewGame(12);
+    saved->coins = 8765;
+    const std::string intact = LoadSave::EncryptDecrypt(ProfileFile::ProfileJsonText(*saved), key);
+    enum class Kind { NoPermission, Fifo, Folder };
+    struct Case {
+        const char* name;
+        Kind kind;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no read permission", Kind::NoPermission, "Permission denied"},
+        {"a FIFO in its place", Kind::Fifo, "not a regular file"},
+        {"a folder in its place", Kind::Folder, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(SavePath());
+        errors.clear();
+        lines.clear();
+        if (c.kind == Kind::NoPermission) {
+            PutFile(SavePath(), intact);
+            MakeUnreadable(SavePath());
+        } else if (c.kind == Kind::Fifo) {
+            PutFifo(SavePath());
+        } else {
+            std::filesystem::create_directories(SavePath() / "inside");
+        }
+        LoadSave loader;
+        {
+            const WithoutRootRights asUser;
+            EXPECT_EQ(loader.Load(), LoadSave::LoadResult::UnsavedNewGame);
+        }
+        ExpectNewGameInMemory(*MainValues::mv());
+        EXPECT_EQ(CountLinesStartingWith(corruptedLine, errors), 0);
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors[0].find(SavePath().string() + " cannot be read: " + c.reason), std::string::npos) << errors[0];
+
+        // Nothing the session does replaces the file, and nothing was set aside.
+        MainValues::mv()->coins = 1;
+        EXPECT_FALSE(LoadSave::SaveGame());
+        EXPECT_FALSE(loader.CreateNewGameAndSave());
+        EXPECT_EQ(Entries(root), std::vector<std::string>{ProfileFile::saveFileName});
+        if (std::filesystem::is_regular_file(SavePath())) {
+            std::filesystem::permissions(SavePath(), std::filesystem::perms::owner_read);
+            EXPECT_EQ(FileText(SavePath()), intact);
+        }
+    }
+
+    // Once it can be read again, the next start plays on from it.
+    std::filesystem::remove_all(SavePath());
+    PutFile(SavePath(), intact);
+    LoadSave later;
+    ASSERT_EQ(later.Load(), LoadSave::LoadResult::Loaded);
+    EXPECT_EQ(MainValues::mv()->coins, 8765);
+}
+
+TEST_F(ProfileLoad, RunawaySaveIsCorruptAndRefusedBeforeItIsRead) {
+    // Sparse, so the 200 MB take no disk; read whole they would take seconds and gigabytes.
+    PutFile(SavePath(), "");
+    std::filesystem::resize_file(SavePath(), 200u << 20);
+    LoadSave loader;
+    ASSERT_EQ(loader.Load(), LoadSave::LoadResult::NewGame);
+    ASSERT_EQ(CountLinesStartingWith(corruptedLine, errors), 1);
+    EXPECT_NE(errors[0].find("larger than 4 MB"), std::string::npos) << errors[0];
+    ExpectNewGameInMemory(*MainValues::mv());
+}

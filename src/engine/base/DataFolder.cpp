@@ -157,6 +157,16 @@ std::optional<std::string> DataFolder::ReadText(std::string_view name, std::uint
     return std::nullopt;
 }
 
+std::vector<std::string> DataFolder::FileNames() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(Root(), ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        if (fs::is_regular_file(it->symlink_status(ec))) names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 std::string DataFolder::WhyRootIsUnusable() {
     // The longest name the game writes there: a temp file of the settings store.
     constexpr std::string_view longestName = ".settings.prefs.json.tmp-XXXXXX";

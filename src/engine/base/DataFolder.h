@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/WholeFile.h"
 
@@ -38,6 +39,8 @@ public:
     [[nodiscard]] static FileRead Read(std::string_view name, std::uintmax_t maxBytes = maxReadBytes);
     // The whole file as bytes; empty when the file is missing (silently) or unreadable (logged).
     [[nodiscard]] static std::optional<std::string> ReadText(std::string_view name, std::uintmax_t maxBytes = maxReadBytes);
+    // Names of the regular files directly inside the root, sorted; empty when there is none.
+    [[nodiscard]] static std::vector<std::string> FileNames();
     // Empty when the root is a folder the game can create files in (it is made if missing),
     // else why not ("not a folder", "Permission denied", "File name too long").
     [[nodiscard]] static std::string WhyRootIsUnusable();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,19 +18,31 @@
 #include "engine/base/Log.h"
 
 // While it lives, file permissions hold for this process: root passes every permission check, so
-// a test run as root takes the identity of the unprivileged "nobody" meanwhile.
+// a test run as root takes the identity (user, group, no other groups) of the unprivileged
+// "nobody" meanwhile.
 class WithoutRootRights {
 public:
-    WithoutRootRights() : switched(::geteuid() == 0 && ::seteuid(nobody) == 0) {}
+    WithoutRootRights() {
+        if (::geteuid() != 0) return;
+        groups.resize(static_cast<std::size_t>(std::max(0, ::getgroups(0, nullptr))));
+        if (::getgroups(static_cast<int>(groups.size()), groups.data()) < 0) groups.clear();
+        group = ::getegid();
+        switched = ::setgroups(0, nullptr) == 0 && ::setegid(nobody) == 0 && ::seteuid(nobody) == 0;
+    }
     ~WithoutRootRights() {
-        if (switched) (void)::seteuid(0);
+        if (!switched) return;
+        (void)::seteuid(0);
+        (void)::setegid(group);
+        (void)::setgroups(groups.size(), groups.data());
     }
     WithoutRootRights(const WithoutRootRights&) = delete;
     WithoutRootRights& operator=(const WithoutRootRights&) = delete;
 
 private:
-    static constexpr uid_t nobody = 65534;
-    bool switched;
+    static constexpr uid_t nobody = 65534; // and its group, nogroup
+    std::vector<gid_t> groups;
+    gid_t group = 0;
+    bool switched = false;
 };
 
 // Points the data folder at a fresh temp folder for one test and collects the error lines the

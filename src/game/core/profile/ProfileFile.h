@@ -20,7 +20,11 @@ struct MainValues;
 class ProfileFile {
 public:
     static constexpr const char* saveFileName = "SavedData.sav";
-    static constexpr const char* setAsideFileName = "SavedData.sav.bad";
+    // A corrupt file is moved to this name followed by "-" and the local time it was moved
+    // ("SavedData.sav.bad-20240312-101500", "-2" and on for more in one second). The newest few
+    // are kept; an older copy goes when a new one would exceed the count.
+    static constexpr const char* setAsideFilePrefix = "SavedData.sav.bad";
+    static constexpr int setAsideCopiesKept = 5;
 
     // A profile is a few kilobytes; a file many times that size is damaged, and is refused
     // before it is read so it can't hold up the start for seconds and take gigabytes on the way.
@@ -48,8 +52,8 @@ public:
     [[nodiscard]] ReadResult Read() const;
     // False (logged) when nothing was written; the previous file is then unchanged.
     bool Write(const MainValues& profile) const;
-    // Moves a corrupt file aside; false (logged) when it could not be moved, and from then on
-    // the file is kept and writes are refused.
+    // Moves a corrupt file aside under a name of its own; false (logged) when it could not be
+    // moved, and from then on the file is kept and writes are refused.
     bool SetAside() const;
     // Leaves a file that could not be read where it is and refuses every write over it for the
     // rest of the world; `why` says what went wrong, for the error a refused write logs.
@@ -71,5 +75,9 @@ public:
     [[nodiscard]] static std::unique_ptr<MainValues> NewGame(int saveVer);
 
 private:
+    // A set-aside name no file has yet; empty when even the counter ran out.
+    [[nodiscard]] static std::string FreeSetAsideName();
+    static void DropOldSetAsideCopies(const std::string& newest);
+
     std::optional<std::uint8_t> key_;
 };

@@ -169,32 +169,64 @@ TEST_F(ProfileLoad, UnreadableFileIsSetAsideAndReplacedByANewGame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         errors.clear();
+        clock->Advance(1.0);
         PutFile(SavePath(), c.bytes);
         LoadSave loader;
         ASSERT_EQ(loader.Load(), LoadSave::LoadResult::NewGame);
 
         EXPECT_EQ(CountLinesStartingWith(corruptedLine, errors), 1);
-        EXPECT_EQ(FileText(SetAsidePath()), c.bytes);
+        EXPECT_EQ(NewestSetAsideText(), c.bytes);
         ExpectNewGameInMemory(*MainValues::mv());
         EXPECT_TRUE(SavedJson()["firstMergeStart"].get<bool>());
     }
 }
 
-TEST_F(ProfileLoad, OnlyTheNewestUnreadableFileIsKept) {
-    for (const char* bytes : {"first damaged file", "second damaged file"}) {
+TEST_F(ProfileLoad, EverySetAsideCopyIsKeptUnderItsOwnNameUpToTheCap) {
+    // A copy from older versions of the game, with no time in its name, counts as the oldest.
+    PutFile(root / ProfileFile::setAsideFilePrefix, "legacy copy");
+    PutFile(root / "SavedData.sav.bad.notes.txt", "the player's own file");
+    const auto failLoad = [&](const std::string& bytes) {
         PutFile(SavePath(), bytes);
         LoadSave loader;
         ASSERT_EQ(loader.Load(), LoadSave::LoadResult::NewGame);
+    };
+    failLoad("first damaged file");
+    failLoad("second damaged file, in the same second");
+    EXPECT_EQ(SetAsideNames(), (std::vector<std::string>{"SavedData.sav.bad", "SavedData.sav.bad-20240312-101500",
+                                                         "SavedData.sav.bad-20240312-101500-2", "SavedData.sav.bad.notes.txt"}));
+    EXPECT_EQ(FileText(root / "SavedData.sav.bad-20240312-101500"), "first damaged file");
+
+    for (int i = 3; i <= 6; ++i) {
+        clock->Advance(60.0);
+        failLoad("damaged file " + std::to_string(i));
     }
-    EXPECT_EQ(FileText(SetAsidePath()), "second damaged file");
+    // Five copies: the legacy one and the first went, oldest first; the newest are all there.
+    EXPECT_EQ(SetAsideNames(), (std::vector<std::string>{"SavedData.sav.bad-20240312-101500-2", "SavedData.sav.bad-20240312-101600",
+                                                         "SavedData.sav.bad-20240312-101700", "SavedData.sav.bad-20240312-101800",
+                                                         "SavedData.sav.bad-20240312-101900", "SavedData.sav.bad.notes.txt"}));
+
+    // A clock set back never costs the copy just made.
+    clock->Advance(-3600.0);
+    failLoad("damaged after the clock went back");
+    const std::vector<std::string> names = SetAsideNames();
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "SavedData.sav.bad-20240312-091900");
+    EXPECT_EQ(FileText(root / names.front()), "damaged after the clock went back");
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(ProfileFile::setAsideCopiesKept) + 1);
 }
 
 TEST_F(ProfileLoad, UnreadableFileThatCannotBeSetAsideIsNeverOverwritten) {
     PutFile(SavePath(), "damaged");
-    PutFile(SetAsidePath() / "blocker", "a folder where the set-aside file would go");
+    // A folder the game may read but not change: the move aside fails.
+    namespace fs = std::filesystem;
+    fs::permissions(root, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
     LoadSave loader;
-    EXPECT_EQ(loader.Load(), LoadSave::LoadResult::UnsavedNewGame);
+    {
+        const WithoutRootRights asUser;
+        EXPECT_EQ(loader.Load(), LoadSave::LoadResult::UnsavedNewGame);
+    }
     ExpectNewGameInMemory(*MainValues::mv());
+    EXPECT_EQ(CountLinesStartingWith(corruptedLine, errors), 1);
 
     EXPECT_FALSE(LoadSave::SaveGame());
     EXPECT_FALSE(loader.CreateNewGameAndSave());
@@ -226,7 +258,7 @@ TEST_F(ProfileLoad, MissingSaveKeyLeavesTheSaveFileUntouched) {
     MainValues::mv()->coins = 1;
     EXPECT_FALSE(LoadSave::SaveGame());
     EXPECT_EQ(FileText(SavePath()), onDisk);
-    EXPECT_FALSE(std::filesystem::exists(SetAsidePath()));
+    EXPECT_TRUE(SetAsideNames().empty());
 }
 
 TEST_F(ProfileLoad, CrashBeforeTheRenameLeavesTheOldProfileLoadable) {

@@ -238,7 +238,8 @@ std::string DataFolder::AppendText(std::string_view name, std::string_view text)
     if (ec) return "cannot create its folder: " + ec.message();
     // O_NONBLOCK: opening a FIFO for writing would otherwise wait for a reader for ever.
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
-    if (fd < 0) return ErrnoText(errno);
+    // A FIFO with no reader answers ENXIO.
+    if (fd < 0) return errno == ENXIO ? "not a regular file" : ErrnoText(errno);
     struct stat info {};
     std::string failure;
     if (::fstat(fd, &info) != 0) failure = ErrnoText(errno);

@@ -1,8 +1,5 @@
 #include "game/core/services/JsonLinesEventLog.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "engine/base/DataFolder.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
@@ -10,21 +7,16 @@
 #include "game/core/services/IMonotonicClock.h"
 
 bool JsonLinesEventLog::Append(std::string_view service, std::string_view name, const engine::Json& parameters) {
-    const std::filesystem::path path = engine::DataFolder::PathOf(fileName);
-    if (path.empty()) return false;
     engine::Json line = engine::Json::object();
     line["service"] = std::string(service);
     line["name"] = std::string(name);
     line["parameters"] = parameters;
     line["time"] = GameServices::Clock().NowSeconds();
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    std::ofstream file(path, std::ios::binary | std::ios::app);
-    file << engine::DumpJsonText(line) << '\n';
-    file.flush();
-    if (file) return true;
+    const std::string failure = engine::DataFolder::AppendText(fileName, engine::DumpJsonText(line) + '\n');
+    if (failure.empty()) return true;
     if (!failureLogged) {
-        engine::Debug::LogError("JsonLinesEventLog: could not append to " + path.string() + "; analytics events are lost");
+        engine::Debug::LogError("JsonLinesEventLog: could not append to " + engine::DataFolder::PathOf(fileName).string() + " (" +
+                                failure + "); analytics events are lost");
         failureLogged = true;
     }
     return false;

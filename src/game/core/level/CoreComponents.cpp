@@ -32,6 +32,7 @@
 #include "game/core/consent/UserConsentSettings.h"
 #include "game/core/consent/hindiGlyph.h"
 #include "game/core/dev/Dev.h"
+#include "game/core/services/GameSettings.h"
 #include "game/core/dev/LogUI.h"
 #include "game/core/dev/ParentDetParentWatcherector.h"
 #include "game/core/dev/PreloadTank.h"
@@ -146,4 +147,5 @@ void RegisterCoreComponents() {
     RegisterSoundAndSceneComponents();
     RegisterAdsAndConsentTypes();
     RegisterDevTools();
+    GameSettings::RegisterContentCheck();
 }

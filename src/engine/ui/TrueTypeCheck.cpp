@@ -2,25 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <optional>
 #include <vector>
+
+#include "engine/ui/TrueTypeBytes.h"
+#include "engine/ui/TrueTypeKerningCheck.h"
 
 namespace engine {
 namespace {
 
 using Offset = std::uint64_t; // into the file; 64 bits so that offset + length can't wrap
-
-// One table of the directory: where it lies in the file. An offset of 0 reads as no table, as
-// the rasterizer reads it.
-struct Table {
-    Offset offset = 0;
-    Offset length = 0;
-
-    [[nodiscard]] bool present() const { return offset != 0; }
-    [[nodiscard]] Offset end() const { return offset + length; }
-    [[nodiscard]] bool Holds(Offset at, Offset count) const { return at >= offset && at <= end() && count <= end() - at; }
-};
+using Table = detail::TrueTypeTable;
 
 // What the outline walk learned of one glyph.
 struct GlyphShape {
@@ -35,11 +27,10 @@ constexpr int maxCoordinate = 32000; // below the 16-bit vertex range, with room
 // Walks the font as stb_truetype v1.26 reads it; every read it makes is checked here first.
 class FontWalk {
 public:
-    explicit FontWalk(std::span<const std::uint8_t> font) : font_(font) {}
+    explicit FontWalk(std::span<const std::uint8_t> font) : file_(font) {}
 
     std::string Fault() {
-        const bool ok = FontStart() && Directory() && Header() && HorizontalMetrics() && GlyphLocations() && Outlines() &&
-                        CharacterMap() && KerningTable() && PositioningTable();
+        const bool ok = Directory() && Header() && HorizontalMetrics() && GlyphLocations() && Outlines() && CharacterMap() && Kerning();
         return ok ? std::string() : fault_;
     }
 
@@ -48,48 +39,15 @@ private:
         fault_ = std::move(why);
         return false;
     }
-    [[nodiscard]] bool InFile(Offset at, Offset count) const { return at <= font_.size() && count <= font_.size() - at; }
-
-    // Reads of ranges already checked.
-    [[nodiscard]] std::uint16_t U16(Offset at) const { return static_cast<std::uint16_t>(font_[at] << 8 | font_[at + 1]); }
-    [[nodiscard]] std::int16_t S16(Offset at) const { return static_cast<std::int16_t>(U16(at)); }
-    [[nodiscard]] std::uint32_t U32(Offset at) const { return static_cast<std::uint32_t>(U16(at)) << 16 | U16(at + 2); }
-    [[nodiscard]] bool TagIs(Offset at, const char* tag) const { return std::equal(tag, tag + 4, font_.begin() + static_cast<std::ptrdiff_t>(at)); }
-
-    [[nodiscard]] Table Find(const std::string& tag) const {
-        const auto it = tables_.find(tag);
-        return it != tables_.end() ? it->second : Table{};
-    }
+    [[nodiscard]] std::uint16_t U16(Offset at) const { return file_.U16(at); }
+    [[nodiscard]] std::int16_t S16(Offset at) const { return file_.S16(at); }
+    [[nodiscard]] std::uint32_t U32(Offset at) const { return file_.U32(at); }
+    [[nodiscard]] Table Find(const std::string& tag) const { return file_.Find(tag); }
     static std::string GlyphName(int glyph) { return "glyph " + std::to_string(glyph); }
 
-    // The header: a single font, or the first font of a collection.
-    bool FontStart() {
-        if (!InFile(0, 4)) return Fail("shorter than a font header");
-        const bool single = (font_[0] == 0 && font_[1] == 1 && font_[2] == 0 && font_[3] == 0) || TagIs(0, "1\0\0\0") ||
-                            TagIs(0, "typ1") || TagIs(0, "OTTO") || TagIs(0, "true");
-        if (single) return true;
-        if (!TagIs(0, "ttcf")) return Fail("not a TrueType font");
-        if (!InFile(0, 16)) return Fail("the font collection header is cut off");
-        const std::uint32_t version = U32(4);
-        if (version != 0x00010000 && version != 0x00020000) return Fail("unknown font collection version");
-        if (static_cast<std::int32_t>(U32(8)) <= 0) return Fail("an empty font collection");
-        start_ = U32(12);
-        return true;
-    }
-
-    // Every table of the directory lies inside the file; the first of two with one tag counts.
     bool Directory() {
-        if (!InFile(start_, 12)) return Fail("the table directory is cut off");
-        const Offset count = U16(start_ + 4);
-        if (!InFile(start_ + 12, 16 * count)) return Fail("the table directory is cut off");
-        for (Offset i = 0; i < count; ++i) {
-            const Offset record = start_ + 12 + 16 * i;
-            const std::string tag(reinterpret_cast<const char*>(&font_[record]), 4);
-            const Table table{U32(record + 8), U32(record + 12)};
-            if (!InFile(table.offset, table.length)) return Fail("table '" + tag + "' ends past the end of the file");
-            tables_.emplace(tag, table);
-        }
-        return true;
+        fault_ = file_.ReadDirectory();
+        return fault_.empty();
     }
 
     bool Header() {
@@ -165,7 +123,8 @@ private:
         const int xMin = S16(begin + 2), yMin = S16(begin + 4), xMax = S16(begin + 6), yMax = S16(begin + 8);
         const int largest = TrueTypeCheck::maxGlyphEms * unitsPerEm_;
         if (xMin > xMax || yMin > yMax || xMax - xMin > largest || yMax - yMin > largest)
-            return Fail(GlyphName(glyph) + " has a box that is reversed or more than " + std::to_string(TrueTypeCheck::maxGlyphEms) + " em across");
+            return Fail(GlyphName(glyph) + " has a box that is reversed or more than " + std::to_string(TrueTypeCheck::maxGlyphEms) +
+                        " em across");
         return contours > 0 ? SimpleOutline(glyph, begin, end, contours) : CompositeOutline(glyph, begin, end, depth);
     }
 
@@ -189,10 +148,10 @@ private:
         for (std::uint8_t& pointFlag : flags) {
             if (repeats == 0) {
                 if (!outline.Holds(at, 1)) return Fail(GlyphName(glyph) + " is cut off");
-                flag = font_[at++];
+                flag = file_.U8(at++);
                 if ((flag & 8) != 0) {
                     if (!outline.Holds(at, 1)) return Fail(GlyphName(glyph) + " is cut off");
-                    repeats = font_[at++];
+                    repeats = file_.U8(at++);
                 }
             } else {
                 --repeats;
@@ -208,7 +167,7 @@ private:
             for (const std::uint8_t pointFlag : flags) {
                 const Offset size = (pointFlag & shortBit) != 0 ? 1 : (pointFlag & sameBit) != 0 ? 0 : 2;
                 if (!outline.Holds(at, size)) return Fail(GlyphName(glyph) + " is cut off");
-                if (size == 1) coordinate += (pointFlag & sameBit) != 0 ? font_[at] : -font_[at];
+                if (size == 1) coordinate += (pointFlag & sameBit) != 0 ? file_.U8(at) : -file_.U8(at);
                 if (size == 2) coordinate += S16(at);
                 at += size;
                 extent = std::max(extent, std::abs(static_cast<double>(static_cast<std::int16_t>(coordinate))));
@@ -234,8 +193,8 @@ private:
             const bool wordArgs = (flags & 1) != 0;
             const Offset sizes[] = {wordArgs ? 4u : 2u, (flags & 8) != 0 ? 2u : (flags & 64) != 0 ? 4u : (flags & 128) != 0 ? 8u : 0u};
             if (!outline.Holds(at, sizes[0] + sizes[1])) return Fail(GlyphName(glyph) + " is cut off");
-            const double dx = wordArgs ? S16(at) : static_cast<std::int8_t>(font_[at]);
-            const double dy = wordArgs ? S16(at + 2) : static_cast<std::int8_t>(font_[at + 1]);
+            const double dx = wordArgs ? S16(at) : static_cast<std::int8_t>(file_.U8(at));
+            const double dy = wordArgs ? S16(at + 2) : static_cast<std::int8_t>(file_.U8(at + 1));
             at += sizes[0];
             const auto scale = [&](Offset k) { return S16(at + 2 * k) / 16384.0; };
             double m0 = 1, m1 = 0, m2 = 0, m3 = 1;
@@ -325,105 +284,13 @@ private:
         return true;
     }
 
-    bool KerningTable() {
-        const Table kern = Find("kern");
-        if (!kern.present()) return true;
-        if (kern.length < 4) return Fail("table 'kern' is too short");
-        if (U16(kern.offset + 2) < 1) return true;
-        if (kern.length < 10) return Fail("table 'kern' is too short");
-        if (U16(kern.offset + 8) != 1) return true;
-        if (kern.length < 12 || kern.length < 18 + 6 * Offset{U16(kern.offset + 10)}) return Fail("table 'kern' is too short for its pairs");
-        return true;
+    bool Kerning() {
+        fault_ = detail::TrueTypeKerningCheck::FaultOf(file_, glyphCount_);
+        return fault_.empty();
     }
 
-    // The largest index a coverage table can give for a glyph of this font (empty when it gives
-    // none); false (with the fault) when the table itself is not there.
-    struct CoverageReach {
-        bool ok = true;
-        std::optional<Offset> last;
-    };
-    CoverageReach Coverage(const Table& gpos, Offset coverage) {
-        if (!gpos.Holds(coverage, 2)) return {Fail("a GPOS coverage table lies outside table 'GPOS'"), {}};
-        const int format = U16(coverage);
-        if (format != 1 && format != 2) return {};
-        const Offset count = gpos.Holds(coverage, 4) ? U16(coverage + 2) : 0;
-        if (!gpos.Holds(coverage, 4) || !gpos.Holds(coverage + 4, (format == 1 ? 2 : 6) * count))
-            return {Fail("a GPOS coverage table is cut off"), {}};
-        if (format == 1) return {true, count == 0 ? std::nullopt : std::optional<Offset>(count - 1)};
-        CoverageReach reach;
-        for (Offset i = 0; i < count; ++i) {
-            const Offset record = coverage + 4 + 6 * i;
-            const Offset first = U16(record);
-            const Offset last = std::min<Offset>(U16(record + 2), glyphCount_ == 0 ? 0 : glyphCount_ - 1);
-            if (first > last) continue;
-            reach.last = std::max(reach.last.value_or(0), U16(record + 4) + (last - first));
-        }
-        return reach;
-    }
-
-    bool ClassTable(const Table& gpos, Offset classes) {
-        if (!gpos.Holds(classes, 2)) return Fail("a GPOS class table lies outside table 'GPOS'");
-        const int format = U16(classes);
-        if (format == 1 && (!gpos.Holds(classes, 6) || !gpos.Holds(classes + 6, 2 * Offset{U16(classes + 4)})))
-            return Fail("a GPOS class table is cut off");
-        if (format == 2 && (!gpos.Holds(classes, 4) || !gpos.Holds(classes + 4, 6 * Offset{U16(classes + 2)})))
-            return Fail("a GPOS class table is cut off");
-        return true;
-    }
-
-    bool PairAdjustment(const Table& gpos, Offset subtable) {
-        const auto cutOff = [&] { return Fail("a GPOS pair adjustment is cut off"); };
-        if (!gpos.Holds(subtable, 4)) return cutOff();
-        const CoverageReach coverage = Coverage(gpos, subtable + U16(subtable + 2));
-        if (!coverage.ok) return false;
-        if (!coverage.last) return true;
-        const int format = U16(subtable);
-        if (format != 1 && format != 2) return true;
-        if (!gpos.Holds(subtable, 8)) return cutOff();
-        if (U16(subtable + 4) != 4 || U16(subtable + 6) != 0) return true; // a value layout the rasterizer does not read
-        if (format == 1) {
-            if (!gpos.Holds(subtable, 10)) return cutOff();
-            const Offset pairSets = U16(subtable + 8);
-            // The rasterizer reads the pair set of any covered index before comparing it with
-            // the count, so every such entry must be there.
-            for (Offset index = 0; index <= *coverage.last; ++index) {
-                if (!gpos.Holds(subtable + 10 + 2 * index, 2)) return cutOff();
-                const Offset pairs = subtable + U16(subtable + 10 + 2 * index);
-                if (!gpos.Holds(pairs, 2)) return cutOff();
-                if (index < pairSets && !gpos.Holds(pairs + 2, 4 * Offset{U16(pairs)})) return cutOff();
-            }
-            return true;
-        }
-        if (!gpos.Holds(subtable, 16)) return cutOff();
-        if (!ClassTable(gpos, subtable + U16(subtable + 8)) || !ClassTable(gpos, subtable + U16(subtable + 10))) return false;
-        if (!gpos.Holds(subtable + 16, 2 * Offset{U16(subtable + 12)} * U16(subtable + 14))) return cutOff();
-        return true;
-    }
-
-    bool PositioningTable() {
-        const Table gpos = Find("GPOS");
-        if (!gpos.present()) return true;
-        if (gpos.length < 10) return Fail("table 'GPOS' is too short");
-        if (U16(gpos.offset) != 1 || U16(gpos.offset + 2) != 0) return true; // a version the rasterizer ignores
-        const Offset lookups = gpos.offset + U16(gpos.offset + 8);
-        if (!gpos.Holds(lookups, 2) || !gpos.Holds(lookups + 2, 2 * Offset{U16(lookups)})) return Fail("the GPOS lookup list is cut off");
-        for (Offset i = 0; i < U16(lookups); ++i) {
-            const Offset lookup = lookups + U16(lookups + 2 + 2 * i);
-            if (!gpos.Holds(lookup, 6)) return Fail("a GPOS lookup is cut off");
-            if (U16(lookup) != 2) continue; // only pair adjustments are read
-            const Offset subtables = U16(lookup + 4);
-            if (!gpos.Holds(lookup + 6, 2 * subtables)) return Fail("a GPOS lookup is cut off");
-            for (Offset k = 0; k < subtables; ++k) {
-                if (!PairAdjustment(gpos, lookup + U16(lookup + 6 + 2 * k))) return false;
-            }
-        }
-        return true;
-    }
-
-    std::span<const std::uint8_t> font_;
+    detail::TrueTypeBytes file_;
     std::string fault_;
-    Offset start_ = 0;
-    std::map<std::string, Table> tables_;
     Table glyf_;
     Table loca_;
     int unitsPerEm_ = 0;

@@ -8,6 +8,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "SameRunRatio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -15,15 +16,19 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
-// The scene of every physics benchmark: 1,000 static floor tiles and pillars, and 500 boxes
-// dropped onto them, stepped at 50 Hz. Targets: under 4 ms a step, no more than 1.5 times a
-// plain Bullet world of the same bodies, and casts reported in µs each.
+// The scene of every physics benchmark: 1,000 static floor tiles and pillars, and 100, 500 or
+// 2,000 boxes dropped onto them, stepped at 50 Hz. Targets: no more than 1.2 times a plain
+// Bullet world of the same bodies, both while the boxes fall and once every one sleeps; casts
+// reported in µs each.
 namespace {
 
 using engine::Vector3;
 
 constexpr float kStep = 0.02f;
 constexpr int kEpisodeSteps = 100; // two seconds: the boxes fall, pile up and begin to rest
+constexpr int kRestSteps = 50;     // steps timed per round once everything sleeps
+constexpr int kMaxSettleSteps = 3000;
+constexpr int kCastScene = 500;
 constexpr int kCasts = 10000;
 
 struct Placement {
@@ -46,13 +51,15 @@ std::vector<Placement> StaticLayout() {
     return layout;
 }
 
-// 500 boxes of half a metre in three loose layers.
-std::vector<Placement> DynamicLayout() {
+// Boxes of half a metre on a grid of 50 x 20 cells 1.5 m apart, in layers of 1,000 that land on
+// one another.
+std::vector<Placement> DynamicLayout(int count) {
     std::vector<Placement> layout;
-    for (int i = 0; i < 500; ++i) {
-        const float x = static_cast<float>(i % 25) * 1.5f - 18.0f;
-        const float z = static_cast<float>(i / 25 % 20) * 1.5f - 14.0f;
-        const float y = 1.0f + static_cast<float>(i / 250) * 1.2f + 0.01f * static_cast<float>(i % 7);
+    for (int i = 0; i < count; ++i) {
+        const int cell = i % 1000;
+        const float x = static_cast<float>(cell % 50) * 1.5f - 37.0f;
+        const float z = static_cast<float>(cell / 50) * 1.5f - 14.0f;
+        const float y = 1.0f + static_cast<float>(i / 1000) * 1.2f + 0.01f * static_cast<float>(i % 7);
         layout.push_back({{x, y, z}, {0.5f, 0.5f, 0.5f}, 7.0f * static_cast<float>(i % 13)});
     }
     return layout;
@@ -61,10 +68,14 @@ std::vector<Placement> DynamicLayout() {
 // Our engine's version of the scene.
 struct EngineScene {
     engine::World world;
-    EngineScene() {
+    std::vector<engine::Rigidbody*> bodies;
+    explicit EngineScene(int boxes) {
         for (const Placement& p : StaticLayout()) Add(p);
-        for (const Placement& p : DynamicLayout()) Add(p)->AddComponent<engine::Rigidbody>();
+        for (const Placement& p : DynamicLayout(boxes)) bodies.push_back(Add(p)->AddComponent<engine::Rigidbody>());
         world.Step(kStep);
+    }
+    [[nodiscard]] bool AllAsleep() const {
+        return std::all_of(bodies.begin(), bodies.end(), [](const engine::Rigidbody* b) { return b->IsSleeping(); });
     }
     static engine::GameObject* Add(const Placement& p) {
         engine::GameObject* object = engine::GameObject::Create("b");
@@ -86,7 +97,7 @@ struct PlainBulletScene {
     std::vector<std::unique_ptr<btCollisionObject>> statics;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
 
-    PlainBulletScene() {
+    explicit PlainBulletScene(int boxes) {
         world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
         world.setForceUpdateAllAabbs(false);
         for (const Placement& p : StaticLayout()) {
@@ -98,7 +109,7 @@ struct PlainBulletScene {
             world.addCollisionObject(object.get());
             statics.push_back(std::move(object));
         }
-        for (const Placement& p : DynamicLayout()) {
+        for (const Placement& p : DynamicLayout(boxes)) {
             btCollisionShape* shape = Shape(p.size);
             btVector3 inertia;
             shape->calculateLocalInertia(1.0f, inertia);
@@ -125,43 +136,83 @@ struct PlainBulletScene {
         return btTransform(turn, btVector3(p.position.x, p.position.y, p.position.z));
     }
     void Step() { world.stepSimulation(kStep, 0, kStep); }
+    [[nodiscard]] bool AllAsleep() const {
+        return std::none_of(bodies.begin(), bodies.end(), [](const auto& b) { return b->isActive(); });
+    }
 };
 
+// Steps a scene until every box sleeps; false if some never settle.
 template <class Scene>
-double EpisodeSeconds(benchmark::State& state) {
-    state.PauseTiming();
-    auto scene = std::make_unique<Scene>();
-    state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kEpisodeSteps; ++i) scene->Step();
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    state.PauseTiming();
-    scene.reset();
-    state.ResumeTiming();
-    return elapsed.count();
+bool Settle(Scene& scene) {
+    for (int i = 0; i < kMaxSettleSteps; i += 10) {
+        if (scene.AllAsleep()) return true;
+        for (int j = 0; j < 10; ++j) scene.Step();
+    }
+    return scene.AllAsleep();
 }
 
-// Ours and plain Bullet in the same run, episode by episode, so the ratio compares like with
-// like. The ratio is of the best episodes, which other work on a shared machine disturbs least.
-void BM_Step500BoxesOn1000Statics(benchmark::State& state) {
+template <class Scene>
+double StepsSeconds(Scene& scene, int steps) {
+    return SameRunRatio::Seconds([&scene, steps] {
+        for (int i = 0; i < steps; ++i) scene.Step();
+    });
+}
+
+void ReportSteps(benchmark::State& state, const SameRunRatio& ratio, double oursSeconds, double plainSeconds, int steps) {
+    const double allSteps = static_cast<double>(state.iterations()) * steps;
+    state.counters["ms_per_step"] = 1e3 * oursSeconds / allSteps;
+    state.counters["plain_bullet_ms_per_step"] = 1e3 * plainSeconds / allSteps;
+    ratio.Report(state, "overhead", 1.2);
+}
+
+// The first two seconds after the boxes are dropped, ours and plain Bullet episode by episode
+// (building a scene is not timed).
+void BM_PhysicsFalling(benchmark::State& state) {
+    const int boxes = static_cast<int>(state.range(0));
+    SameRunRatio ratio;
     double ours = 0.0;
     double plain = 0.0;
-    double bestOurs = 1e9;
-    double bestPlain = 1e9;
     for (auto _ : state) {
-        const double oursEpisode = EpisodeSeconds<EngineScene>(state);
-        const double plainEpisode = EpisodeSeconds<PlainBulletScene>(state);
+        state.PauseTiming();
+        auto engineScene = std::make_unique<EngineScene>(boxes);
+        auto plainScene = std::make_unique<PlainBulletScene>(boxes);
+        state.ResumeTiming();
+        const double oursEpisode = StepsSeconds(*engineScene, kEpisodeSteps);
+        const double plainEpisode = StepsSeconds(*plainScene, kEpisodeSteps);
+        ratio.Add(oursEpisode, plainEpisode);
         ours += oursEpisode;
         plain += plainEpisode;
-        bestOurs = std::min(bestOurs, oursEpisode);
-        bestPlain = std::min(bestPlain, plainEpisode);
+        state.PauseTiming();
+        engineScene.reset();
+        plainScene.reset();
+        state.ResumeTiming();
     }
-    const double steps = static_cast<double>(state.iterations()) * kEpisodeSteps;
-    state.counters["ms_per_step"] = 1e3 * ours / steps;
-    state.counters["plain_bullet_ms_per_step"] = 1e3 * plain / steps;
-    state.counters["overhead"] = bestOurs / bestPlain;
+    ReportSteps(state, ratio, ours, plain, kEpisodeSteps);
 }
-BENCHMARK(BM_Step500BoxesOn1000Statics)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_PhysicsFalling)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// Steps once every box sleeps on the floor or on others: the cost of a level at rest.
+void BM_PhysicsAtRest(benchmark::State& state) {
+    const int boxes = static_cast<int>(state.range(0));
+    EngineScene engineScene(boxes);
+    PlainBulletScene plainScene(boxes);
+    if (!Settle(engineScene) || !Settle(plainScene)) {
+        state.SkipWithError("the boxes did not all fall asleep");
+        return;
+    }
+    SameRunRatio ratio;
+    double ours = 0.0;
+    double plain = 0.0;
+    for (auto _ : state) {
+        const double oursRound = StepsSeconds(engineScene, kRestSteps);
+        const double plainRound = StepsSeconds(plainScene, kRestSteps);
+        ratio.Add(oursRound, plainRound);
+        ours += oursRound;
+        plain += plainRound;
+    }
+    ReportSteps(state, ratio, ours, plain, kRestSteps);
+}
+BENCHMARK(BM_PhysicsAtRest)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 struct Cast {
     Vector3 origin;
@@ -186,7 +237,7 @@ std::vector<Cast> Casts() {
 
 template <class Query>
 void RunCasts(benchmark::State& state, Query&& query) {
-    EngineScene scene;
+    EngineScene scene(kCastScene);
     for (int i = 0; i < kEpisodeSteps; ++i) scene.Step();
     const std::vector<Cast> casts = Casts();
     int hits = 0;

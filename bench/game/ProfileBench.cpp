@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "SameRunRatio.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
@@ -73,6 +74,44 @@ void BM_ProfileSave(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ProfileSave)->Unit(benchmark::kMicrosecond);
+
+// What a save costs the frame when the data folder's writer takes it (snapshot and hand-over)
+// against the whole synchronous save, round by round in the same run. The writer's own time
+// is not the frame's: each round waits for it, untimed, before the next.
+void BM_ProfileSaveOnTheFrame(benchmark::State& state) {
+    const ProfileFolder folder(state);
+    if (!folder.ready) return;
+    constexpr int kSaves = 20;
+    SameRunRatio ratio;
+    for (auto _ : state) {
+        const double behind = SameRunRatio::Seconds([] {
+            engine::DataFolder::SetWriteBehind(true);
+            for (int i = 0; i < kSaves; ++i) {
+                ++MainValues::mv()->coins;
+                (void)LoadSave::SaveGame();
+            }
+        });
+        state.PauseTiming();
+        const bool written = engine::DataFolder::FlushWrites();
+        engine::DataFolder::SetWriteBehind(false);
+        state.ResumeTiming();
+        const double onTheFrame = SameRunRatio::Seconds([] {
+            for (int i = 0; i < kSaves; ++i) {
+                ++MainValues::mv()->coins;
+                (void)LoadSave::SaveGame();
+            }
+        });
+        if (!written) {
+            state.SkipWithError("a save behind the frame failed");
+            break;
+        }
+        ratio.Add(behind, onTheFrame);
+    }
+    state.counters["frame_us_per_save_behind"] = 1e6 * ratio.BestOurs() / kSaves;
+    state.counters["frame_us_per_save_synchronous"] = 1e6 * ratio.BestBaseline() / kSaves;
+    state.counters["share"] = ratio.BestRatio();
+}
+BENCHMARK(BM_ProfileSaveOnTheFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The start-up load: read, unscramble, parse, repair.
 void BM_ProfileLoad(benchmark::State& state) {

@@ -119,6 +119,14 @@ void ApplyCommonOptions(const AppOptions& options) {
         const engine::DateTime start = options.clock.value_or(engine::SystemWallClock().Now());
         engine::WallClock::Install(std::make_unique<engine::SimulatedWallClock>(start));
     }
+    // The profile and the settings are written behind the frame; pause and quit wait for them.
+    engine::DataFolder::SetWriteBehind(true);
+}
+
+// Every run ends so, however it ends: the game hears it quit, and what it saved reaches the disk.
+void EndRun(engine::World& world) {
+    world.SendApplicationQuit();
+    engine::PlayerPrefs::Flush();
 }
 
 // Runs one more frame with the cameras drawn off-screen and writes it as a PNG.
@@ -180,11 +188,13 @@ int RunScenario(const AppOptions& options) {
     const int maxFrames = FramesFor(scenario->maxSeconds);
     const std::function<bool()> done = scenario->done;
     world.RunUntil([&] { return sceneFailure.failed() || (done && done()); }, maxFrames, kHeadlessFrameSeconds);
-    if (sceneFailure.failed()) return sceneFailure.Report();
+    if (sceneFailure.failed()) {
+        EndRun(world);
+        return sceneFailure.Report();
+    }
     const ScenarioResult result = scenario->check ? scenario->check(world, dataFolder) : ScenarioResult{true, "ran"};
     if (!options.screenshot.empty() && !RenderLastFrame(world, options.screenshot)) return 1;
-    world.SendApplicationQuit();
-    engine::PlayerPrefs::Flush();
+    EndRun(world);
     std::cout << "scenario " << scenario->name << ": " << (result.passed ? "PASS" : "FAIL") << " - " << result.message << '\n';
     std::cout << "scenario " << scenario->name << ": end state " << EndStateHash(dataFolder) << '\n';
     return result.passed ? 0 : 1;
@@ -201,10 +211,12 @@ int RunHeadless(const AppOptions& options) {
     if (frames < 0) frames = 600;
     const int framesBeforeShot = options.screenshot.empty() ? frames : std::max(frames - 1, 0);
     world.RunUntil([&] { return sceneFailure.failed(); }, framesBeforeShot, kHeadlessFrameSeconds);
-    if (sceneFailure.failed()) return sceneFailure.Report();
+    if (sceneFailure.failed()) {
+        EndRun(world);
+        return sceneFailure.Report();
+    }
     if (!options.screenshot.empty() && !RenderLastFrame(world, options.screenshot)) return 1;
-    world.SendApplicationQuit();
-    engine::PlayerPrefs::Flush();
+    EndRun(world);
     engine::Debug::Log("tankwar: headless run finished after " + std::to_string(world.time().frameCount) + " frames");
     return 0;
 }

@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "app/SdlEvents.h"
 #include "engine/audio/AudioSystem.h"
@@ -17,8 +20,10 @@
 #include "engine/core/IDevGui.h"
 #include "engine/core/World.h"
 #include "engine/gl/DevOverlay.h"
+#include "engine/gl/FrameTimeLog.h"
 #include "engine/gl/GlRenderer.h"
 #include "engine/gl/GlTarget.h"
+#include "engine/gl/SoftwareRendererThreads.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -124,6 +129,17 @@ private:
     engine::World& world_; // declared before this guard, so it outlives it
 };
 
+// Which OpenGL driver the window got, and the software driver's thread limit if one was set.
+void LogRenderer(std::optional<int> softwareThreads) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = text != nullptr ? text : "unknown";
+    std::string line = "WindowApp: OpenGL renderer " + renderer;
+    if (softwareThreads) line += ", drawing on " + std::to_string(*softwareThreads) + " threads (LP_NUM_THREADS)";
+    else if (engine::gl::SoftwareRendererThreads::IsSoftwareRenderer(renderer) && std::getenv("LP_NUM_THREADS") == nullptr)
+        line += "; LP_NUM_THREADS=4 may draw as fast with fewer threads";
+    engine::Debug::Log(line);
+}
+
 void ToggleFullscreen(SDL_Window* window) {
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -132,6 +148,8 @@ void ToggleFullscreen(SDL_Window* window) {
 } // namespace
 
 int RunWindow(const AppOptions& options, const std::function<bool(engine::World&)>& boot) {
+    // Before the driver loads: it reads the variable once, when the window's context is made.
+    const std::optional<int> softwareThreads = engine::gl::SoftwareRendererThreads::LimitForThisMachine();
     SdlSession session;
     if (!OpenWindow(session)) return 2;
 
@@ -141,6 +159,7 @@ int RunWindow(const AppOptions& options, const std::function<bool(engine::World&
     world.SetRealtimeClock(!fixedFrames);
     const WindowLogFile logFile;
     const QuitOnExit quit(world);
+    LogRenderer(softwareThreads);
     auto& input = world.GetSubsystem<engine::InputSystem>();
     engine::gl::GlRenderer renderer;
     if (!renderer.Init()) {
@@ -161,6 +180,7 @@ int RunWindow(const AppOptions& options, const std::function<bool(engine::World&
     float lastFrameMs = 0.0f;
     bool running = true;
     int framesLeft = options.frames;
+    engine::gl::FrameTimeLog frameTimes(static_cast<double>(last) / frequency);
     while (running && !world.quitRequested() && (!fixedFrames || framesLeft-- > 0)) {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
@@ -188,10 +208,12 @@ int RunWindow(const AppOptions& options, const std::function<bool(engine::World&
             return 1;
         }
         SDL_GL_SwapWindow(session.window);
+        const Uint64 done = SDL_GetPerformanceCounter();
+        const double spent = static_cast<double>(done - now) / frequency;
+        if (const auto line = frameTimes.Add(spent, static_cast<double>(done) / frequency)) engine::Debug::Log(*line);
         if (fixedFrames) continue; // frame for frame, not paced
 
         const int target = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : kDefaultFrameRate;
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
         lastFrameMs = static_cast<float>(spent * 1000.0);
         const double budget = 1.0 / target;
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));

@@ -40,9 +40,9 @@ def write(name, data):
     path.write_text(json.dumps(data, indent=2) + "\n", encoding="utf-8")
 
 
-def material(name, rgb):
+def material(name, rgb, shader="Standard"):
     write(f"resources/StandIn/Materials/{name}.json",
-          {"type": "Material", "fields": {"shader": "Standard", "colors": {"_Color": colour(rgb)}}})
+          {"type": "Material", "fields": {"shader": shader, "colors": {"_Color": colour(rgb)}}})
 
 
 def box(name, material_name, position, scale, children=None):
@@ -65,7 +65,69 @@ def tank(name, hull, turret, position, yaw=0.0, components=None):
     return entry
 
 
-def status_canvas(root_path, controller):
+def node(name, position=None, children=None, components=None):
+    entry = {"name": name}
+    if position is not None:
+        entry["position"] = position
+    if components:
+        entry["components"] = components
+    if children:
+        entry["children"] = children
+    return entry
+
+
+def world_health_bar():
+    """The bar over an enemy: hidden until a hit; red for the health left, orange for the damage
+    just taken. Each bar is a pivot at the bar's left end scaled along x, so it shrinks to the left."""
+    width, height = 3.0, 0.36
+
+    def bar(name, material_name, toward_camera):
+        return node(name, vec(-width / 2, 0, toward_camera),
+                    [box("Bar", material_name, vec(width / 2, 0, 0), vec(width, height, 0.04))])
+
+    # The enemies face the hero; the bar turns back so its left is the player's left.
+    entry = node("HealthBar", vec(0, 2.3, 0), [
+        box("Frame", "HealthFrame", vec(0, 0, 0), vec(width + 0.16, height + 0.16, 0.04)),
+        bar("HP_O", "HealthOrange", -0.04),
+        bar("HP_R", "HealthRed", -0.08)],
+        [{"type": "HealthBarGradual", "fields": {}}])
+    entry["rotation"] = vec(0, 180, 0)
+    entry["active"] = False
+    return entry
+
+
+def rect(anchor_min, anchor_max, pivot, size, position):
+    return {"type": "RectTransform", "fields": {"anchorMin": anchor_min, "anchorMax": anchor_max, "pivot": pivot,
+                                                "sizeDelta": size, "anchoredPosition": position}}
+
+
+def screen_health_bar(root_path):
+    """The hero's bar on the HUD: a fill over a trailing fill, both sized from the left."""
+    left = {"x": 0, "y": 0.5}
+
+    def fill(name, rgb):
+        return {"name": name, "components": [
+            rect(left, left, left, {"x": 588, "y": 32}, {"x": 6, "y": 0}),
+            {"type": "Image", "fields": {"color": colour(rgb), "raycastTarget": False}}]}
+
+    return {"name": "Health Bar", "components": [
+        rect({"x": 0.5, "y": 1}, {"x": 0.5, "y": 1}, {"x": 0.5, "y": 1}, {"x": 600, "y": 44}, {"x": 0, "y": -290}),
+        {"type": "Image", "fields": {"color": colour((0.1, 0.1, 0.1), 0.85), "raycastTarget": False}},
+        {"type": "HealthBarBeh", "fields": {"fillImg": f"{root_path}/Health Bar/Fill",
+                                            "slowFillImg": f"{root_path}/Health Bar/Slow Fill"}}],
+            "children": [fill("Slow Fill", (1.0, 0.6, 0.1)), fill("Fill", (0.3, 0.8, 0.25))]}
+
+
+def hero():
+    """The player's side: Hero builds the profile's current tank under its tank container."""
+    return {"name": "Hero", "position": vec(0, 0, -7),
+            "components": [{"type": "Hero", "fields": {"gameType": 0, "tankContainer": "Level/Hero/TankContainer",
+                                                       "patternMat": "Hero/Materials/Pattern",
+                                                       "decalMat": "Hero/Materials/Decal"}}],
+            "children": [{"name": "TankContainer"}]}
+
+
+def status_canvas(root_path, controller, extra=None):
     """A screen-space canvas with one line of text at the top; `controller` points at the text."""
     controller["fields"]["statusText"] = f"{root_path}/Status"
     return {"name": "HUD",
@@ -77,7 +139,7 @@ def status_canvas(root_path, controller):
                                                      "pivot": {"x": 0.5, "y": 1}, "sizeDelta": {"x": 0, "y": 200},
                                                      "anchoredPosition": {"x": 0, "y": -80}}},
                 {"type": "Text", "fields": {"font": FONT, "fontSize": 64, "alignment": 4,
-                                            "color": colour((1, 1, 1))}}]}]}
+                                            "color": colour((1, 1, 1))}}]}] + (extra or [])}
 
 
 def camera(name, position, pitch, extra=None):
@@ -90,7 +152,7 @@ def camera(name, position, pitch, extra=None):
 
 def sun():
     return {"name": "Sun", "rotation": vec(50, -30, 0),
-            "components": [{"type": "Light", "fields": {"type": 0, "intensity": 1.0}}]}
+            "components": [{"type": "Light", "fields": {"type": 0, "intensity": 1.0, "shadows": 2}}]}
 
 
 def ground(material_name, size=10.0):
@@ -99,21 +161,70 @@ def ground(material_name, size=10.0):
                            {"type": "MeshRenderer", "fields": {"sharedMaterials": [f"StandIn/Materials/{material_name}"]}}]}
 
 
+def camera_rig(position, pitch):
+    """The camera under its two shake nodes (the building shake's name holds "House"). Shaken nodes
+    swing about their local origin, so the rig above them carries the camera's place."""
+    camera_path = "Level/Camera Rig/Camera Shake/House Shake/Main Camera"
+    main_camera = camera("Main Camera", vec(), pitch,
+                         [{"type": "CameraController", "fields": {"mainCamera": camera_path}}])
+    house = node("House Shake", children=[main_camera], components=[{"type": "CamShake"}])
+    shake = node("Camera Shake", children=[house], components=[{"type": "CamShake"}])
+    return node("Camera Rig", position, [shake])
+
+
+def points(prefix, positions):
+    return [node(f"{prefix} {i + 1}", position) for i, position in enumerate(positions)]
+
+
+def level_container():
+    return node("Level Container", children=[node("Parts")], components=[
+        {"type": "LevelContainer", "fields": {"partsContainer": "Level/Level Container/Parts",
+                                              "crashTankMaterial": "StandIn/Materials/CrashTank"}},
+        {"type": "SpawnManager"}])
+
+
+def target_points(hero):
+    """Where enemies aim: on the hero's tank to hit, beside it to miss, and the robot's and
+    the missiles' points. Empty nodes, so they change nothing about how the level plays."""
+    hx, hz = hero["x"], hero["z"]
+    root = "Level/Targets"
+    return node("Targets", children=[
+        node("TargetPoints", children=points("Hit", [vec(hx - 0.6, 0.5, hz), vec(hx + 0.6, 0.5, hz),
+                                                     vec(hx, 1.0, hz - 0.2), vec(hx, 0.4, hz + 1.2)])),
+        node("MissPoints", children=points("Miss", [vec(hx - 3, 0.6, hz), vec(hx + 3, 0.6, hz),
+                                                    vec(hx, 3.2, hz), vec(hx + 2.5, 2.0, hz + 1)])),
+        node("RobotPoints", children=points("Robot", [vec(hx - 3, 0, hz + 3), vec(hx, 0, hz + 4),
+                                                      vec(hx + 3, 0, hz + 3)])),
+        node("TargetForRobot", vec(hx, 0.6, hz)),
+        node("TargetForHelicopter", vec(hx, 0.8, hz), points("Missile", [vec(hx, 1.0, hz), vec(hx, 0.5, hz + 1)])),
+        node("HitLaserPoint", vec(hx, 0.8, hz + 1)),
+        node("BlockContainer")],
+        components=[{"type": "TargetsContainer", "fields": {
+            "targetPoints": f"{root}/TargetPoints", "missPoints": f"{root}/MissPoints",
+            "robotPoints": f"{root}/RobotPoints", "targetForRobot": f"{root}/TargetForRobot",
+            "targetForHelicopter": f"{root}/TargetForHelicopter", "hitLaserPoint": f"{root}/HitLaserPoint",
+            "blockContainer": f"{root}/BlockContainer"}}])
+
+
 def stand_in_level():
-    """The level every campaign scene instances until its own enemies and hero are built."""
+    """The level every campaign scene instances until its own enemies are built; its hero builds the profile's tank."""
     enemies = [tank(f"Enemy {i + 1}", "EnemyHull", "EnemyTurret", position, 180.0,
                     [{"type": "StandInEnemy", "fields": {"deathDelaySeconds": delay}}])
                for i, (position, delay) in enumerate([(vec(-6, 0, 14), 1.0), (vec(0, 0, 18), 1.6), (vec(6, 0, 13), 2.2)])]
+    for enemy in enemies:
+        enemy["children"].append(world_health_bar())
     controls = {"type": "StandInLevelControls", "fields": {}}
+    hero_place = vec(0, 0, -7)
     return {"type": "Template", "root": {"name": "Level", "children": [
-        camera("Main Camera", vec(0, 4.5, -14), 12,
-               [{"type": "CameraController", "fields": {"mainCamera": "Level/Main Camera"}}]),
+        camera_rig(vec(0, 4.5, -14), 12),
         sun(),
         ground("Sand"),
-        tank("Hero", "HeroHull", "HeroTurret", vec(0, 0, -7)),
+        hero(),
         {"name": "Enemies", "children": enemies},
+        level_container(),
+        target_points(hero_place),
         {"name": "UI", "components": [{"type": "UIManager"}],
-         "children": [status_canvas("Level/UI/HUD", controls)]}]}}
+         "children": [status_canvas("Level/UI/HUD", controls, [screen_health_bar("Level/UI/HUD")])]}]}}
 
 
 def level_scene(level):
@@ -170,9 +281,11 @@ def main():
         material(name, rgb)
     material("EnemyHull", (0.7, 0.2, 0.15))
     material("EnemyTurret", (0.5, 0.14, 0.1))
-    material("HeroHull", (0.33, 0.5, 0.28))
-    material("HeroTurret", (0.24, 0.38, 0.2))
     material("Building", (0.6, 0.58, 0.55))
+    material("CrashTank", (0.12, 0.1, 0.09))
+    material("HealthFrame", (0.08, 0.08, 0.08), "Unlit/Color")
+    material("HealthOrange", (1.0, 0.6, 0.1), "Unlit/Color")
+    material("HealthRed", (0.9, 0.12, 0.1), "Unlit/Color")
     write("resources/StandIn/Level.json", stand_in_level())
     write("resources/Core/SceneTable.json", scene_table())
     write("tables/BuildScenes.json", build_list())

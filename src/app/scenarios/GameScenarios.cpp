@@ -6,4 +6,8 @@ void RegisterGameScenarios() {
     ScenarioRegistry::Add(BootScenario());
     ScenarioRegistry::Add(FirstLevelToBaseScenario());
     ScenarioRegistry::Add(SecondStartInBaseScenario());
+    ScenarioRegistry::Add(HealthBarsScenario());
+    ScenarioRegistry::Add(ConsentAcceptedAnalyticsScenario());
+    ScenarioRegistry::Add(ConsentDeclinedAnalyticsScenario());
+    ScenarioRegistry::Add(EnemyShotsScenario());
 }

@@ -5,3 +5,7 @@
 [[nodiscard]] Scenario BootScenario();
 [[nodiscard]] Scenario FirstLevelToBaseScenario();
 [[nodiscard]] Scenario SecondStartInBaseScenario();
+[[nodiscard]] Scenario HealthBarsScenario();
+[[nodiscard]] Scenario ConsentAcceptedAnalyticsScenario();
+[[nodiscard]] Scenario ConsentDeclinedAnalyticsScenario();
+[[nodiscard]] Scenario EnemyShotsScenario();

@@ -4,12 +4,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sstream>
 #include <vector>
 
+#include "engine/base/Json.h"
+#include "engine/base/WholeFile.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/ContentFolder.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/profile/ProfileFile.h"
+#include "game/core/services/GameServices.h"
 
 extern char** environ;
 
@@ -21,6 +25,16 @@ std::unique_ptr<MainValues> SavedProfile(const std::filesystem::path& dataFolder
     ProfileFile::ReadResult read = ProfileFile().Read();
     if (!read.profile) whyNot = "no readable profile in " + (dataFolder / ProfileFile::saveFileName).string() + ": " + read.error;
     return std::move(read.profile);
+}
+
+std::vector<engine::Json> AnalyticsLines(const std::filesystem::path& dataFolder, const std::string& service) {
+    std::vector<engine::Json> found;
+    std::istringstream text(engine::ReadWholeFile(dataFolder / LocalServicesSettings{}.analyticsFile).value_or(""));
+    for (std::string line; std::getline(text, line);) {
+        const engine::JsonParseResult parsed = engine::ParseJsonText(line);
+        if (parsed.ok && parsed.json.is_object() && parsed.json["service"] == service) found.push_back(parsed.json);
+    }
+    return found;
 }
 
 bool RunOtherScenario(const std::string& scenario, const std::filesystem::path& dataFolder) {

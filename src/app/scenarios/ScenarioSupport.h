@@ -2,7 +2,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/base/JsonTypes.h"
 #include "engine/math/Vector2.h"
 
 struct MainValues;
@@ -19,6 +21,10 @@ inline const engine::Vector2 screenCentre{540.0f, 960.0f};
 // The profile the run left on disk, read the way the game reads it; null with `whyNot` set when
 // there is none or it does not read.
 [[nodiscard]] std::unique_ptr<MainValues> SavedProfile(const std::filesystem::path& dataFolder, std::string& whyNot);
+
+// The analytics lines the run wrote for one service ("event_analytics", "json_analytics", …),
+// parsed, in the order they were written.
+[[nodiscard]] std::vector<engine::Json> AnalyticsLines(const std::filesystem::path& dataFolder, const std::string& service);
 
 // Runs this program once more, as a separate process, on the same data folder; true when that
 // scenario passed.

@@ -6,12 +6,16 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <memory>
 
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/base/AtomicFileWrite.h"
+#include "engine/base/BackgroundWriter.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -22,6 +26,9 @@ namespace fs = std::filesystem;
 struct FolderState {
     std::optional<fs::path> chosenRoot;
     std::uint64_t version = 1;
+    bool writeBehind = false;
+    std::map<fs::path, bool> lastWriteFailed; // by file, as of the newest write reported
+    std::unique_ptr<detail::BackgroundWriter> writer; // made when write-behind is first turned on
 };
 
 FolderState& State() {
@@ -68,41 +75,27 @@ std::string RefusalOf(std::string_view name) {
     return {};
 }
 
-bool WriteAll(int fd, std::string_view text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
+// A file with writes waiting or under way is waited for before it is read, moved or removed.
+void WaitForWrites(const fs::path& path) {
+    FolderState& state = State();
+    if (state.writer && !path.empty()) state.writer->WaitFor(path);
 }
 
-// Makes the rename itself survive a power cut; the data is already safe, so failure only warns.
-void SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    if (::fsync(fd) != 0) Debug::LogWarning("DataFolder: cannot sync folder " + folder.string() + ": " + ErrnoText(errno));
-    ::close(fd);
+// Listing the folder waits for every write, so the files being written are there.
+void WaitForAllWrites() {
+    FolderState& state = State();
+    if (state.writer) state.writer->WaitForAll();
 }
 
-// Writes text to a new temp file beside the target; returns its path, or empty after logging.
-fs::path WriteTempFile(const fs::path& target, std::string_view text) {
-    std::string tempName = (target.parent_path() / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
-    const int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
-    if (fd < 0) {
-        LogFailure("save", target, "cannot create a temp file: " + ErrnoText(errno));
-        return {};
+// Logs what went wrong and tells each caller the write answers (several, when newer copies of the
+// file replaced older ones while they waited).
+void Report(const detail::AtomicWriteResult& result, const fs::path& path, const std::vector<DataFolder::WriteDone>& done) {
+    if (!result.warning.empty()) Debug::LogWarning(result.warning);
+    if (!result.ok) Debug::LogError(result.error);
+    State().lastWriteFailed[path] = !result.ok;
+    for (const DataFolder::WriteDone& call : done) {
+        if (call) call(result.ok);
     }
-    std::string failure;
-    if (!WriteAll(fd, text)) failure = "write failed: " + ErrnoText(errno);
-    else if (::fsync(fd) != 0) failure = "flush to disk failed: " + ErrnoText(errno);
-    if (::close(fd) != 0 && failure.empty()) failure = "close failed: " + ErrnoText(errno);
-    if (failure.empty()) return tempName;
-    ::unlink(tempName.c_str());
-    LogFailure("save", target, failure + "; the previous file is unchanged");
-    return {};
 }
 
 } // namespace
@@ -110,6 +103,7 @@ fs::path WriteTempFile(const fs::path& target, std::string_view text) {
 void DataFolder::SetRoot(const std::filesystem::path& root) {
     FolderState& state = State();
     ++state.version;
+    state.lastWriteFailed.clear(); // a new folder: what failed in the old one no longer counts
     if (root.empty()) {
         state.chosenRoot.reset();
         return;
@@ -138,6 +132,7 @@ std::filesystem::path DataFolder::PathOf(std::string_view name) {
 
 bool DataFolder::Exists(std::string_view name) {
     const fs::path path = PathOf(name);
+    WaitForWrites(path);
     std::error_code ec;
     return !path.empty() && fs::exists(path, ec);
 }
@@ -145,12 +140,14 @@ bool DataFolder::Exists(std::string_view name) {
 FileRead DataFolder::Read(std::string_view name, std::uintmax_t maxBytes) {
     const fs::path path = PathOf(name);
     if (path.empty()) return FileRead{FileReadOutcome::Failed, {}, "refused file name"};
+    WaitForWrites(path);
     return ReadWholeFileOrError(path, maxBytes);
 }
 
 std::optional<std::string> DataFolder::ReadText(std::string_view name, std::uintmax_t maxBytes) {
     const fs::path path = PathOf(name);
     if (path.empty()) return std::nullopt;
+    WaitForWrites(path);
     FileRead read = ReadWholeFileOrError(path, maxBytes);
     if (read.ok()) return std::move(read.bytes);
     if (read.outcome != FileReadOutcome::Missing) LogFailure("read", path, read.error);
@@ -158,6 +155,7 @@ std::optional<std::string> DataFolder::ReadText(std::string_view name, std::uint
 }
 
 std::vector<std::string> DataFolder::FileNames() {
+    WaitForAllWrites();
     std::vector<std::string> names;
     std::error_code ec;
     for (auto it = fs::directory_iterator(Root(), ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
@@ -186,30 +184,26 @@ std::string DataFolder::WhyRootIsUnusable() {
     return {};
 }
 
-bool DataFolder::WriteTextAtomic(std::string_view name, std::string_view text) {
+bool DataFolder::WriteTextAtomic(std::string_view name, std::string_view text, WriteDone done) {
     const fs::path target = PathOf(name);
-    if (target.empty()) return false;
-    std::error_code ec;
-    fs::create_directories(target.parent_path(), ec);
-    if (ec) {
-        LogFailure("save", target, "cannot create its folder: " + ec.message());
+    if (target.empty()) {
+        if (done) done(false);
         return false;
     }
-    const fs::path temp = WriteTempFile(target, text);
-    if (temp.empty()) return false;
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        LogFailure("save", target, ErrnoText(error) + "; the previous file is unchanged");
-        return false;
+    FolderState& state = State();
+    if (state.writeBehind) {
+        state.writer->Write(target, std::string(text), std::move(done));
+        return true;
     }
-    SyncFolder(target.parent_path());
-    return true;
+    const detail::AtomicWriteResult result = detail::WriteFileAtomically(target, text);
+    Report(result, target, {std::move(done)});
+    return result.ok;
 }
 
 bool DataFolder::Delete(std::string_view name) {
     const fs::path path = PathOf(name);
     if (path.empty()) return false;
+    WaitForWrites(path);
     std::error_code ec;
     const bool removed = fs::remove(path, ec);
     if (ec) LogFailure("delete", path, ec.message());
@@ -220,6 +214,8 @@ bool DataFolder::Move(std::string_view from, std::string_view to) {
     const fs::path source = PathOf(from);
     const fs::path target = PathOf(to);
     if (source.empty() || target.empty()) return false;
+    WaitForWrites(source);
+    WaitForWrites(target);
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
     if (!ec) fs::rename(source, target, ec);
@@ -236,6 +232,7 @@ std::string DataFolder::AppendText(std::string_view name, std::string_view text)
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     if (ec) return "cannot create its folder: " + ec.message();
+    WaitForWrites(path);
     // O_NONBLOCK: opening a FIFO for writing would otherwise wait for a reader for ever.
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
     // A FIFO with no reader answers ENXIO.
@@ -244,7 +241,7 @@ std::string DataFolder::AppendText(std::string_view name, std::string_view text)
     std::string failure;
     if (::fstat(fd, &info) != 0) failure = ErrnoText(errno);
     else if (!S_ISREG(info.st_mode)) failure = "not a regular file";
-    else if (!WriteAll(fd, text)) failure = "write failed: " + ErrnoText(errno);
+    else if (!detail::WriteAll(fd, text)) failure = "write failed: " + ErrnoText(errno);
     if (::close(fd) != 0 && failure.empty()) failure = "close failed: " + ErrnoText(errno);
     return failure;
 }
@@ -264,6 +261,7 @@ bool IsTempFileName(const std::string& name) {
 } // namespace
 
 int DataFolder::RemoveStaleTempFiles(std::chrono::seconds minAge) {
+    WaitForAllWrites();
     const fs::path root = Root();
     std::error_code ec;
     if (!fs::is_directory(root, ec)) return 0;
@@ -283,6 +281,34 @@ int DataFolder::RemoveStaleTempFiles(std::chrono::seconds minAge) {
         }
     }
     return removed;
+}
+
+// Write-behind
+
+void DataFolder::SetWriteBehind(bool on) {
+    FolderState& state = State();
+    if (on == state.writeBehind) return;
+    if (!on) FlushWrites();
+    state.writeBehind = on;
+    if (on && !state.writer) state.writer = std::make_unique<detail::BackgroundWriter>();
+}
+
+bool DataFolder::writeBehind() { return State().writeBehind; }
+
+bool DataFolder::FlushWrites() {
+    FolderState& state = State();
+    if (state.writer) state.writer->WaitForAll();
+    ReportFinishedWrites();
+    return std::none_of(state.lastWriteFailed.begin(), state.lastWriteFailed.end(), [](const auto& file) { return file.second; });
+}
+
+void DataFolder::ReportFinishedWrites() {
+    FolderState& state = State();
+    if (!state.writer || !state.writer->HasFinished()) return;
+    for (detail::BackgroundWriter::Outcome& outcome : state.writer->TakeFinished()) {
+        const detail::AtomicWriteResult result{outcome.ok, std::move(outcome.error), std::move(outcome.warning)};
+        Report(result, outcome.path, outcome.done);
+    }
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,13 @@ namespace engine {
 // Names are relative paths inside the root ("SavedData.sav", "logs/today.txt"); absolute names
 // and names with ".." parts are refused so no name can reach outside the folder. Every failure is
 // logged with the file's path and returned as false / empty. Main thread only.
+//
+// With write-behind on (the game's own loop turns it on), saves are written by one background
+// thread so that no frame waits on the disk: WriteTextAtomic takes a copy of the text and hands
+// it over. While a file waits, a newer copy of it replaces the older. A write that fails later is
+// logged (by ReportFinishedWrites, once a frame, or FlushWrites) as "DataFolder: cannot save
+// <path>: <why>; the previous file is unchanged", and the caller hears of it through its
+// WriteDone. Reading, moving, deleting or asking about a file first waits for its writes.
 class DataFolder {
 public:
     // Root
@@ -46,10 +54,14 @@ public:
     [[nodiscard]] static std::string WhyRootIsUnusable();
 
     // Commands
+    // Runs on the main thread with whether the file was written.
+    using WriteDone = std::function<void(bool written)>;
     // Writes a temp file beside the target, flushes it to disk and renames it over the target, so
     // a crash or a full disk leaves either the old file or the new one, never half of one. Creates
     // the root and sub-folders as needed. On failure the old file stays and the temp is removed.
-    static bool WriteTextAtomic(std::string_view name, std::string_view text);
+    // Returns whether the file was written; with write-behind on, whether the text was handed to
+    // the writer (false only for a refused name), and `done` tells the outcome later.
+    static bool WriteTextAtomic(std::string_view name, std::string_view text, WriteDone done = {});
     // False when the file was not there (silently) or could not be removed (logged).
     static bool Delete(std::string_view name);
     // Renames inside the folder, replacing an existing file at `to`.
@@ -62,6 +74,17 @@ public:
     // folder, once they are older than `minAge` (a younger one may still be being written by
     // another run). Returns how many went; each removal is logged.
     static int RemoveStaleTempFiles(std::chrono::seconds minAge = std::chrono::minutes(10));
+
+    // Write-behind
+    // Turning it off first waits for every write handed over.
+    static void SetWriteBehind(bool on);
+    [[nodiscard]] static bool writeBehind();
+    // Waits until every write handed over is on disk (or failed) and reports them; false when the
+    // newest write of some file failed. The application's pause and quit moments call it.
+    static bool FlushWrites();
+    // Logs the failures of writes that finished since the last call and runs their WriteDone;
+    // the frame loop calls it once a frame.
+    static void ReportFinishedWrites();
 };
 
 } // namespace engine

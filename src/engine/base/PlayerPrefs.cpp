@@ -28,6 +28,7 @@ struct PrefsState {
     bool loaded = false;
     bool dirty = false;             // changed since the last load or save
     std::string keptFile;           // why the file could not be read; while set it is never written over
+    std::uint64_t saves = 0;        // snapshots handed to the data folder so far
     std::uint64_t rootVersion = 0;  // DataFolder::RootVersion() the values were loaded from
 };
 
@@ -67,6 +68,7 @@ void FillFrom(const PrefsFile& file, PrefsState& state) {
 void Load(PrefsState& state) {
     state.values.clear();
     state.dirty = false;
+    ++state.saves; // what earlier snapshots hear back no longer concerns these values
     state.loaded = true;
     state.rootVersion = DataFolder::RootVersion();
     state.keptFile.clear();
@@ -168,15 +170,27 @@ bool PlayerPrefs::Save() {
         else if (const float* f = std::get_if<float>(&value)) file.floats.emplace(key, *f);
         else file.strings.emplace(key, std::get<std::string>(value));
     }
-    if (!DataFolder::WriteTextAtomic(FileName, WriteJsonText(file, 2))) return false;
+    // A snapshot that could not be written leaves the values unsaved, so the next Flush tries
+    // again, unless a newer snapshot (which holds them too) is already on its way.
+    const std::uint64_t save = ++state.saves;
+    const std::uint64_t rootVersion = state.rootVersion;
+    const auto done = [save, rootVersion](bool written) {
+        PrefsState& now = State();
+        if (!written && now.saves == save && now.rootVersion == rootVersion) now.dirty = true;
+    };
     state.dirty = false;
+    if (!DataFolder::WriteTextAtomic(FileName, WriteJsonText(file, 2), done)) {
+        state.dirty = true;
+        return false;
+    }
     return true;
 }
 
 bool PlayerPrefs::Flush() {
-    if (!State().loaded) return true;
-    if (!Loaded().dirty) return true;
-    return Save();
+    const bool saved = !State().loaded || !Loaded().dirty || Save();
+    // At pause and quit everything saved must be on disk before the app goes on.
+    DataFolder::FlushWrites();
+    return saved && !State().dirty;
 }
 
 void PlayerPrefs::Reload() { Load(State()); }

@@ -32,9 +32,12 @@ public:
     static void DeleteAll();
 
     // Storage
-    // Writes every value now; false (logged) when the file could not be written.
+    // Writes every value; false (logged) when the file could not be written. With the data
+    // folder's write-behind on, the values are handed to its writer and true means they were;
+    // a write that fails later is logged and leaves the values unsaved for the next Flush.
     static bool Save();
-    // Saves only when something changed since the last save; the app calls it at pause and quit.
+    // Saves only when something changed since the last save, and waits until the file is on disk;
+    // false when it could not be written. The app calls it at pause and quit.
     static bool Flush();
     // Drops what is in memory and reads the file again, as a restart would.
     static void Reload();

@@ -10,7 +10,7 @@ Behaviour::~Behaviour() {
     // Normally the world forgets a behaviour when it destroys it; this covers objects freed
     // by their owner directly (a dropped detached copy).
     if (World* world = World::Current()) {
-        if (updateSlot_ != static_cast<std::size_t>(-1)) world->ForgetBehaviour(*this);
+        if (updateLists_ != nullptr) world->ForgetBehaviour(*this);
         world->routines().StopAllOf(this);
         world->invokes().Cancel(this);
     }

@@ -7,8 +7,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/core/UpdateLists.h"
 
 namespace engine {
+
+class InvokeScheduler;
+class RoutineScheduler;
+namespace detail {
+struct InvokeEntry;
+struct RoutineState;
+} // namespace detail
 
 // A scripted component: it gets the per-frame calls, runs routines, and offers named
 // operations that delayed calls, animation events and SendMessage reach by name.
@@ -41,8 +49,18 @@ public:
 
 private:
     friend class World;
+    friend class RoutineScheduler;
+    friend class InvokeScheduler;
+    friend class detail::UpdateLists;
     std::vector<std::pair<std::string, std::function<void()>>> operations_;
-    std::size_t updateSlot_ = static_cast<std::size_t>(-1); // index in the world's update list
+    // Places in the world's update lists, one per phase; kNoSlot where the class does not
+    // override the phase's callback.
+    detail::UpdateLists::Slots updateSlots_{detail::UpdateLists::kNoSlot, detail::UpdateLists::kNoSlot,
+                                            detail::UpdateLists::kNoSlot};
+    detail::UpdateLists* updateLists_ = nullptr; // the lists of the world it woke in, until forgotten
+    // Newest first; the schedulers own them and keep these heads up to date.
+    detail::RoutineState* firstRoutine_ = nullptr;
+    detail::InvokeEntry* firstInvoke_ = nullptr;
 };
 
 } // namespace engine

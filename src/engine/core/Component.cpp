@@ -1,15 +1,18 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/SceneObjectAllocator.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
+void* Component::operator new(std::size_t size) { return detail::SceneObjectAllocator::Allocate(size); }
+
+void Component::operator delete(void* memory, std::size_t size) noexcept { detail::SceneObjectAllocator::Free(memory, size); }
+
 Component::Component() = default;
 
 Component::~Component() = default;
-
-Transform* Component::transform() const { return gameObject_ != nullptr ? gameObject_->transform() : nullptr; }
 
 const std::string& Component::tag() const {
     static const std::string untagged = "Untagged";
@@ -37,6 +40,13 @@ void Component::SetEnabled(bool enabled) {
         world->ActivateComponent(*this);
     else
         world->DeactivateComponent(*this);
+}
+
+std::uint32_t Component::overriddenCallbacks() {
+    if ((callbackBits_ & kCallbacksKnown) == 0) {
+        callbackBits_ = static_cast<std::uint8_t>(detail::OverriddenCallbacks(*this) | kCallbacksKnown);
+    }
+    return callbackBits_ & ~std::uint32_t{kCallbacksKnown};
 }
 
 bool Component::isActiveAndEnabled() const {

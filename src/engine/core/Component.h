@@ -1,9 +1,13 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/OverriddenCallbacks.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -22,6 +26,14 @@ class Component : public Object {
 public:
     Component();
     ~Component() override;
+
+    // Components of one size are made side by side (detail::SceneObjectAllocator).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept {
+        ::operator delete(memory, size, alignment);
+    }
 
     // Ownership
     [[nodiscard]] GameObject* gameObject() const { return gameObject_; }
@@ -75,6 +87,10 @@ public:
 
     // Whether this component wants the per-frame calls (Behaviour does).
     [[nodiscard]] virtual bool IsBehaviour() const { return false; }
+    // Engine internals: the optional callbacks this component's class overrides
+    // (detail::CallbackBits), worked out on first use.
+    [[nodiscard]] std::uint32_t overriddenCallbacks();
+    [[nodiscard]] bool ListensToContacts() { return (overriddenCallbacks() & detail::kContactBits) != 0; }
 
 protected:
     // Lets engine components (the transform) refuse to be disabled.
@@ -89,6 +105,9 @@ private:
     bool startCalled_ = false;
     bool enableNotified_ = false;      // OnEnable ran without a matching OnDisable
     bool destroyNotified_ = false;
+    std::uint8_t callbackBits_ = 0; // detail::CallbackBits plus kCallbacksKnown; 0 until worked out
+
+    static constexpr std::uint8_t kCallbacksKnown = 0x80;
 };
 
 } // namespace engine

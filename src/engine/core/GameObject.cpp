@@ -2,10 +2,15 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneObjectAllocator.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
 namespace engine {
+
+void* GameObject::operator new(std::size_t size) { return detail::SceneObjectAllocator::Allocate(size); }
+
+void GameObject::operator delete(void* memory, std::size_t size) noexcept { detail::SceneObjectAllocator::Free(memory, size); }
 
 GameObject::GameObject(std::string name) {
     name_ = std::move(name);
@@ -54,7 +59,9 @@ void GameObject::SetLayer(int layer) {
         Debug::LogError("GameObject: layer " + std::to_string(layer) + " of '" + name() + "' is outside 0..31");
         return;
     }
+    if (layer == layer_) return;
     layer_ = layer;
+    transform_->ReportChange();
 }
 
 Scene GameObject::scene() const {

@@ -11,6 +11,9 @@
 namespace engine {
 
 class Transform;
+namespace detail {
+class DestroyBatch;
+}
 
 // A node of the scene: a name, tag, layer and active flag, a transform, components and child
 // objects. An object owns its components and children; a scene owns its root objects.
@@ -25,6 +28,10 @@ public:
     static GameObject* AttachToScene(std::unique_ptr<GameObject> object, Scene scene = Scene());
 
     ~GameObject() override;
+
+    // Objects of one size are made side by side (detail::SceneObjectAllocator).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
 
     // Identity
     [[nodiscard]] Transform* transform() const { return transform_; }
@@ -73,6 +80,7 @@ private:
     friend class World;
     friend class Component;
     friend class SceneStore;
+    friend class detail::DestroyBatch;
     explicit GameObject(std::string name);
 
     void UpdateActiveInHierarchy(bool parentActive);
@@ -88,6 +96,7 @@ private:
     GameObject* parent_ = nullptr;                      // null for roots and detached objects
     std::vector<std::unique_ptr<GameObject>> children_; // in sibling order
     int sceneId_ = 0;                                   // roots only: owning scene, 0 = detached
+    bool leavingOwner_ = false;                         // being taken out with a batch of destroys
 };
 
 template <class T, class... Args>
@@ -144,6 +153,8 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
     }
     return nullptr;
 }
+
+inline Transform* Component::transform() const { return gameObject_ != nullptr ? gameObject_->transform() : nullptr; }
 
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
 template <class T> std::vector<T*> Component::GetComponents() const { return gameObject_->GetComponents<T>(); }

@@ -11,6 +11,8 @@ struct ObjectHandle {
     std::uint32_t generation = 0;
 
     [[nodiscard]] bool IsNull() const { return index == 0; }
+    // Index and generation in one number, unique for the life of the process: a key for maps.
+    [[nodiscard]] std::uint64_t Packed() const { return (std::uint64_t{index} << 32) | generation; }
     friend bool operator==(ObjectHandle a, ObjectHandle b) = default;
 };
 

@@ -1,6 +1,5 @@
 #include "engine/core/RoutineScheduler.h"
 
-#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -13,52 +12,44 @@ using detail::RoutineState;
 using detail::WaitKind;
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& state : routines_) {
-        if (state->root) state->root.destroy();
+    for (std::size_t i = 0; i < routines_.orderSize(); ++i) {
+        if (RoutineState* state = routines_.At(i)) Free(*state);
     }
 }
 
 RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
-    auto state = std::make_unique<RoutineState>();
-    state->id = nextId_++;
-    state->owner = owner;
-    state->ownerHandle = owner != nullptr ? owner->handle() : ObjectHandle{};
-    state->root = routine.Release();
-    state->root.promise().state = state.get();
-    state->current = state->root;
-    RoutineState& ref = *state;
-    routines_.push_back(std::move(state));
+    auto created = std::make_unique<RoutineState>();
+    RoutineState& state = *created;
+    state.owner = owner;
+    state.ownerHandle = owner != nullptr ? owner->handle() : ObjectHandle{};
+    state.root = routine.Release();
+    state.root.promise().state = &state;
+    state.current = state.root;
+    state.id = routines_.Add(std::move(created));
+    Link(state);
+    const RoutineHandle handle{state.id};
     // Like the usual engine, a routine runs at once up to its first wait.
-    Resume(ref);
-    return RoutineHandle{ref.id};
+    Resume(state);
+    return handle;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    if (handle.IsNull()) return;
-    for (auto& state : routines_) {
-        if (state->id != handle.id) continue;
-        state->stopped = true;
-        hasDead_ = true;
-        if (!state->running) Destroy(*state);
-        return;
-    }
+    if (RoutineState* state = routines_.Find(handle.id)) End(*state);
 }
 
 void RoutineScheduler::StopAllOf(const Behaviour* owner) {
     if (owner == nullptr) return;
-    for (auto& state : routines_) {
-        if (state->owner != owner || state->stopped) continue;
-        state->stopped = true;
-        hasDead_ = true;
-        if (!state->running) Destroy(*state);
+    RoutineState* state = owner->firstRoutine_;
+    while (state != nullptr) {
+        RoutineState* const next = state->nextOfOwner;
+        End(*state);
+        state = next;
     }
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    for (const auto& state : routines_) {
-        if (state->id == handle.id) return !state->stopped && state->wait != WaitKind::Finished;
-    }
-    return false;
+    const RoutineState* state = routines_.Find(handle.id);
+    return state != nullptr && !state->stopped && state->wait != WaitKind::Finished;
 }
 
 bool RoutineScheduler::OwnerAlive(const RoutineState& state) const {
@@ -76,38 +67,69 @@ void RoutineScheduler::Resume(RoutineState& state) {
     next.resume();
     state.running = false;
     if (state.wait == WaitKind::None) state.wait = WaitKind::Finished; // ended by an exception
-    if (state.wait == WaitKind::Finished || state.stopped) {
-        hasDead_ = true;
-        Destroy(state);
-    }
+    if (state.wait == WaitKind::Finished || state.stopped) Free(state);
 }
 
-void RoutineScheduler::Destroy(RoutineState& state) {
+void RoutineScheduler::End(RoutineState& state) {
     state.stopped = true;
-    state.condition = nullptr;
+    if (!state.running) Free(state);
+}
+
+void RoutineScheduler::Free(RoutineState& state) {
+    state.stopped = true;
+    // A behaviour freed while another world is current hands us routines that are not ours.
+    if (routines_.Find(state.id) != &state) return;
+    Unlink(state);
     // Destroying the root frame also destroys the nested routines its locals own.
     if (state.root) std::exchange(state.root, {}).destroy();
-    hasDead_ = true;
+    routines_.Free(state.id);
+}
+
+void RoutineScheduler::Link(RoutineState& state) {
+    Behaviour* owner = state.owner;
+    if (owner == nullptr) return;
+    state.nextOfOwner = owner->firstRoutine_;
+    if (state.nextOfOwner != nullptr) state.nextOfOwner->previousOfOwner = &state;
+    owner->firstRoutine_ = &state;
+}
+
+void RoutineScheduler::Unlink(RoutineState& state) {
+    if (state.nextOfOwner != nullptr) state.nextOfOwner->previousOfOwner = state.previousOfOwner;
+    if (state.previousOfOwner != nullptr) {
+        state.previousOfOwner->nextOfOwner = state.nextOfOwner;
+    } else if (state.owner != nullptr && detail::ResolveHandle(state.ownerHandle) != nullptr &&
+               state.owner->firstRoutine_ == &state) {
+        // A freed owner has no list head left to mend.
+        state.owner->firstRoutine_ = state.nextOfOwner;
+    }
+    state.previousOfOwner = nullptr;
+    state.nextOfOwner = nullptr;
+}
+
+// Visits the routines that were there when the pass began, in start order. `visit` may free the
+// routine it is given (and others), never touch it after.
+template <class Visit>
+void RoutineScheduler::ForEach(Visit&& visit) {
+    const std::size_t count = routines_.orderSize();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (RoutineState* state = routines_.At(i); state != nullptr && !state->stopped) visit(*state);
+    }
 }
 
 void RoutineScheduler::RunFixedStepWaits() {
-    const std::size_t count = routines_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        RoutineState& s = *routines_[i];
-        if (s.stopped || s.wait != WaitKind::FixedUpdate) continue;
+    ForEach([this](RoutineState& s) {
+        if (s.wait != WaitKind::FixedUpdate) return;
         if (!OwnerAlive(s)) {
-            Destroy(s);
-            continue;
+            End(s);
+            return;
         }
         Resume(s);
-    }
+    });
 }
 
 void RoutineScheduler::RunFrameWaits(std::int64_t frame, double time, double realtime) {
-    const std::size_t count = routines_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        RoutineState& s = *routines_[i];
-        if (s.stopped || s.suspendedFrame >= frame) continue;
+    ForEach([&](RoutineState& s) {
+        if (s.suspendedFrame >= frame) return;
         bool ready = false;
         switch (s.wait) {
         case WaitKind::NextFrame: ready = true; break;
@@ -117,12 +139,19 @@ void RoutineScheduler::RunFrameWaits(std::int64_t frame, double time, double rea
         case WaitKind::While: {
             if (!OwnerAlive(s)) break;
             bool holds = false;
+            // The condition is the routine's own code: it may stop the routine, which is then
+            // freed once the condition has returned.
+            s.running = true;
             try {
                 holds = s.condition && s.condition();
             } catch (const std::exception& e) {
                 Debug::LogException(std::string("Routine wait condition threw: ") + e.what());
-                Destroy(s);
-                continue;
+                s.stopped = true;
+            }
+            s.running = false;
+            if (s.stopped) {
+                Free(s);
+                return;
             }
             ready = s.wait == WaitKind::Until ? holds : !holds;
             break;
@@ -130,38 +159,31 @@ void RoutineScheduler::RunFrameWaits(std::int64_t frame, double time, double rea
         default: break;
         }
         if (!OwnerAlive(s)) {
-            Destroy(s);
-            continue;
+            End(s);
+            return;
         }
         if (ready) Resume(s);
-    }
+    });
 }
 
 void RoutineScheduler::RunEndOfFrameWaits() {
+    // Only routines already waiting when the pass begins run: one that waits for the end of the
+    // frame from inside this pass runs at the end of the next.
     std::vector<std::uint64_t> ready;
-    for (const auto& s : routines_) {
-        if (!s->stopped && s->wait == WaitKind::EndOfFrame) ready.push_back(s->id);
-    }
-    for (std::size_t i = 0, j = 0; i < routines_.size() && j < ready.size(); ++i) {
-        RoutineState& s = *routines_[i];
-        if (s.id != ready[j]) continue;
-        ++j;
-        if (s.stopped) continue;
-        if (!OwnerAlive(s)) {
-            Destroy(s);
+    ForEach([&ready](const RoutineState& s) {
+        if (s.wait == WaitKind::EndOfFrame) ready.push_back(s.id);
+    });
+    for (const std::uint64_t id : ready) {
+        RoutineState* s = routines_.Find(id);
+        if (s == nullptr || s->stopped || s->wait != WaitKind::EndOfFrame) continue;
+        if (!OwnerAlive(*s)) {
+            End(*s);
             continue;
         }
-        Resume(s);
+        Resume(*s);
     }
 }
 
-void RoutineScheduler::Sweep() {
-    if (!hasDead_) return;
-    for (auto& s : routines_) {
-        if (s->stopped && !s->running && s->root) Destroy(*s);
-    }
-    std::erase_if(routines_, [](const auto& s) { return (s->stopped || s->wait == WaitKind::Finished) && !s->running; });
-    hasDead_ = false;
-}
+void RoutineScheduler::Sweep() { routines_.Compact(); }
 
 } // namespace engine

@@ -297,9 +297,23 @@ GameObject* Transform::Attach(std::unique_ptr<GameObject> child, Transform* pare
 
 void Transform::MarkDirty() {
     hasChanged = true;
+    if (changesTracked_ && !changeReported_) ReportChange();
     if (worldDirty_) return;
     worldDirty_ = true;
     for (const auto& child : gameObject()->children()) child->transform()->MarkDirty();
+}
+
+void Transform::SetChangesTracked(bool tracked) {
+    changesTracked_ = tracked;
+    if (tracked && worldDirty_ && !changeReported_) ReportChange();
+}
+
+void Transform::ReportChange() {
+    if (!changesTracked_ || changeReported_) return;
+    World* world = World::Current();
+    if (world == nullptr) return;
+    changeReported_ = true;
+    world->ReportChangedTransform(*this);
 }
 
 void Transform::NotifyParentChanged() {

@@ -87,6 +87,15 @@ public:
     // Set by any pose change; game code may clear it.
     bool hasChanged = true;
 
+    // Engine internals: the physics world keeps a copy of the pose of the transforms its bodies
+    // and colliders sit on, and tracks them. A tracked transform reports a change of its world
+    // pose, or of its object's layer, once to World::TakeChangedTransforms, and again only after
+    // it has been taken, so nothing needs to look at the many transforms that stand still.
+    void SetChangesTracked(bool tracked);
+    [[nodiscard]] bool changesTracked() const { return changesTracked_; }
+    // Reports the transform as changed if it is tracked (its object's layer changed).
+    void ReportChange();
+
 protected:
     [[nodiscard]] bool CanDisable() const override { return false; }
 
@@ -103,6 +112,10 @@ private:
     mutable Matrix4x4 worldMatrix_;
     mutable Quaternion worldRotation_;
     mutable bool worldDirty_ = true; // a dirty transform has only dirty descendants
+    bool changesTracked_ = false;
+    // Reported and not yet taken. A tracked transform that is dirty has always been reported, so
+    // a change can stop at a dirty transform without hiding anything below it.
+    bool changeReported_ = false;
 };
 
 } // namespace engine

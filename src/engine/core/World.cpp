@@ -2,10 +2,14 @@
 
 #include <chrono>
 #include <exception>
+#include <typeinfo>
 
+#include "engine/base/DataFolder.h"
 #include "engine/base/GuardedCall.h"
 #include "engine/base/Log.h"
+#include "engine/base/PlayerPrefs.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/DestroyBatch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -13,7 +17,6 @@ namespace engine {
 namespace {
 
 World* currentWorld = nullptr;
-constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 constexpr int kMaxDestroyRounds = 64;
 
 double WallClockSeconds() {
@@ -71,18 +74,18 @@ void World::Step(float unscaledDeltaSeconds) {
         t.fixedAccumulator -= t.fixedDeltaTime;
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
-        RunBehaviours(&Component::FixedUpdate, "FixedUpdate");
+        updates_.Run(detail::UpdatePhase::Fixed, "FixedUpdate");
         RunPhase(FramePhase::FixedStep);
         routines_.RunFixedStepWaits();
         t.inFixedStep = false;
     }
 
-    RunBehaviours(&Component::Update, "Update");
+    updates_.Run(detail::UpdatePhase::Update, "Update");
     invokes_.Run(t.time, t.timeScale);
     routines_.RunFrameWaits(t.frameCount, t.time, t.realtime);
     RunPhase(FramePhase::Tweens);
     RunPhase(FramePhase::Animation);
-    RunBehaviours(&Component::LateUpdate, "LateUpdate");
+    updates_.Run(detail::UpdatePhase::Late, "LateUpdate");
     RunPhase(FramePhase::Render);
 
     routines_.RunEndOfFrameWaits();
@@ -90,8 +93,9 @@ void World::Step(float unscaledDeltaSeconds) {
     scenes_.ProcessPendingLoads();
     ProcessDestroys();
     routines_.Sweep();
-    CompactBehaviours();
+    updates_.Compact();
     RunPhase(FramePhase::EndOfFrame);
+    DataFolder::ReportFinishedWrites();
 }
 
 void World::RunFrames(int count, float unscaledDeltaSeconds) {
@@ -118,19 +122,10 @@ void World::RunStarts() {
         Component* c = pendingStart_[i].Get();
         if (c == nullptr || c->startCalled_ || !c->enableNotified_) continue;
         c->startCalled_ = true;
+        SetReady(*c);
         Guarded(*c, "Start", [c] { c->Start(); });
     }
     pendingStart_.clear();
-}
-
-void World::RunBehaviours(void (Component::*callback)(), const char* what) {
-    // Behaviours created during the pass wait for their Start in the next frame.
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b == nullptr || !b->startCalled_ || !b->enableNotified_) continue;
-        Guarded(*b, what, [b, callback] { (b->*callback)(); });
-    }
 }
 
 void World::RunPhase(FramePhase phase) {
@@ -161,15 +156,18 @@ void World::ActivateComponent(Component& c) {
     if (!c.awakeCalled_) {
         c.awakeCalled_ = true;
         if (c.IsBehaviour()) {
-            auto& b = static_cast<Behaviour&>(c);
-            b.updateSlot_ = behaviours_.size();
-            behaviours_.push_back(&b);
+            updates_.Register(static_cast<Behaviour&>(c));
+            if (c.ListensToContacts()) {
+                ++contactListenerVersion_;
+                ++contactListenerCount_;
+            }
         }
         Guarded(c, "Awake", [&c] { c.Awake(); });
         if (!object->activeInHierarchy()) return; // Awake deactivated its own object
     }
     if (!c.enabled_ || c.enableNotified_) return;
     c.enableNotified_ = true;
+    SetReady(c);
     Guarded(c, "OnEnable", [&c] { c.OnEnable(); });
     if (!c.startCalled_) pendingStart_.push_back(Ref<Component>(&c));
 }
@@ -177,6 +175,7 @@ void World::ActivateComponent(Component& c) {
 void World::DeactivateComponent(Component& c) {
     if (c.enableNotified_) {
         c.enableNotified_ = false;
+        SetReady(c);
         Guarded(c, "OnDisable", [&c] { c.OnDisable(); });
     }
     GameObject* object = c.gameObject();
@@ -200,32 +199,35 @@ Scene World::CreationScene() const {
 }
 
 void World::ForgetBehaviour(Behaviour& behaviour) {
-    if (behaviour.updateSlot_ == kNoSlot || behaviour.updateSlot_ >= behaviours_.size()) return;
-    if (behaviours_[behaviour.updateSlot_] == &behaviour) {
-        behaviours_[behaviour.updateSlot_] = nullptr;
-        ++freeBehaviourSlots_;
+    if (!updates_.Forget(behaviour)) return;
+    if (behaviour.ListensToContacts()) {
+        ++contactListenerVersion_;
+        --contactListenerCount_;
     }
-    behaviour.updateSlot_ = kNoSlot;
 }
 
-void World::CompactBehaviours() {
-    if (freeBehaviourSlots_ == 0) return;
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b == nullptr) continue;
-        b->updateSlot_ = out;
-        behaviours_[out++] = b;
+std::vector<Ref<Transform>> World::TakeChangedTransforms() {
+    std::vector<Ref<Transform>> taken;
+    taken.swap(changedTransforms_);
+    for (const Ref<Transform>& ref : taken) {
+        if (Transform* t = ref.Get()) t->changeReported_ = false;
     }
-    behaviours_.resize(out);
-    freeBehaviourSlots_ = 0;
+    return taken;
+}
+
+void World::ReportChangedTransform(Transform& transform) { changedTransforms_.emplace_back(&transform); }
+
+void World::SetReady(Component& c) {
+    if (c.IsBehaviour()) updates_.SetReady(static_cast<Behaviour&>(c), c.startCalled_ && c.enableNotified_);
 }
 
 // Destruction
 
 void World::QueueDestroy(Object* object, float delaySeconds) {
     if (object == nullptr) return;
-    if (dynamic_cast<Transform*>(object) != nullptr) {
+    // Transform and GameObject are final: comparing the exact type is enough, and cheaper than a
+    // cast when a level ends and destroys everything.
+    if (typeid(*object) == typeid(Transform)) {
         Debug::LogError("World: a Transform cannot be destroyed on its own; destroy its object ('" + object->name() + "')");
         return;
     }
@@ -248,11 +250,19 @@ void World::ProcessDestroys() {
         for (const PendingDestroy& p : destroyQueue_) (p.dueTime <= time_.time ? due : later).push_back(p);
         destroyQueue_.swap(later);
         if (due.empty()) return;
+        detail::DestroyBatch batch;
         for (const PendingDestroy& p : due) {
             if (detail::ResolveHandle(p.handle) == nullptr) continue;
             p.object->pendingDestroy_ = true;
-            DestroyNow(p.object);
+            if (typeid(*p.object) == typeid(GameObject)) {
+                auto* go = static_cast<GameObject*>(p.object);
+                NotifyDestroy(*go);
+                batch.Add(*go);
+            } else {
+                DestroyNow(p.object);
+            }
         }
+        batch.Finish(scenes_);
     }
 }
 
@@ -270,6 +280,7 @@ void World::DisableForDestroy(Component& c) {
     c.pendingDestroy_ = true;
     if (!c.enableNotified_) return;
     c.enableNotified_ = false;
+    SetReady(c);
     Guarded(c, "OnDisable", [&c] { c.OnDisable(); });
 }
 
@@ -343,6 +354,8 @@ void World::SendToAwakeComponents(const char* what, const std::function<void(Com
 
 void World::SendApplicationPause(bool paused) {
     SendToAwakeComponents("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+    // A paused app may be closed without another word: what it saved must be on disk first.
+    if (paused) PlayerPrefs::Flush();
 }
 
 void World::SendApplicationFocus(bool focused) {
@@ -351,6 +364,7 @@ void World::SendApplicationFocus(bool focused) {
 
 void World::SendApplicationQuit() {
     SendToAwakeComponents("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
+    PlayerPrefs::Flush();
 }
 
 // Subsystems

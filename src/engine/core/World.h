@@ -15,12 +15,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Subsystem.h"
 #include "engine/core/Time.h"
+#include "engine/core/UpdateLists.h"
 
 namespace engine {
 
 class Behaviour;
 class Component;
 class GameObject;
+class Transform;
 
 // Everything one running game holds: its scenes and objects, clock, routines, delayed calls
 // and engine subsystems, and the frame loop that drives them. One world is current at a time;
@@ -44,7 +46,8 @@ public:
     // The window paces frames to the wall clock; tests and headless runs use simulated time.
     void SetRealtimeClock(bool useWallClock) { realtimeClock_ = useWallClock; }
 
-    // Application moments
+    // Application moments. Pausing and quitting also save the settings store and wait until
+    // every save handed to the data folder's writer is on disk.
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
@@ -68,18 +71,25 @@ public:
     void ActivateComponent(Component& component);
     void DeactivateComponent(Component& component);
     [[nodiscard]] Scene CreationScene() const;
-    [[nodiscard]] std::size_t behaviourCount() const { return behaviours_.size() - freeBehaviourSlots_; }
+    [[nodiscard]] std::size_t behaviourCount() const { return updates_.count(); }
+    // Changes whenever a behaviour with collision or trigger callbacks wakes or goes, so the
+    // physics world knows when to look again for who listens to contacts.
+    [[nodiscard]] std::uint64_t contactListenerVersion() const { return contactListenerVersion_; }
+    [[nodiscard]] std::size_t contactListenerCount() const { return contactListenerCount_; }
     // Depth > 0 while objects are being built in bulk (scene files, clones): waking waits.
     void BeginBulkCreate() { ++bulkDepth_; }
     void EndBulkCreate();
     void ForgetBehaviour(Behaviour& behaviour);
+    // Tracked transforms (Transform::SetChangesTracked) that changed since the last take, each
+    // once. The caller reads each one's pose before anything can move it again.
+    [[nodiscard]] std::vector<Ref<Transform>> TakeChangedTransforms();
+    void ReportChangedTransform(Transform& transform);
 
     SceneStore& scenes() { return scenes_; }
 
 private:
     friend class SceneStore;
     void RunStarts();
-    void RunBehaviours(void (Component::*callback)(), const char* what);
     void RunPhase(FramePhase phase);
     void ProcessDestroys();
     void DestroyNow(Object* object);
@@ -88,7 +98,7 @@ private:
     void NotifyDestroy(GameObject& object);
     void DisableForDestroy(Component& component);
     void FinishDestroy(Component& component);
-    void CompactBehaviours();
+    void SetReady(Component& component);
     void DestroyAllScenes();
     void SendToAwakeComponents(const char* what, const std::function<void(Component&)>& call);
     Subsystem* FindSubsystem(std::type_index type) const;
@@ -107,11 +117,13 @@ private:
     InvokeScheduler invokes_;
     SceneStore scenes_;
     std::vector<std::pair<std::type_index, std::unique_ptr<Subsystem>>> subsystems_;
-    std::vector<Behaviour*> behaviours_; // update order = creation order; null = free slot
-    std::size_t freeBehaviourSlots_ = 0;
+    detail::UpdateLists updates_; // update order = the order behaviours woke
+    std::uint64_t contactListenerVersion_ = 1; // 0 is "not worked out" to those who cache it
+    std::size_t contactListenerCount_ = 0; // awake behaviours with collision or trigger callbacks
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> pendingWake_;
     std::vector<PendingDestroy> destroyQueue_;
+    std::vector<Ref<Transform>> changedTransforms_;
     int bulkDepth_ = 0;
     bool realtimeClock_ = false;
     bool quitRequested_ = false;

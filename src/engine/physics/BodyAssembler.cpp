@@ -91,6 +91,7 @@ void BodyAssembler::Assemble(BodyRecord& record, const Rigidbody& rigidbody, con
     record.info.hasRigidbody = true;
     record.info.isDynamic = !rigidbody.isKinematic();
     record.info.isTrigger = false;
+    record.info.listenerVersion = 0;
 
     const int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (rigidbody.isKinematic()) {

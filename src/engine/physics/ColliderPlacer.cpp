@@ -81,8 +81,9 @@ void ColliderPlacer::AttachStandalone(PhysicsId id, ColliderRecord& record, cons
     record.info.hasRigidbody = owner != nullptr;
     record.info.isDynamic = owner != nullptr && !owner->rigidbody->isKinematic();
     record.info.isSolid = true;
+    record.info.listenerVersion = 0;
 
-    auto object = std::make_unique<btCollisionObject>();
+    auto object = scene_.MakeObject();
     object->setCollisionShape(record.shape.shape.get());
     object->setWorldTransform(ToBullet(pose.position, pose.rotation));
     int flags = owner != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;

@@ -23,8 +23,6 @@ constexpr float kContactDistance = 0.01f;
 // A trigger reports only a real overlap.
 constexpr float kTriggerDistance = 0.0f;
 
-std::uint64_t Packed(ObjectHandle handle) { return (std::uint64_t{handle.index} << 32) | handle.generation; }
-
 // The Behaviours on the collider's object and on its rigidbody's object, which hear about
 // the collider's contacts.
 std::vector<Ref<Component>> Listeners(const Collider& collider, const Rigidbody* body) {
@@ -58,8 +56,10 @@ const char* NameOf(bool isTrigger, int phase) {
 
 } // namespace
 
-void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const PhysicsTables& tables) {
+void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const PhysicsTables& tables,
+                             std::uint64_t listenerVersion, std::size_t listenerCount) {
     ++step_;
+    if (listenerCount == 0 && pairs_.empty()) return;
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
@@ -69,9 +69,13 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const PhysicsTab
         const PhysicsObjectInfo* infoA = PhysicsTables::InfoOf(objectA);
         const PhysicsObjectInfo* infoB = PhysicsTables::InfoOf(objectB);
         if (infoA == nullptr || infoB == nullptr) continue;
+        const bool awake = objectA.isActive() || objectB.isActive();
+        // A pair that slept through the whole step is as it was; one that fell asleep in it is
+        // still read once, so a touch made in its last moment is not lost.
+        if (!awake && !infoA->wasActive && !infoB->wasActive) continue;
+        if (!tables.Listens(*infoA, listenerVersion) && !tables.Listens(*infoB, listenerVersion)) continue;
         const bool isTrigger = infoA->isTrigger || infoB->isTrigger;
         const float limit = isTrigger ? kTriggerDistance : kContactDistance;
-        const bool awake = objectA.isActive() || objectB.isActive();
         // Bullet measured these points before it moved the bodies; measure again where they are
         // now, so a contact is reported in the step it happened (as the next step would anyway).
         if (awake) manifold->refreshContactPoints(objectA.getWorldTransform(), objectB.getWorldTransform());
@@ -96,13 +100,13 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const PhysicsTab
             AddPoint(side, point, awake);
         }
     }
-    ListEvents();
+    ListEvents(tables);
 }
 
 ContactTracker::Side ContactTracker::PairOf(const ColliderRecord& first, const ColliderRecord& second, bool isTrigger,
                                             const PhysicsTables& tables) {
-    const std::uint64_t firstKey = Packed(first.collider.handle());
-    const std::uint64_t secondKey = Packed(second.collider.handle());
+    const std::uint64_t firstKey = first.collider.handle().Packed();
+    const std::uint64_t secondKey = second.collider.handle().Packed();
     const bool flipped = secondKey < firstKey;
     const ColliderRecord& a = flipped ? second : first;
     const ColliderRecord& b = flipped ? first : second;
@@ -111,6 +115,8 @@ ContactTracker::Side ContactTracker::PairOf(const ColliderRecord& first, const C
     if (inserted) {
         pair.a = a.collider;
         pair.b = b.collider;
+        pair.recordA = a.info.record;
+        pair.recordB = b.info.record;
     }
     if (pair.seenStep != step_) {
         const BodyRecord* bodyA = tables.bodies.Get(a.body);
@@ -138,11 +144,25 @@ void ContactTracker::AddPoint(Side side, const btManifoldPoint& point, bool awak
     pair.impulseOnA += normal * point.getAppliedImpulse();
 }
 
-void ContactTracker::ListEvents() {
+bool ContactTracker::Asleep(const PhysicsTables& tables, PhysicsId collider) {
+    const ColliderRecord* record = tables.colliders.Get(collider);
+    if (record == nullptr) return false;
+    if (record->object) return !record->object->isActive();
+    const BodyRecord* body = tables.bodies.Get(record->body);
+    return body != nullptr && body->inWorld && !body->body->isActive();
+}
+
+void ContactTracker::ListEvents(const PhysicsTables& tables) {
     events_.clear();
     exited_.clear();
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         Pair& pair = it->second;
+        // Bullet keeps a sleeping pair's contact as it was; taking either side out of the world
+        // wakes what lay against it, so a pair whose sides both still sleep still touches.
+        if (pair.seenStep != step_ && !pair.awake && Asleep(tables, pair.recordA) && Asleep(tables, pair.recordB)) {
+            ++it;
+            continue;
+        }
         if (pair.seenStep != step_) {
             // A pair whose collider was destroyed just ends; nobody is left to tell about it.
             if (pair.a && pair.b) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/SlotList.h"
 
 class btCollisionDispatcher;
 class btManifoldPoint;
@@ -24,10 +25,16 @@ struct PhysicsTables;
 // collider pairs that touch, and raises them on the Behaviours of both sides. Messages are
 // raised only after the step, from a list of their own, so callbacks may create, disable or
 // destroy anything.
+//
+// Only pairs with a listener on a side are tracked, and only while a side is awake: a pair
+// whose sides sleep keeps its state untouched until one wakes, so a level at rest costs nothing
+// here.
 class ContactTracker {
 public:
-    // Reads the touching pairs of the step that just ended.
-    void Collect(btCollisionDispatcher& dispatcher, const PhysicsTables& tables);
+    // Reads the touching pairs of the step that just ended. `listenerVersion` and
+    // `listenerCount` are the world's (World::contactListenerVersion, contactListenerCount).
+    void Collect(btCollisionDispatcher& dispatcher, const PhysicsTables& tables, std::uint64_t listenerVersion,
+                 std::size_t listenerCount);
     // Raises the messages found by the last Collect: triggers first, then collisions.
     void Dispatch();
     [[nodiscard]] std::size_t pairCount() const { return pairs_.size(); }
@@ -44,6 +51,8 @@ private:
     struct Pair {
         Ref<Collider> a; // the side with the lower handle
         Ref<Collider> b;
+        PhysicsId recordA; // their records, to tell whether both still sleep
+        PhysicsId recordB;
         Ref<Rigidbody> bodyA; // the rigidbody each collider moved with, when it has one
         Ref<Rigidbody> bodyB;
         std::vector<Point> points;
@@ -78,7 +87,8 @@ private:
     [[nodiscard]] Side PairOf(const ColliderRecord& first, const ColliderRecord& second, bool isTrigger,
                               const PhysicsTables& tables);
     static void AddPoint(Side side, const btManifoldPoint& point, bool awake);
-    void ListEvents();
+    [[nodiscard]] static bool Asleep(const PhysicsTables& tables, PhysicsId collider);
+    void ListEvents(const PhysicsTables& tables);
     void Raise(const Pair& pair, Phase phase);
     void RaiseTrigger(const Ref<Collider>& self, const Ref<Rigidbody>& body, const Ref<Collider>& other, Phase phase);
     void RaiseCollision(const Pair& pair, bool forA, Phase phase);

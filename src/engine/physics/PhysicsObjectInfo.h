@@ -24,6 +24,14 @@ struct PhysicsObjectInfo {
     bool hasRigidbody = false;
     bool isDynamic = false;  // moved by the solver (a non-kinematic rigidbody)
     bool isSolid = true;     // false for a body with no solid collider: it never pairs and is never hit
+
+    // Not read by the filter:
+    bool wasActive = false;  // a body awake before the step that runs or ran last
+    // Whether a behaviour that listens to contacts sits on an object this one reports to (its
+    // colliders' objects and its rigidbody's object), as of World::contactListenerVersion()
+    // `listenerVersion`; 0 when not worked out since the object was last placed.
+    mutable bool hasListener = false;
+    mutable std::uint64_t listenerVersion = 0;
 };
 
 // Whether Bullet should look at a pair at all: the layers collide and the pair can push or

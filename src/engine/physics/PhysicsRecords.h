@@ -7,10 +7,12 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
+#include <LinearMath/btMotionState.h>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/BulletPool.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/PhysicsObjectInfo.h"
 #include "engine/physics/SlotList.h"
@@ -27,7 +29,8 @@ struct BodyRecord {
     PhysicsObjectInfo info;
     Ref<Rigidbody> rigidbody;
     std::unique_ptr<btCompoundShape> compound; // children are owned by their collider records
-    std::unique_ptr<btRigidBody> body;
+    BulletPool<btRigidBody>::Ptr body;
+    std::unique_ptr<btMotionState> motion;     // tells which bodies are awake; dynamic bodies only
     std::vector<PhysicsId> colliders;          // every collider that moves with the body
     std::vector<PhysicsId> children;           // compound child i -> its collider
     // False when the body's one collider sits at its centre of mass and is Bullet's shape itself,
@@ -44,6 +47,8 @@ struct BodyRecord {
     int depth = 0;                             // of its object in the hierarchy: parents write first
     bool moved = false;                        // placed by MovePosition/MoveRotation since the last write
     bool awakeBeforeStep = false;
+    std::uint64_t visitMark = 0;               // AwakeBodies' last pass over this body
+    ObjectHandle transformHandle;              // of the transform it follows
     bool dirty = false;                        // waiting for a rebuild
     bool inWorld = false;
 };
@@ -56,7 +61,7 @@ struct ColliderRecord {
     Vector3 builtScale = Vector3::one;
     PhysicsId body;                            // the body it moves with; null when static
     int childIndex = -1;                       // in the body's compound; -1 when it stands alone
-    std::unique_ptr<btCollisionObject> object; // when it stands alone
+    BulletPool<btCollisionObject>::Ptr object; // when it stands alone
     // Standalone: the shape's world pose. Compound child: its pose in the body's frame.
     Vector3 lastPosition = Vector3::zero;
     Quaternion lastRotation = Quaternion::identity;
@@ -67,6 +72,8 @@ struct ColliderRecord {
     bool dirty = false;                        // waiting to be placed again
     bool shapeDirty = true;                    // the shape must be built again
     bool moving = false;                       // a static collider the game moved since the last step
+    std::uint64_t movedInStep = 0;             // the read before a step in which it last moved
+    ObjectHandle transformHandle;              // of the transform it follows
 };
 
 // The records of one physics world, and the lookups from Bullet objects back to them.
@@ -80,6 +87,9 @@ struct PhysicsTables {
     [[nodiscard]] static const PhysicsObjectInfo* InfoOf(const btCollisionObject& object) {
         return static_cast<const PhysicsObjectInfo*>(object.getUserPointer());
     }
+    // Whether a side of a contact with `object` has a behaviour that listens to contacts, as of
+    // `listenerVersion` (World::contactListenerVersion()).
+    [[nodiscard]] bool Listens(const PhysicsObjectInfo& info, std::uint64_t listenerVersion) const;
     // Makes `info` what the object says about itself; the user indices carry the owner's handle.
     static void Bind(btCollisionObject& object, PhysicsObjectInfo& info) {
         object.setUserPointer(&info);

@@ -27,18 +27,20 @@ private:
 // Wakes every body whose box meets the given box.
 class WakeCallback final : public btBroadphaseAabbCallback {
 public:
-    explicit WakeCallback(const btCollisionObject& removed) : removed_(removed) {}
+    WakeCallback(const btCollisionObject& removed, std::vector<PhysicsId>& woken) : removed_(removed), woken_(woken) {}
     bool process(const btBroadphaseProxy* proxy) override {
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (object == nullptr || object == &removed_) return true;
         if (btRigidBody* body = btRigidBody::upcast(object); body != nullptr && !body->isStaticOrKinematicObject()) {
             body->activate(true);
+            if (const PhysicsObjectInfo* info = PhysicsTables::InfoOf(*body)) woken_.push_back(info->record);
         }
         return true;
     }
 
 private:
     const btCollisionObject& removed_;
+    std::vector<PhysicsId>& woken_;
 };
 
 constexpr int kAllGroups = btBroadphaseProxy::AllFilter;
@@ -82,6 +84,12 @@ void PhysicsScene::UpdateBounds(btCollisionObject& object) {
     if (object.getBroadphaseHandle() != nullptr) world_->updateSingleAabb(&object);
 }
 
+std::vector<PhysicsId> PhysicsScene::TakeWoken() {
+    std::vector<PhysicsId> woken;
+    woken.swap(woken_);
+    return woken;
+}
+
 void PhysicsScene::Step(float seconds) { world_->stepSimulation(seconds, 0, seconds); }
 
 void PhysicsScene::WakeAround(const btCollisionObject& object) {
@@ -90,7 +98,7 @@ void PhysicsScene::WakeAround(const btCollisionObject& object) {
     btVector3 max;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
     const btVector3 slop(0.05f, 0.05f, 0.05f);
-    WakeCallback wake(object);
+    WakeCallback wake(object, woken_);
     broadphase_->aabbTest(min - slop, max + slop, wake);
 }
 

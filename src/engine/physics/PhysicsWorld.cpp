@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/AwakeBodies.h"
 #include "engine/physics/BodyAssembler.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
@@ -48,9 +49,10 @@ int DepthOf(const Transform* transform) {
 PhysicsWorld::PhysicsWorld()
     : scene_(std::make_unique<detail::PhysicsScene>()),
       tables_(std::make_unique<detail::PhysicsTables>()),
+      awake_(std::make_unique<detail::AwakeBodies>(*tables_)),
       contacts_(std::make_unique<detail::ContactTracker>()),
       queries_(std::make_unique<detail::PhysicsQueries>(scene_->world(), *tables_)),
-      poses_(std::make_unique<detail::PoseSync>(*scene_, *tables_)),
+      poses_(std::make_unique<detail::PoseSync>(*scene_, *tables_, *awake_)),
       placer_(std::make_unique<detail::ColliderPlacer>(*scene_, *tables_)),
       joints_(std::make_unique<detail::JointSet>(*scene_, *tables_)),
       placeholder_(std::make_unique<btSphereShape>(kPlaceholderRadius)),
@@ -96,16 +98,16 @@ void PhysicsWorld::Simulate(float seconds) {
     simulating_ = true;
     lastStepSeconds_ = seconds;
     ReadPoses(seconds);
-    for (const PhysicsId id : bodyOrder_) {
-        if (BodyRecord* record = tables_->bodies.Get(id)) {
-            record->velocityBeforeStep = detail::FromBullet(record->body->getLinearVelocity());
-            record->awakeBeforeStep = record->body->isActive();
-        }
-    }
+    for (const PhysicsId id : scene_->TakeWoken()) awake_->Touch(id);
+    awake_->BeforeStep();
     scene_->Step(seconds);
-    poses_->WriteBodies(bodyOrder_);
-    for (const PhysicsId id : poses_->ReadColliders(true)) MarkCollider(id);
-    contacts_->Collect(scene_->dispatcher(), *tables_);
+    poses_->WriteBodies(awake_->Moved());
+    // Colliders that stand alone but move with a body follow it now, so queries between steps
+    // find them where the body is.
+    for (const PhysicsId id : poses_->ReadChanges(false)) MarkCollider(id);
+    const World* world = World::Current();
+    contacts_->Collect(scene_->dispatcher(), *tables_, world != nullptr ? world->contactListenerVersion() : 1,
+                       world != nullptr ? world->contactListenerCount() : 0);
     contacts_->Dispatch();
     simulating_ = false;
 }
@@ -114,8 +116,20 @@ void PhysicsWorld::SyncTransforms() { ReadPoses(lastStepSeconds_); }
 
 void PhysicsWorld::ReadPoses(float stepSeconds) {
     Flush();
-    for (const PhysicsId id : poses_->ReadBodies(bodyOrder_, stepSeconds)) MarkCollider(id);
-    for (const PhysicsId id : poses_->ReadColliders(false)) MarkCollider(id);
+    if (stepSeconds != dampingStepSeconds_) {
+        // Drag is converted to Bullet's damping for one step length.
+        dampingStepSeconds_ = stepSeconds;
+        for (int i = 0; i < tables_->bodies.capacity(); ++i) {
+            BodyRecord* record = tables_->bodies.At(i);
+            const Rigidbody* rigidbody = record != nullptr ? record->rigidbody.Get() : nullptr;
+            if (rigidbody == nullptr || record->dampingStep == stepSeconds) continue;
+            record->body->setDamping(detail::BodyAssembler::DragToDamping(rigidbody->drag(), stepSeconds),
+                                     detail::BodyAssembler::DragToDamping(rigidbody->angularDrag(), stepSeconds));
+            record->dampingStep = stepSeconds;
+        }
+    }
+    for (const PhysicsId id : poses_->ReadChanges(true)) MarkCollider(id);
+    poses_->ReadMoves();
     Flush();
 }
 
@@ -129,6 +143,7 @@ void PhysicsWorld::SetGravity(Vector3 gravity) {
         detail::BodyAssembler::ApplyGravity(*record->body, *rigidbody, gravity);
         if (!rigidbody->isKinematic()) record->body->activate(true);
     }
+    awake_->TouchAll();
 }
 
 const detail::PhysicsQueries& PhysicsWorld::queries() {
@@ -152,7 +167,7 @@ PhysicsId PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     record->compound = std::make_unique<btCompoundShape>();
     btVector3 inertia(0, 0, 0);
     placeholder_->calculateLocalInertia(rigidbody.mass(), inertia);
-    record->body = std::make_unique<btRigidBody>(
+    record->body = scene_->MakeBody(
         btRigidBody::btRigidBodyConstructionInfo(rigidbody.mass(), nullptr, placeholder_.get(), inertia));
     record->depth = DepthOf(rigidbody.transform());
     BodyRecord& body = *record;
@@ -162,8 +177,9 @@ PhysicsId PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     body.info.record = id;
     body.info.bodyIndex = id.index;
     detail::PhysicsTables::Bind(*body.body, body.info);
-    bodyOrder_.push_back(id);
-    orderDirty_ = true;
+    body.motion = awake_->MakeMotionState(id);
+    static_cast<detail::AwakeBodies::MotionState&>(*body.motion).Attach(body.body.get());
+    poses_->Track(rigidbody, detail::PhysicsObjectKind::Body, id);
     MarkBody(id);
     // Colliders below that belonged to a body further up, or to none, now belong to this one.
     for (const Collider* collider : rigidbody.GetComponentsInChildren<Collider>()) MarkCollider(collider->physicsId());
@@ -172,6 +188,7 @@ PhysicsId PhysicsWorld::AddBody(Rigidbody& rigidbody) {
 
 void PhysicsWorld::RemoveBody(PhysicsId id) {
     joints_->BodyLeaving(id);
+    poses_->Untrack(detail::PhysicsObjectKind::Body, id);
     std::unique_ptr<BodyRecord> record = tables_->bodies.Remove(id);
     if (!record) return;
     if (record->inWorld) scene_->Remove(*record->body);
@@ -183,17 +200,12 @@ void PhysicsWorld::RemoveBody(PhysicsId id) {
         collider->info.bodyIndex = -1;
         MarkCollider(colliderId);
     }
-    orderDirty_ = true;
 }
 
 void PhysicsWorld::BodyChanged(PhysicsId id) {
     BodyRecord* record = tables_->bodies.Get(id);
     if (record == nullptr) return;
-    if (const Rigidbody* rigidbody = record->rigidbody.Get()) {
-        const int depth = DepthOf(rigidbody->transform());
-        orderDirty_ = orderDirty_ || depth != record->depth;
-        record->depth = depth;
-    }
+    if (const Rigidbody* rigidbody = record->rigidbody.Get()) record->depth = DepthOf(rigidbody->transform());
     MarkBody(id);
 }
 
@@ -204,12 +216,16 @@ void PhysicsWorld::BodySettingsChanged(PhysicsId id) {
     detail::BodyAssembler::ApplySettings(*record->body, *rigidbody, gravity_, lastStepSeconds_);
     record->dampingStep = lastStepSeconds_;
     if (!rigidbody->isKinematic()) record->body->activate(true);
+    awake_->Touch(id);
 }
 
 btRigidBody* PhysicsWorld::BulletBody(PhysicsId id) {
     Flush();
     BodyRecord* record = tables_->bodies.Get(id);
-    return record != nullptr ? record->body.get() : nullptr;
+    if (record == nullptr) return nullptr;
+    // The caller may push, wake or stop it.
+    awake_->Touch(id);
+    return record->body.get();
 }
 
 Vector3 PhysicsWorld::CenterOfMass(PhysicsId id) {
@@ -223,6 +239,7 @@ void PhysicsWorld::SetMoveTarget(PhysicsId id, std::optional<Vector3> position, 
     if (record == nullptr) return;
     if (position) record->movePosition = position;
     if (rotation) record->moveRotation = rotation->normalized();
+    poses_->MoveLater(id);
 }
 
 std::vector<Collider*> PhysicsWorld::CollidersOf(PhysicsId body) {
@@ -246,11 +263,13 @@ PhysicsId PhysicsWorld::AddCollider(Collider& collider) {
     const PhysicsId id = tables_->colliders.Add(std::move(record));
     added.info.owner = collider.handle();
     added.info.record = id;
+    poses_->Track(collider, detail::PhysicsObjectKind::Collider, id);
     MarkCollider(id);
     return id;
 }
 
 void PhysicsWorld::RemoveCollider(PhysicsId id) {
+    poses_->Untrack(detail::PhysicsObjectKind::Collider, id);
     std::unique_ptr<ColliderRecord> record = tables_->colliders.Remove(id);
     if (record) MarkBody(placer_->Detach(*record));
 }
@@ -341,7 +360,6 @@ void PhysicsWorld::Flush() {
         bodies.swap(dirtyBodies_);
         for (const PhysicsId id : bodies) RebuildBody(id);
     }
-    if (orderDirty_) SortBodies();
     joints_->Build();
 }
 
@@ -350,17 +368,6 @@ void PhysicsWorld::RefilterAll() {
     for (int i = 0; i < tables_->colliders.capacity(); ++i) {
         if (const ColliderRecord* record = tables_->colliders.At(i)) MarkCollider(record->info.record);
     }
-}
-
-void PhysicsWorld::SortBodies() {
-    bodyOrder_.clear();
-    for (int i = 0; i < tables_->bodies.capacity(); ++i) {
-        if (const BodyRecord* record = tables_->bodies.At(i)) bodyOrder_.push_back(record->info.record);
-    }
-    std::stable_sort(bodyOrder_.begin(), bodyOrder_.end(), [this](PhysicsId a, PhysicsId b) {
-        return tables_->bodies.Get(a)->depth < tables_->bodies.Get(b)->depth;
-    });
-    orderDirty_ = false;
 }
 
 void PhysicsWorld::RebuildBody(PhysicsId id) {
@@ -374,12 +381,15 @@ void PhysicsWorld::RebuildBody(PhysicsId id) {
     detail::BodyAssembler::Assemble(*record, *rigidbody, *tables_, *placeholder_);
     detail::BodyAssembler::ApplySettings(*record->body, *rigidbody, gravity_, lastStepSeconds_);
     record->dampingStep = lastStepSeconds_;
+    // Only a body the solver moves hears from Bullet that it is awake.
+    record->body->setMotionState(rigidbody->isKinematic() ? nullptr : record->motion.get());
     scene_->AddBody(*record->body);
     // Bullet hands every body the world's gravity as it comes in.
     detail::BodyAssembler::ApplyGravity(*record->body, *rigidbody, gravity_);
     record->body->activate(true);
     record->inWorld = true;
     joints_->BodyJoined();
+    awake_->Touch(id);
     // Colliders that stand alone but move with the body are filtered by its kinematic state.
     for (const PhysicsId colliderId : record->colliders) {
         ColliderRecord* collider = tables_->colliders.Get(colliderId);

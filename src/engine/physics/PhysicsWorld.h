@@ -21,6 +21,7 @@ class Joint;
 class Rigidbody;
 
 namespace detail {
+class AwakeBodies;
 class ColliderPlacer;
 class ContactTracker;
 class JointSet;
@@ -33,7 +34,9 @@ struct PhysicsTables;
 // The physics of one game world: the Bullet world, the records of every enabled Rigidbody and
 // Collider, and the fixed step. Each fixed step (after the components' FixedUpdate) it takes up
 // transforms the game moved, runs one Bullet step of the fixed delta time, writes the bodies'
-// poses back to their transforms and then raises the contact and trigger messages.
+// poses back to their transforms and then raises the contact and trigger messages. Around the
+// Bullet step it does work only for what moved or can move: bodies that sleep, colliders that
+// stand still and pairs nobody listens to cost nothing.
 // No game code runs while Bullet steps, so Bullet is never changed under it: new and changed
 // colliders and bodies are marked and built before the next step or query, and removals take
 // their objects out of Bullet at once.
@@ -104,11 +107,11 @@ private:
     void MarkCollider(detail::PhysicsId id);
     void MarkBody(detail::PhysicsId id);
     void RefilterAll();
-    void SortBodies();
     void ReadPoses(float stepSeconds);
 
     std::unique_ptr<detail::PhysicsScene> scene_;
     std::unique_ptr<detail::PhysicsTables> tables_;
+    std::unique_ptr<detail::AwakeBodies> awake_;
     std::unique_ptr<detail::ContactTracker> contacts_;
     std::unique_ptr<detail::PhysicsQueries> queries_;
     std::unique_ptr<detail::PoseSync> poses_;
@@ -117,11 +120,10 @@ private:
     std::unique_ptr<btCollisionShape> placeholder_; // the shape of bodies with no solid collider
     std::vector<detail::PhysicsId> dirtyColliders_;
     std::vector<detail::PhysicsId> dirtyBodies_;
-    std::vector<detail::PhysicsId> bodyOrder_;        // parents before children
     Vector3 gravity_ = Vector3(0.0f, -9.81f, 0.0f);
     std::uint64_t matrixVersion_ = 0;
     float lastStepSeconds_ = 0.02f;
-    bool orderDirty_ = false;
+    float dampingStepSeconds_ = 0.02f; // the step length every body's damping was converted for
     bool simulating_ = false;
 };
 

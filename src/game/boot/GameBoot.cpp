@@ -17,9 +17,11 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "game/core/analytics/AppMetricaActivator.h"
 #include "game/core/level/CoreComponents.h"
 #include "game/core/level/RunSeed.h"
 #include "game/core/services/GameSettings.h"
+#include "game/ground/GroundComponents.h"
 #include "game/hero/HeroComponents.h"
 #include "game/screens/ScreensComponents.h"
 #include "game/standin/StandInComponents.h"
@@ -92,13 +94,16 @@ bool GameBoot::Boot(const GameBootOptions& options) {
     const bool settingsOk = GameSettings::Load(engine::ContentFolder::PathOf(options.settingsFile));
     RunSeed::Set(options.seed);
     GameServices::InstallLocal(options.services);
+    // Before the first scene, so the JSON service buffers what the start-up reports until the
+    // ads turn its sending on after consent.
+    const bool jsonAnalyticsOn = AppMetricaActivator::Activate();
     LocalAdServicesSettings adServices = options.adServices;
     adServices.consentAutoAnswer = options.consentAutoAnswer.value_or(ConsentAutoAnswerSetting::Current());
     if (options.seed) adServices.ads.seed = *options.seed;
     AdServices::InstallLocal(adServices);
     RegisterComponents();
     const bool scenesOk = RegisterScenes(options.sceneTableFile);
-    return settingsOk && scenesOk;
+    return settingsOk && scenesOk && jsonAnalyticsOn;
 }
 
 void GameBoot::RegisterComponents() {
@@ -109,6 +114,7 @@ void GameBoot::RegisterComponents() {
     // The game's modules, lowest first; each lists its own kinds.
     RegisterCoreComponents();
     RegisterHeroComponents();
+    RegisterGroundComponents();
     RegisterScreensComponents();
     RegisterStandInComponents();
     engine::ContentValidator::RegisterFileCheck(kBuildScenesTable, &CheckTableFile);

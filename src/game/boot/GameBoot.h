@@ -26,12 +26,13 @@ struct GameBootOptions {
 };
 
 // Everything the game needs before its start-up scene loads: the game settings, this machine's
-// outside services, every component and asset kind that content names, and the build list of
-// scenes. The app calls Boot once, after making its world and before loading build index 0.
+// outside services (the JSON analytics service activated, its sending still off), every
+// component and asset kind that content names, and the build list of scenes. The app calls Boot once, after making its world and before loading build index 0.
 class GameBoot {
 public:
-    // False (with the faults logged) when the settings or the scene table could not be read;
-    // what could be set up is set up all the same.
+    // False (with the faults logged) when the settings or the scene table could not be read, or
+    // the JSON analytics service could not be activated; what could be set up is set up all the
+    // same.
     static bool Boot(const GameBootOptions& options = {});
 
     // Every component and asset kind of the engine modules and the game that content may name.

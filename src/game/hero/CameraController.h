@@ -11,7 +11,7 @@
 // game core's aiming camera (IAimingCamera).
 class CameraController : public engine::Behaviour, public IAimingCamera {
 public:
-    ENGINE_COMPONENT(CameraController, mainCamera)
+    ENGINE_COMPONENT(CameraController, mainCamera, mainShakePower, houseShakePower, hitHeroShakePower)
 
     // The level's camera rig; null outside a level and once its scene has ended.
     [[nodiscard]] static CameraController* Instance();
@@ -20,7 +20,14 @@ public:
     engine::Ref<engine::Camera> mainCamera;
     // The tank is in (or going into) cover: enemies then aim at the miss points.
     bool isInCover = false;
+    // Scale factors of the camera shakes: the hero's shots, broken buildings, hits on the hero.
+    float mainShakePower = 1.0f;
+    float houseShakePower = 1.0f;
+    float hitHeroShakePower = 1.0f;
 
+    // Back into cover: the tank's cover pose, the scope's exit button off and the scope view left.
+    // Ignored once the level is won (PreWin).
+    void MoveToCover();
     // The last enemy died in tank mode: the tank goes back into cover, without sound, state,
     // zoom or HUD change (the game core zooms the camera itself).
     void MoveToCoverSlowMo();

@@ -1,8 +1,30 @@
 #include "game/hero/HeroComponents.h"
 
+#include "engine/data/AssetTypeRegistry.h"
 #include "engine/data/ComponentRegistry.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/CameraShake.h"
+#include "game/hero/CamShake.h"
+#include "game/hero/Custom_Laser.h"
+#include "game/hero/HealthBarBeh.h"
+#include "game/hero/HealthBarGradual.h"
+#include "game/hero/HelicopterController.h"
+#include "game/hero/Hero.h"
+#include "game/hero/HeroCatalogueCheck.h"
+#include "game/hero/HeroHitCollider.h"
+#include "game/hero/HeroTankTemplate.h"
+#include "game/hero/HeroTanks.h"
+#include "game/hero/LevelContainer.h"
+#include "game/hero/PlaneController.h"
+#include "game/hero/SkinTexture.h"
+#include "game/hero/SpawnManager.h"
+#include "game/hero/SpawnPoint.h"
+#include "game/hero/TargetsContainer.h"
+#include "game/hero/Waypoint.h"
+#include "game/hero/WaypointCircuit.h"
+#include "game/hero/WaypointParams.h"
+#include "game/hero/Waypoints.h"
+#include "game/hero/WeaponTemplates.h"
 
 void RegisterHeroComponents() {
     static bool registered = false;
@@ -11,4 +33,27 @@ void RegisterHeroComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<CameraController>("CameraController");
     ComponentRegistry::Register<CameraShake>("CameraShake");
+    ComponentRegistry::Register<CamShake>("CamShake");
+    ComponentRegistry::Register<Custom_Laser>("Custom_Laser");
+    ComponentRegistry::Register<LevelContainer>("LevelContainer");
+    ComponentRegistry::Register<TargetsContainer>("TargetsContainer");
+    ComponentRegistry::Register<SpawnManager>("SpawnManager");
+    ComponentRegistry::Register<HealthBarGradual>("HealthBarGradual");
+    ComponentRegistry::Register<HealthBarBeh>("HealthBarBeh");
+    ComponentRegistry::Register<WaypointCircuit>("WaypointCircuit");
+    ComponentRegistry::Register<WaypointParams>("WaypointParams");
+    ComponentRegistry::Register<Waypoints>("Waypoints");
+    ComponentRegistry::Register<Waypoint>("Waypoint");
+    ComponentRegistry::Register<SpawnPoint>("SpawnPoint");
+    ComponentRegistry::Register<Hero>("Hero");
+    ComponentRegistry::Register<HeroTanks>("HeroTanks");
+    ComponentRegistry::Register<HeroHitCollider>("HeroHitCollider");
+    ComponentRegistry::Register<HelicopterController>("HelicopterController");
+    ComponentRegistry::Register<PlaneController>("PlaneController");
+    ComponentRegistry::Register<HeroTankTemplate>("HeroTankTemplate");
+    ComponentRegistry::Register<WeaponTemplates>("WeaponTemplates");
+    using engine::AssetTypeRegistry;
+    AssetTypeRegistry::RegisterLoader(HeroTankTemplate::CatalogueKind, &HeroCatalogueCheck::LoadTanks);
+    AssetTypeRegistry::RegisterLoader(WeaponTemplates::CatalogueKind, &HeroCatalogueCheck::LoadWeapons);
+    AssetTypeRegistry::RegisterLoader("SkinTexture", &SkinTexture::Load);
 }

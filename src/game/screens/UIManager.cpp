@@ -6,6 +6,7 @@
 #include "engine/core/Singleton.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/level/LevelFlow.h"
+#include "game/hero/Hero.h"
 
 UIManager* UIManager::Instance() { return dynamic_cast<UIManager*>(engine::Singleton<ILevelHud>::Get()); }
 
@@ -53,3 +54,10 @@ void UIManager::UpdateUIForGameState() {
 void UIManager::HideLobby() { GameManager::SetGameState(GameManager::GameState::InGame); }
 
 void UIManager::HideAll() { engine::Debug::Log("Hide all"); }
+
+void UIManager::ShowLose() {
+    GameManager::RaiseStopShoot();
+    GameManager::SetGameState(GameManager::GameState::Lose);
+    Hero* hero = Hero::Instance();
+    if (hero != nullptr && hero->GameType() == Hero::GameTypes::Tank) hero->DestroyHeroTank();
+}

@@ -43,7 +43,8 @@ public:
     void HideLobby() override;
     void HideForSlowMo() override {}
     void HideAll() override;
-    void ShowLose() override {}
+    // So far: the cease-fire, state Lose and the tank's explosion; the defeat screen comes with its layer.
+    void ShowLose() override;
     void UpdateHealthBar() override {}
     void UpdateLastHpUi() override {}
     void ShowDamageHeroUI(engine::Transform* /*attacker*/) override {}

@@ -3,13 +3,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/core/LevelFlowTestSupport.h"
+#include "engine/core/Singleton.h"
 #include "game/core/level/IAimingCamera.h"
+#include "game/core/level/ILevelHero.h"
 #include "game/hero/CameraController.h"
 
 using levelflowtest::LevelFlowTest;
 using State = GameManager::GameState;
 
 namespace {
+
+// A tank level's hero: only the tank goes back into cover and zooms out at the win.
+class TankLevelHero final : public engine::Behaviour, public ILevelHero {
+public:
+    void Awake() override { (void)engine::Singleton<ILevelHero>::ClaimForScene(*this); }
+    void OnDestroy() override { engine::Singleton<ILevelHero>::Release(*this); }
+    [[nodiscard]] bool IsTankMode() const override { return true; }
+};
 
 class AimingCamera : public LevelFlowTest {
 protected:
@@ -31,6 +41,7 @@ protected:
 // The rig is the game core's aiming camera: the core reads its main camera, and the last enemy's
 // death takes the tank back into cover while the core zooms the camera out for the win.
 TEST_F(AimingCamera, TheLastEnemyTakesTheTankIntoCoverAndTheCoreZoomsOut) {
+    engine::GameObject::Create("Hero")->AddComponent<TankLevelHero>();
     CameraController* rig = AddRig(true);
     EXPECT_EQ(CameraController::Instance(), rig);
     EXPECT_EQ(IAimingCamera::CurrentMainCamera(), camera);

@@ -50,13 +50,6 @@ void AdFormatLoader::SetUp(AdsUnit& ads) {
             if (AdsUnit* a = self.Get()) row.onReward(*a);
         });
     }
-    if (row.reportsRevenue) {
-        for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner, AdFormat::MRec}) {
-            subscriptions_.emplace_back(mediation->Notices(format).revenuePaid, [self](const std::string& unitId, const AdInfo& info) {
-                if (AdsUnit* a = self.Get()) a->OnAdRevenuePaid(unitId, info);
-            });
-        }
-    }
     Load();
 }
 

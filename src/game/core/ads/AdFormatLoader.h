@@ -25,7 +25,6 @@ public:
         bool AdsUnit::*clicked;                             // the ad on screen was tapped
         void (*onHidden)(AdsUnit& ads);                     // the ad closed
         void (*onReward)(AdsUnit& ads);                     // the reward was granted; null when none
-        bool reportsRevenue;                                // the revenue of every format is heard here
     };
 
     static constexpr int maxRetryExponent = 6; // the back-off stops growing at 64 s

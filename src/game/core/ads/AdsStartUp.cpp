@@ -90,6 +90,7 @@ void AdsStartUp::InitOtherAds(AdsUnit& ads) {
     if (mediation == nullptr) {
         engine::Debug::LogError("AdsUnit: no ad-mediation SDK installed; no ads are loaded");
     } else {
+        ads.ListenToRevenue();
         ads.LoaderOf(AdFormat::Interstitial).SetUp(ads);
         ads.LoaderOf(AdFormat::Rewarded).SetUp(ads);
         if (IAppEventService* appEvents = GameServices::AppEvents()) appEvents->SetAdvertiserTrackingEnabled(mediation->IsUserConsentSet());

@@ -36,10 +36,10 @@ void OnInterstitialHidden(AdsUnit& ads) {
 // The two ad units, told apart by their row alone.
 constexpr AdFormatLoader::Row kInterstitialRow{AdFormat::Interstitial, "interstitialAdUnitId", &GameSettings::interstitialAdUnitId,
                                                "LoadInterstitial", &AdsUnit::interstitialRetryAttempt, &AdsUnit::interAdClicked,
-                                               &OnInterstitialHidden, nullptr, true};
+                                               &OnInterstitialHidden, nullptr};
 constexpr AdFormatLoader::Row kRewardedRow{AdFormat::Rewarded, "rewardedAdUnitId", &GameSettings::rewardedAdUnitId,
                                            "LoadRewardedAd", &AdsUnit::rewardedRetryAttempt, &AdsUnit::rewardedAdClicked,
-                                           &RewardedShow::OnClosed, &RewardedShow::OnReward, false};
+                                           &RewardedShow::OnClosed, &RewardedShow::OnReward};
 
 } // namespace
 
@@ -86,6 +86,7 @@ void AdsUnit::OnDestroy() {
     rewardedShow_.Clear();
     interstitialLoader_.Clear();
     rewardedLoader_.Clear();
+    revenueSubscriptions_.clear();
     engine::Singleton<AdsUnit>::Release(*this);
 }
 
@@ -147,6 +148,17 @@ void AdsUnit::VideoAdsStartedEvent(const std::string& adType, const std::string&
 
 void AdsUnit::VideoAdsWatch(const std::string& adType, const std::string& placement, const std::string& result) {
     AdsEvents::SendWatch(adType, placement, result, CheckInternet());
+}
+
+void AdsUnit::ListenToRevenue() {
+    IAdMediationService* mediation = AdServices::Mediation();
+    if (mediation == nullptr || !revenueSubscriptions_.empty()) return;
+    const engine::Ref<AdsUnit> self(this);
+    for (const AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner, AdFormat::MRec}) {
+        revenueSubscriptions_.emplace_back(mediation->Notices(format).revenuePaid, [self](const std::string& unitId, const AdInfo& info) {
+            if (AdsUnit* ads = self.Get()) ads->OnAdRevenuePaid(unitId, info);
+        });
+    }
 }
 
 void AdsUnit::OnAdRevenuePaid(const std::string& unitId, const AdInfo& info) {

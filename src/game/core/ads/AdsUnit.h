@@ -96,6 +96,8 @@ public:
     void VideoAdsAvailableEvent(const std::string& adType, const std::string& placement, bool result);
     void VideoAdsStartedEvent(const std::string& adType, const std::string& placement, bool result);
     void VideoAdsWatch(const std::string& adType, const std::string& placement, const std::string& result);
+    // Hears the paid revenue of every ad format, once, whichever units are set up.
+    void ListenToRevenue();
     void OnAdRevenuePaid(const std::string& unitId, const AdInfo& info);
 
     // Parts
@@ -130,4 +132,5 @@ private:
     AdFormatLoader rewardedLoader_;
     InterstitialShow interstitialShow_;
     RewardedShow rewardedShow_;
+    std::vector<engine::ScopedSubscription> revenueSubscriptions_;
 };

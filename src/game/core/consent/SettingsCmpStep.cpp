@@ -1,5 +1,7 @@
 #include "game/core/consent/SettingsCmpStep.h"
 
+#include <memory>
+
 #include "engine/core/WorldLocal.h"
 #include "game/core/consent/CmpStep.h"
 #include "game/core/consent/UserConsentContext.h"
@@ -9,15 +11,18 @@ namespace Orvane::Steps {
 
 namespace {
 
+// The running step holds the token; the screen counts as showing while it lives. A step stopped
+// before its answer (its routine ended with the runner, say) drops the token with its frame, so
+// it clears the flag on every way out, not only at the end.
 struct SettingsScreen {
-    bool isShowing = false;
+    std::weak_ptr<const bool> showing;
 };
 
-bool& Showing() { return engine::WorldLocal<SettingsScreen>().isShowing; }
+std::weak_ptr<const bool>& Showing() { return engine::WorldLocal<SettingsScreen>().showing; }
 
 } // namespace
 
-bool SettingsCmpStep::isShowing() { return Showing(); }
+bool SettingsCmpStep::isShowing() { return !Showing().expired(); }
 
 bool SettingsCmpStep::IsStepReadyToDo(const UserConsentContext& context) {
     return context.CmpReadyStatus && !context.CmpReadyStatus->consents.empty();
@@ -25,14 +30,14 @@ bool SettingsCmpStep::IsStepReadyToDo(const UserConsentContext& context) {
 
 engine::Routine SettingsCmpStep::DoStep(UserConsentSettings& /*settings*/, UserConsentLocalization& /*localization*/,
                                         UserConsentContext& context) {
-    if (Showing()) {
+    if (isShowing()) {
         UserConsentManager::Log("Another instance of settings is showing, or preparing to show!");
         co_return;
     }
-    Showing() = true;
+    const auto showing = std::make_shared<const bool>(true);
+    Showing() = showing;
     UserConsentManager::Log("Show CMP not from start flow!");
     co_await CmpStep::ShowConsentScreen(context);
-    Showing() = false;
 }
 
 } // namespace Orvane::Steps

@@ -8,6 +8,9 @@
 // profile's developer switches keep whatever the stored profile holds.
 class Dev : public engine::Behaviour {
 public:
+    // The post-process materials of the drone camera.
+    enum class Shaders { Shader = 0, Shader2 = 1, Shader3 = 2, Shader4 = 3, Shader5 = 4, Shader6 = 5, Shader7 = 6 };
+
     engine::Ref<engine::GameObject> layer; // the panel's UI
     ENGINE_COMPONENT(Dev, layer)
 

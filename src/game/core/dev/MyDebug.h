@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-// Log lines that only debug builds write; release builds drop them.
+// Log lines that only debug builds write; release builds drop them. Both write ordinary lines.
 class MyDebug {
 public:
     static void Log(std::string_view message);

@@ -8,6 +8,7 @@
 #include "game/core/ads/CheckInternetBtn.h"
 #include "game/core/analytics/AnalyticsSend.h"
 #include "game/core/analytics/AppmetricaManager.h"
+#include "game/core/analytics/FaceBookManager.h"
 #include "game/core/behaviours/CameraControll.h"
 #include "game/core/behaviours/CameraFacingBeh.h"
 #include "game/core/behaviours/FovHelper.h"
@@ -40,6 +41,7 @@
 #include "game/core/dev/SpriteUsageProfiler.h"
 #include "game/core/dev/Test.h"
 #include "game/core/level/FpsCheck.h"
+#include "game/core/level/GameLayers.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/level/LevelList.h"
 #include "game/core/level/LoadSave.h"
@@ -72,6 +74,7 @@ void RegisterFirstSceneComponents() {
     ComponentRegistry::Register<TestRemConf>("TestRemConf");
     ComponentRegistry::Register<AnalyticsSend>("AnalyticsSend");
     ComponentRegistry::Register<AppmetricaManager>("AppmetricaManager");
+    ComponentRegistry::Register<FaceBookManager>("FaceBookManager");
 }
 
 void RegisterSoundAndSceneComponents() {
@@ -143,6 +146,7 @@ void RegisterCoreComponents() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    GameLayers::Name();
     RegisterFirstSceneComponents();
     RegisterSoundAndSceneComponents();
     RegisterAdsAndConsentTypes();

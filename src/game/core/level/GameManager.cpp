@@ -1,5 +1,6 @@
 #include "game/core/level/GameManager.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <string_view>
@@ -98,10 +99,14 @@ GameManager::Registry& GameManager::robot() { return World().robot; }
 GameManager::Registry& GameManager::jeeps() { return World().jeeps; }
 GameManager::Registry& GameManager::airEnemies() { return World().airEnemies; }
 
+int GameManager::LivingCount(const Registry& registry) {
+    return static_cast<int>(std::count_if(registry.begin(), registry.end(), [](const auto& entry) { return entry.Get() != nullptr; }));
+}
+
 int GameManager::RegisteredEnemyCount() {
     const WorldGameState& world = World();
-    return static_cast<int>(world.tanks.size() + world.soldiers.size() + world.robot.size() + world.jeeps.size() +
-                            world.airEnemies.size());
+    return LivingCount(world.tanks) + LivingCount(world.soldiers) + LivingCount(world.robot) + LivingCount(world.jeeps) +
+           LivingCount(world.airEnemies);
 }
 
 void GameManager::ClearRegistries() {

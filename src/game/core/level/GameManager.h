@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/data/ComponentFields.h"
+#include "game/core/dev/Dev.h"
 #include "game/core/level/LevelEvents.h"
 #include "game/core/level/LevelFlow.h"
 #include "game/core/level/LevelMusic.h"
@@ -55,7 +56,9 @@ public:
     [[nodiscard]] static Registry& robot();
     [[nodiscard]] static Registry& jeeps();
     [[nodiscard]] static Registry& airEnemies(); // aircraft and jet-pack troopers
-    // Entries in the five registries together.
+    // Entries whose enemy still exists, in one registry and in the five together: an entry whose
+    // object is gone counts as no enemy, for the level-end check, the progress and the HUD alike.
+    [[nodiscard]] static int LivingCount(const Registry& registry);
     [[nodiscard]] static int RegisteredEnemyCount();
     static void ClearRegistries();
 
@@ -69,9 +72,22 @@ public:
     int tankManNeedAds = -1;
     int biom = 0;             // the level's biome: Desert 0, Green 1, Snow 2 (told by the level)
     bool isPowerVRGpu = false; // one of the PowerVR graphics processors of WeakDeviceRules
-    int shader = 1;           // post-process material of the drone camera, Shader 0 .. Shader7 6
+    Dev::Shaders shader = Dev::Shaders::Shader2; // post-process material of the drone camera
     float gameStartTime = 0.0f; // game clock (seconds) when the current level started
     ENGINE_COMPONENT(GameManager)
+
+    // Properties
+    [[nodiscard]] int MaxEnemysOnLevel() const { return maxEnemysOnLevel; }
+    void SetMaxEnemysOnLevel(int count) { maxEnemysOnLevel = count; }
+    [[nodiscard]] float GameStartTime() const { return gameStartTime; }
+    [[nodiscard]] int LvlCountForRateUs() const { return lvlCountForRateUs; }
+    [[nodiscard]] bool NoShadows() const { return noShadows; }
+    [[nodiscard]] int BiomType() const { return biom; }
+    void SetBiomType(int value) { biom = value; }
+    // The level music has started in this level.
+    [[nodiscard]] bool IsFirst() const { return music_.isFirst; }
+    [[nodiscard]] bool IsPowerVRGpu() const { return isPowerVRGpu; }
+    [[nodiscard]] Dev::Shaders Shader() const { return shader; }
 
     // Parts
     [[nodiscard]] LevelMusic& music() { return music_; }

@@ -43,7 +43,7 @@ void LevelEvents::SendLevelStart(const MainValues& profile) {
 
 void LevelEvents::SendWin(const GameManager& manager) {
     sendFinish = false;
-    PlayerPrefs::SetInt(pendingFinishKey, 0);
+    ClearPendingFinish();
     const MainValues* profile = ProfileFor("level_finish");
     if (profile == nullptr) return;
     AnalyticsParams param;
@@ -55,7 +55,7 @@ void LevelEvents::SendWin(const GameManager& manager) {
 }
 
 void LevelEvents::SendLose(const GameManager& manager) {
-    PlayerPrefs::SetInt(pendingFinishKey, 0);
+    ClearPendingFinish();
     const MainValues* profile = ProfileFor("level_finish");
     if (profile == nullptr) return;
     AnalyticsParams param;
@@ -65,7 +65,7 @@ void LevelEvents::SendLose(const GameManager& manager) {
 }
 
 void LevelEvents::SendRestart(const GameManager& manager) {
-    PlayerPrefs::SetInt(pendingFinishKey, 0);
+    ClearPendingFinish();
     const MainValues* profile = ProfileFor("level_finish");
     if (profile == nullptr) return;
     AnalyticsParams param;
@@ -122,7 +122,7 @@ void LevelEvents::SendSceneLoaded() {
         PlayerPrefs::SetInt(firstTechnicalKey, 1);
     }
     SendPendingFinish();
-    PlayerPrefs::SetInt(pendingFinishKey, 0);
+    ClearPendingFinish();
 }
 
 void LevelEvents::StorePendingFinish(const GameManager& manager) const {
@@ -137,6 +137,14 @@ void LevelEvents::StorePendingFinish(const GameManager& manager) const {
     for (const auto& [key, value] : param) PlayerPrefs::SetString(key, AnalyticsValueText(value));
     // A phone may end a backgrounded app without another word, so the record goes to disk now.
     PlayerPrefs::Save();
+}
+
+void LevelEvents::ClearPendingFinish() {
+    const bool wasPending = PlayerPrefs::GetInt(pendingFinishKey, 0) == 1;
+    PlayerPrefs::SetInt(pendingFinishKey, 0);
+    // The pending record went to disk when it was stored; a crash before the next save must not
+    // bring it back as a false or second "game_closed".
+    if (wasPending) PlayerPrefs::Save();
 }
 
 void LevelEvents::SendPendingFinish() {

@@ -40,6 +40,8 @@ public:
     // next scene load, then cleared.
     void StorePendingFinish(const GameManager& manager) const;
     static void SendPendingFinish();
+    // Nothing is pending any more, on disk too.
+    static void ClearPendingFinish();
 
     // Measures
     // Game-clock seconds since the level started, halves to even.

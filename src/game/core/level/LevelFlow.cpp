@@ -1,9 +1,7 @@
 #include "game/core/level/LevelFlow.h"
 
-#include <algorithm>
 #include <vector>
 
-#include "engine/base/PlayerPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldLocal.h"
 #include "engine/render/Camera.h"
@@ -11,6 +9,7 @@
 #include "game/core/level/GameManager.h"
 #include "game/core/level/IAimingCamera.h"
 #include "game/core/level/IContinueShoot.h"
+#include "game/core/level/ILevelHero.h"
 #include "game/core/level/ILevelHud.h"
 #include "game/core/level/IRobotHealth.h"
 #include "game/core/level/LevelEvents.h"
@@ -24,13 +23,9 @@ struct FlowEvents {
     engine::Event<LevelFlow> winPauseStarted;
 };
 
-int CountLiving(const GameManager::Registry& registry) {
-    return static_cast<int>(std::count_if(registry.begin(), registry.end(), [](const auto& entry) { return entry.Get() != nullptr; }));
-}
-
 // A last robot whose health is gone is still listed while it plays its death.
 bool RobotHoldsLevel() {
-    const int living = CountLiving(GameManager::robot());
+    const int living = GameManager::LivingCount(GameManager::robot());
     if (living == 0) return false;
     if (living > 1) return true;
     for (const auto& entry : GameManager::robot()) {
@@ -59,8 +54,8 @@ engine::Event<LevelFlow>& LevelFlow::EnemyCountChanged() { return engine::WorldL
 engine::Event<LevelFlow>& LevelFlow::WinPauseStarted() { return engine::WorldLocal<FlowEvents>().winPauseStarted; }
 
 bool LevelFlow::AnyEnemyLeft() {
-    return CountLiving(GameManager::tanks()) > 0 || CountLiving(GameManager::soldiers()) > 0 ||
-           CountLiving(GameManager::airEnemies()) > 0 || CountLiving(GameManager::jeeps()) > 0 || RobotHoldsLevel();
+    return GameManager::LivingCount(GameManager::tanks()) > 0 || GameManager::LivingCount(GameManager::soldiers()) > 0 ||
+           GameManager::LivingCount(GameManager::airEnemies()) > 0 || GameManager::LivingCount(GameManager::jeeps()) > 0 || RobotHoldsLevel();
 }
 
 void LevelFlow::CheckLeftEnemys(GameManager& manager) {
@@ -70,12 +65,12 @@ void LevelFlow::CheckLeftEnemys(GameManager& manager) {
     if (AnyEnemyLeft()) return;
     GameManager::SetGameState(State::PreWin);
     WinPauseStarted().Invoke();
-    ZoomOutForWin(true);
+    if (ILevelHero::IsTankLevel()) ZoomOutForWin(true);
     StartWinPause();
     manager.music().FadeOut();
 }
 
-// Only the tank mode has the aiming camera; the other hero modes keep their own view.
+// The other hero modes keep their own view at the win; the immediate win sets the zoom at once.
 void LevelFlow::ZoomOutForWin(bool tweened) {
     engine::Camera* camera = IAimingCamera::CurrentMainCamera();
     if (camera == nullptr) return;
@@ -113,7 +108,7 @@ void LevelFlow::NextLevel(GameManager& manager) {
     if (ILevelHud* hud = ILevelHud::Current()) hud->HideAll();
     ZoomOutForWin(false);
     manager.music().FadeOut();
-    engine::PlayerPrefs::SetInt(LevelEvents::pendingFinishKey, 0);
+    LevelEvents::ClearPendingFinish();
     SetTimeScale(1.0f);
     GameManager::SetGameState(State::Win);
 }

@@ -1,5 +1,6 @@
 #include "game/core/level/LevelTransitions.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -13,6 +14,7 @@
 #include "game/core/level/LevelAdvance.h"
 #include "game/core/level/LevelList.h"
 #include "game/core/level/LoadSave.h"
+#include "game/core/profile/ITankCatalogue.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/remoteconfig/ABConfig.h"
 
@@ -117,9 +119,9 @@ void LevelTransitions::DeltaGameSave() {
 }
 
 int LevelTransitions::LastTankTemplateIndex() {
-    // TODO: read the last index of HeroTankTemplate's templates once the tank catalogue stands.
-    // A new game keeps one savedTanks record per catalogue tank, so this gives the same bound for
-    // it; a profile from before the catalogue grew (twelve records) wraps the offers early.
+    if (const ITankCatalogue* catalogue = ITankCatalogue::Current()) return std::max(catalogue->TankTemplateCount() - 1, 1);
+    // Without the catalogue (a level started on its own) a new game's one savedTanks record per
+    // catalogue tank gives the same bound.
     const MainValues* profile = MainValues::mv();
     const int records = profile != nullptr ? static_cast<int>(profile->savedTanks.size()) : 0;
     return records > 1 ? records - 1 : 1;

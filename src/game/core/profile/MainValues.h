@@ -27,6 +27,7 @@ struct MainValues {
     static constexpr int baseCampSceneID = 72; // build index of the base scene
     static constexpr int gatesShieldsMax = 3;
 
+    static constexpr int newGameTankCount = 20; // savedTanks of a new game: one per catalogue tank
     static constexpr int skinCount = 30;
     static constexpr int slotCount = 9;
     static constexpr int tankManCount = 8;

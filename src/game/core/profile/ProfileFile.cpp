@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int newGameTankCount = 20;
 constexpr int startingTankSlot = 1;
 
 using TankMen = decltype(MainValues::tankMan);
@@ -161,8 +160,16 @@ std::string ProfileFile::ProfileJsonText(const MainValues& profile) {
 }
 
 ProfileFile::ReadResult ProfileFile::Parse(std::string_view fileText, std::uint8_t key) {
-    const engine::JsonParseResult parsed = engine::ParseJsonText(Scramble(fileText, key));
+    engine::JsonParseResult parsed = engine::ParseJsonText(Scramble(fileText, key));
     if (!parsed.ok) return {nullptr, parsed.error};
+    // A file that holds null for one of the records older files lack gets the same repair as
+    // one without the key, instead of losing the whole profile.
+    if (parsed.json.is_object()) {
+        for (const char* repairable : {"slotsState", "savedTanks", "tankMan"}) {
+            const auto found = parsed.json.find(repairable);
+            if (found != parsed.json.end() && found->is_null()) parsed.json.erase(found);
+        }
+    }
     auto profile = std::make_unique<MainValues>();
     const engine::JsonReadResult read = engine::FromJson(parsed.json, *profile);
     if (!read) return {nullptr, read.error};
@@ -190,7 +197,7 @@ void ProfileFile::Repair(MainValues& profile) {
 std::unique_ptr<MainValues> ProfileFile::NewGame(int saveVer) {
     auto profile = std::make_unique<MainValues>();
     profile->saveVer = saveVer;
-    profile->savedTanks.assign(newGameTankCount, HeroSavedTanks{});
+    profile->savedTanks.assign(MainValues::newGameTankCount, HeroSavedTanks{});
     profile->savedTanks[0].level = 1;
     for (auto* skins : {&profile->patternsOpen, &profile->patternsUnlocked, &profile->decalsOpen, &profile->decalsUnlocked})
         skins->fill(false);

@@ -5,14 +5,16 @@
 #include "game/core/remoteconfig/ABConfig.h"
 #include "game/core/services/AnalyticsParams.h"
 
+TestRemConf::TestRemConf() { RegisterOperation("PrintTestValue", [this] { PrintTestValue(); }); }
+
 void TestRemConf::Start() {
     ABConfig* config = ABConfig::Instance();
     if (config == nullptr) {
         engine::Debug::LogWarning("TestRemConf: no ABConfig in this run; nothing to show");
         return;
     }
-    Show();
-    engine::Debug::Log("Remote Test text from start " + testText + " " + (config->IsFetchedAndActivated() ? "True" : "False"));
+    const std::string shown = Show();
+    engine::Debug::Log("Remote Test text from start " + shown + " " + (config->IsFetchedAndActivated() ? "True" : "False"));
     config->SubscribeToLoadingCompleted([self = engine::Ref<TestRemConf>(this)](ABConfig::LoadingResultType result) {
         TestRemConf* test = self.Get();
         if (test == nullptr) return;
@@ -24,11 +26,12 @@ void TestRemConf::Start() {
 
 void TestRemConf::PrintTestValue() {
     if (ABConfig::Instance() == nullptr) return;
-    Show();
-    engine::Debug::Log("Remote Test text from repeat " + testText);
+    engine::Debug::Log("Remote Test text from repeat " + Show());
 }
 
-void TestRemConf::Show() {
+std::string TestRemConf::Show() {
     testValue = ABConfig::Instance()->GetFloat(ABConfigKeys::testValue);
-    testText = AnalyticsValueText(testValue);
+    std::string shown = AnalyticsValueText(testValue);
+    if (engine::Text* text = testText.Get()) text->text = shown;
+    return shown;
 }

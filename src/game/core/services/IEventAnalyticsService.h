@@ -19,4 +19,7 @@ public:
     virtual ~IEventAnalyticsService() = default;
 
     virtual void LogEvent(std::string_view name, const std::vector<EventParameter>& parameters) = 0;
+    // The player's answer for this service, as the consent platform passes it on (consent
+    // mediation). The SDK keeps it across launches; until it hears one it collects as usual.
+    virtual void SetConsent(bool granted) = 0;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/core/services/GameServices.h"
+#include "game/core/services/IEventAnalyticsService.h"
 #include "game/core/services/IMonotonicClock.h"
 #include "game/core/services/LocalConsentScreen.h"
 
@@ -82,9 +83,18 @@ void LocalConsentPlatformService::FinishScreen(bool acceptAll) {
     if (consentMediationOn) {
         CmpMediationNotice notice;
         for (const CmpServiceConsent& consent : response.consents) notice.applied.push_back({consent.name, consent.templateId, true});
+        MediateToSdks(response.consents);
         RaiseConsentMediation(notice);
     }
     if (auto dismissed = std::exchange(onScreenDismissed, {})) dismissed(response);
+}
+
+void LocalConsentPlatformService::MediateToSdks(const std::vector<CmpServiceConsent>& consents) {
+    IEventAnalyticsService* analytics = GameServices::EventAnalytics();
+    if (analytics == nullptr) return;
+    for (const CmpServiceConsent& consent : consents) {
+        if (consent.templateId == localEventAnalyticsTemplateId) analytics->SetConsent(consent.status);
+    }
 }
 
 std::vector<CmpServiceConsent> LocalConsentPlatformService::StoredConsents() const {

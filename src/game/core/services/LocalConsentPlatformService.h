@@ -9,6 +9,9 @@
 
 class LocalConsentScreen;
 
+// The template id of the event analytics service on this machine's consent screen.
+inline constexpr const char* localEventAnalyticsTemplateId = "EventAnalytics-1";
+
 struct LocalConsentPlatformSettings {
     float initLatencySeconds = 1.0f;
     std::string initError;            // when set, initialisation fails with this text
@@ -17,7 +20,7 @@ struct LocalConsentPlatformSettings {
     std::string countryCode = "DE";
     std::string regionCode;
     std::vector<CmpServiceConsent> services{{"LocalMediation-1", "Ad mediation", false},
-                                            {"EventAnalytics-1", "Event analytics", false},
+                                            {localEventAnalyticsTemplateId, "Event analytics", false},
                                             {"Attribution-1", "Attribution", false}};
 };
 
@@ -25,7 +28,9 @@ struct LocalConsentPlatformSettings {
 // (with no network it fails once the initialisation timeout has passed, as the real SDK does);
 // the consent screen is a LocalConsentScreen overlay. The answer is remembered in the settings
 // store under its own key, so a region that asks for consent asks once, until ClearUserConsent.
-// Timing is measured on the GameServices clock; callbacks run in Poll.
+// With consent mediation on, an answer is passed on to the event analytics service itself, as
+// the real platform passes it to the SDKs it mediates. Timing is measured on the GameServices
+// clock; callbacks run in Poll.
 class LocalConsentPlatformService final : public IConsentPlatformService {
 public:
     static constexpr const char* answerKey = "LocalCmp.answer"; // 1 all allowed, 0 all refused
@@ -58,6 +63,7 @@ private:
 
     void FinishInit();
     void FinishScreen(bool acceptAll);
+    static void MediateToSdks(const std::vector<CmpServiceConsent>& consents);
     [[nodiscard]] std::vector<CmpServiceConsent> StoredConsents() const;
 
     LocalConsentPlatformSettings settings;

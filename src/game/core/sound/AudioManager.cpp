@@ -1,7 +1,6 @@
 #include "game/core/sound/AudioManager.h"
 
 #include <array>
-#include <cctype>
 
 #include "engine/audio/AudioMixerSnapshot.h"
 #include "engine/base/Log.h"
@@ -9,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
+#include "game/core/ui/SentenceSpacing.h"
 
 namespace {
 
@@ -30,8 +30,6 @@ static_assert(static_cast<int>(AudioManager::SoundTypes::Music) == 38);
 static_assert(static_cast<int>(AudioManager::SoundTypes::BaseCampMusic) == 47);
 static_assert(static_cast<int>(AudioManager::SoundTypes::WorldMap_WindEmbient) == AudioManager::SoundTypesCount - 1);
 
-bool IsCapital(char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; }
-
 } // namespace
 
 AudioManager* AudioManager::Instance() { return engine::Singleton<AudioManager>::Get(); }
@@ -42,19 +40,7 @@ std::string_view AudioManager::SoundTypeName(SoundTypes type) {
     return kSoundTypeNames[static_cast<std::size_t>(index)];
 }
 
-std::string AudioManager::InspectorName(std::string_view typeName) {
-    std::string label;
-    label.reserve(typeName.size() + 8);
-    for (std::size_t i = 0; i < typeName.size(); ++i) {
-        const char c = typeName[i];
-        if (i > 0 && IsCapital(c)) {
-            const char before = typeName[i - 1];
-            if (before != ' ' && !IsCapital(before)) label += ' ';
-        }
-        label += c;
-    }
-    return label;
-}
+std::string AudioManager::InspectorName(std::string_view typeName) { return SentenceSpacing::AddSpaces(typeName, false); }
 
 void AudioManager::RefreshRecordNames() {
     for (Sounds& record : soundsList) record.name = InspectorName(SoundTypeName(record.soundID));
@@ -84,6 +70,8 @@ engine::AudioSource* AudioManager::GetAudioSourceByType(SoundTypes type, engine:
         if (record.soundID == type) chosen = &record;
     }
     if (chosen != nullptr) Configure(*source, *chosen, destroy);
+    // Without a clip no length times its end: it goes when a throttled silent source would.
+    if (destroy && source->clip.Get() == nullptr) Destroy(source, ThrottleSeconds);
     return source;
 }
 

@@ -27,6 +27,9 @@ ReloadPistolsound::ReloadPistolsound() {
 
 void ReloadPistolsound::startReloadSound() {
     if (!InPistolScene()) return;
+    // A reload that starts again without a stop between takes over the loop: one is heard, and
+    // none is left looping with nothing to stop it.
+    EndReloadLoop();
     engine::AudioSource* source = gameObject()->AddComponent<engine::AudioSource>();
     source->clip = LoadClip(ReloadClip);
     source->loop = true;
@@ -36,11 +39,7 @@ void ReloadPistolsound::startReloadSound() {
 
 void ReloadPistolsound::stopReloadSound() {
     if (!InPistolScene()) return;
-    if (engine::AudioSource* reload = _as.Get()) {
-        reload->Stop();
-        Destroy(reload);
-    }
-    _as.Reset();
+    EndReloadLoop();
     engine::AudioClip* clip = LoadClip(CloseClip);
     engine::AudioSource* close = gameObject()->AddComponent<engine::AudioSource>();
     close->clip = clip;
@@ -48,4 +47,12 @@ void ReloadPistolsound::stopReloadSound() {
     // The closing sound is heard once; its source would otherwise pile up on the hero reload after reload.
     if (clip != nullptr) Destroy(close, clip->length());
     else Destroy(close);
+}
+
+void ReloadPistolsound::EndReloadLoop() {
+    if (engine::AudioSource* reload = _as.Get()) {
+        reload->Stop();
+        Destroy(reload);
+    }
+    _as.Reset();
 }

@@ -22,4 +22,7 @@ public:
     void stopReloadSound();
 
     ReloadPistolsound();
+
+private:
+    void EndReloadLoop();
 };

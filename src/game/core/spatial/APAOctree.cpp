@@ -11,9 +11,9 @@ constexpr std::array<std::array<float, 3>, 8> kOctants{{
 
 } // namespace
 
-APAOctree::APAOctree(const engine::Bounds& box, int generation) : APAOctree(box, generation, true) {}
+APAOctree::APAOctree(const engine::Bounds& box, int generation) : APAOctree(box, generation, true, nullptr) {}
 
-APAOctree::APAOctree(const engine::Bounds& box, int generation, bool withChildren) : bounds(box) {
+APAOctree::APAOctree(const engine::Bounds& box, int generation, bool withChildren, APAOctree* above) : parent(above), bounds(box) {
     if (withChildren) MakeChildren(generation);
 }
 
@@ -24,7 +24,7 @@ void APAOctree::MakeChildren(int generation) {
         engine::Bounds child;
         child.center = bounds.center + engine::Vector3(sign[0] * half.x, sign[1] * half.y, sign[2] * half.z);
         child.extents = half;
-        m_children.push_back(std::unique_ptr<APAOctree>(new APAOctree(child, generation - 1, generation > 0)));
+        m_children.push_back(std::unique_ptr<APAOctree>(new APAOctree(child, generation - 1, generation > 0, this)));
     }
 }
 
@@ -69,5 +69,6 @@ std::size_t APAOctree::Clear() {
     for (const auto& child : m_children) cleared += child->Clear();
     triangles.clear();
     m_children.clear();
+    parent = nullptr;
     return cleared;
 }

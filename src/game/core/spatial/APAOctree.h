@@ -7,8 +7,8 @@
 
 // A node of the triangle octree: a box, the triangles that fit in no smaller child box, and
 // eight children (or none, at the deepest level). A tree built with generation g has g + 2
-// levels; with 3 they hold 1, 8, 64, 512 and 4096 nodes. Each node owns its children; nothing
-// keeps a link back up the tree.
+// levels; with 3 they hold 1, 8, 64, 512 and 4096 nodes. Each node owns its children and knows
+// the node above it.
 class APAOctree {
 public:
     // The root over `box`, with its children down to generation `generation`.
@@ -16,6 +16,9 @@ public:
     APAOctree(const APAOctree&) = delete;
     APAOctree& operator=(const APAOctree&) = delete;
 
+    // The node that owns this one; null at the root. It outlives this node, which it owns, and
+    // nodes never move (no copies), so the link stays good for this node's whole life.
+    APAOctree* parent = nullptr;
     engine::Bounds bounds;
     std::vector<Triangle> triangles;
     // Octants in this order: (+x, +y, +z), (+x, +y, -z), (+x, -y, +z), (+x, -y, -z),
@@ -40,6 +43,6 @@ public:
     std::size_t Clear();
 
 private:
-    APAOctree(const engine::Bounds& box, int generation, bool withChildren);
+    APAOctree(const engine::Bounds& box, int generation, bool withChildren, APAOctree* above);
     void MakeChildren(int generation);
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -14,16 +13,29 @@
 
 namespace {
 
-// One axis of the grid: cell starts from `min` while below `max`. None when a step no longer
-// moves the start (a step far below the float spacing of the box's coordinates), which would
-// never end.
-std::optional<std::vector<float>> CellStarts(float min, float max, float step) {
+enum class AxisFault { None, StepTooSmall, TooManyCells };
+
+struct AxisCells {
     std::vector<float> starts;
+    AxisFault fault = AxisFault::None;
+};
+
+// One axis of the grid: cell starts from `min` while below `max`. Refused, before anything is
+// kept, when a step no longer moves the start (a step far below the float spacing of the box's
+// coordinates would never end), or when the axis alone has more than `maxCells` cells (a tiny
+// step would otherwise take hundreds of megabytes before the grid is refused).
+AxisCells CellStarts(float min, float max, float step, std::size_t maxCells) {
+    std::size_t count = 0;
+    float last = 0.0f;
     for (float x = min; x < max; x += step) {
-        if (!starts.empty() && !(x > starts.back())) return std::nullopt;
-        starts.push_back(x);
+        if (count > 0 && !(x > last)) return {{}, AxisFault::StepTooSmall};
+        if (++count > maxCells) return {{}, AxisFault::TooManyCells};
+        last = x;
     }
-    return starts;
+    AxisCells cells;
+    cells.starts.reserve(count);
+    for (float x = min; cells.starts.size() < count; x += step) cells.starts.push_back(x);
+    return cells;
 }
 
 [[nodiscard]] bool InsideAxis(float p, float min, float max, bool closedAtMax) {
@@ -68,19 +80,20 @@ bool RuntimeStaticBatcher::CheckSettings() const {
 std::vector<RuntimeStaticBatcher::Chunk> RuntimeStaticBatcher::MakeChunks(const engine::Bounds& box) const {
     const engine::Vector3 min = box.min();
     const engine::Vector3 max = box.max();
-    const std::optional<std::vector<float>> xStarts = CellStarts(min.x, max.x, stepSize.x);
-    const std::optional<std::vector<float>> yStarts = CellStarts(min.y, max.y, stepSize.y);
-    const std::optional<std::vector<float>> zStarts = CellStarts(min.z, max.z, stepSize.z);
-    if (!xStarts || !yStarts || !zStarts) {
+    const AxisCells x = CellStarts(min.x, max.x, stepSize.x, maxChunks);
+    const AxisCells y = CellStarts(min.y, max.y, stepSize.y, maxChunks);
+    const AxisCells z = CellStarts(min.z, max.z, stepSize.z, maxChunks);
+    const std::vector<float>& xs = x.starts;
+    const std::vector<float>& ys = y.starts;
+    const std::vector<float>& zs = z.starts;
+    const auto anyFault = [&](AxisFault fault) { return x.fault == fault || y.fault == fault || z.fault == fault; };
+    if (anyFault(AxisFault::StepTooSmall)) {
         engine::Debug::LogError("RuntimeStaticBatcher '" + name() +
                                 "': the step size is too small for the box's coordinates; nothing is merged");
         return {};
     }
-    const std::vector<float>& xs = *xStarts;
-    const std::vector<float>& ys = *yStarts;
-    const std::vector<float>& zs = *zStarts;
     const double cells = static_cast<double>(xs.size()) * static_cast<double>(ys.size()) * static_cast<double>(zs.size());
-    if (cells > static_cast<double>(maxChunks)) {
+    if (anyFault(AxisFault::TooManyCells) || cells > static_cast<double>(maxChunks)) {
         engine::Debug::LogError("RuntimeStaticBatcher '" + name() + "': the step size cuts the box into more than " +
                                 std::to_string(maxChunks) + " chunks; nothing is merged");
         return {};

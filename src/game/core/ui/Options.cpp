@@ -1,10 +1,9 @@
 #include "game/core/ui/Options.h"
 
-#include <utility>
-
 #include "engine/base/PlayerPrefs.h"
 #include "engine/core/Transform.h"
-#include "engine/core/WorldLocal.h"
+#include "game/core/consent/UserConsentManager.h"
+#include "game/core/level/RateUsRule.h"
 #include "game/core/profile/MainValues.h"
 
 namespace {
@@ -15,17 +14,13 @@ void Show(engine::GameObject* object, bool shown) {
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) { Show(object.Get(), shown); }
 
-struct ConsentButtonAnswer {
-    std::function<bool()> needShowCmpButton;
-};
-
-const std::function<bool()>& NeedShowCmpButton() { return engine::WorldLocal<ConsentButtonAnswer>().needShowCmpButton; }
+// Asking never creates the manager: without a flow there is no ready status, so no button.
+bool NeedShowCmpButton() {
+    const Orvane::UserConsentManager* consent = Orvane::UserConsentManager::Existing();
+    return consent != nullptr && consent->NeedShowCmpButton();
+}
 
 } // namespace
-
-void Options::SetNeedShowCmpButton(std::function<bool()> answer) {
-    engine::WorldLocal<ConsentButtonAnswer>().needShowCmpButton = std::move(answer);
-}
 
 void Options::OnEnable() {
     UpdateExtraButtons();
@@ -46,13 +41,12 @@ void Options::MirrorSwitches() {
 }
 
 void Options::UpdateExtraButtons() {
-    const std::function<bool()>& needShowCmpButton = NeedShowCmpButton();
-    const bool offerConsent = needShowCmpButton && needShowCmpButton();
-    if (offerConsent) engine::PlayerPrefs::SetInt("NeedShowCMPButton", 1);
+    const bool offerConsent = NeedShowCmpButton();
+    if (offerConsent) engine::PlayerPrefs::SetInt(needShowCmpButtonKey, 1);
     Show(cmpButton, offerConsent);
     Show(ColumnButton(CmpChild), offerConsent);
     Show(ColumnButton(HiddenChild), false);
-    Show(ColumnButton(RateUsChild), engine::PlayerPrefs::GetInt("IsRated", 0) != 1);
+    Show(ColumnButton(RateUsChild), engine::PlayerPrefs::GetInt(RateUsRule::isRatedKey, 0) != 1);
 }
 
 engine::GameObject* Options::ColumnButton(int index) const {

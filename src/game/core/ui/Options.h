@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -8,7 +6,9 @@
 
 // The options panel: keeps its on/off pictures for sound and vibration in step with the profile,
 // whatever changed it, and picks which extra buttons of its column show (consent settings, rate
-// us). The switches themselves belong to the level and base screens.
+// us). The consent-settings button shows when the consent manager says its consent screen may be
+// opened again (UserConsentManager::NeedShowCmpButton); before the consent flow has run it stays
+// hidden. The switches themselves belong to the level and base screens.
 //
 // Scene structure: the panel's child 1 is the button column; in it child 5 is the consent
 // settings button, child 6 a button that always stays hidden and child 7 the rate-us button.
@@ -27,10 +27,7 @@ public:
 
     ENGINE_COMPONENT(Options, vibroOn, vibroOff, soundOn, soundOff, cmpButton)
 
-    // The consent manager's answer to whether the settings should offer its consent screen again
-    // (UserConsentManager::NeedShowCmpButton); the consent flow sets it up for its world. Unset,
-    // the button stays hidden.
-    static void SetNeedShowCmpButton(std::function<bool()> answer);
+    static constexpr const char* needShowCmpButtonKey = "NeedShowCMPButton";
 
     // Lifecycle
     void OnEnable() override;

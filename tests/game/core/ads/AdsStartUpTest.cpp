@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "engine/base/Json.h"
@@ -9,13 +11,51 @@
 #include "game/core/analytics/AppMetricaActivator.h"
 #include "game/core/analytics/AppmetricaManager.h"
 #include "game/core/level/GameManager.h"
+#include "game/core/services/IEventAnalyticsService.h"
 #include "game/core/services/IEventAnalyticsSetup.h"
 #include "game/core/services/LocalAdMediationService.h"
 #include "game/core/services/LocalConsentPlatformService.h"
 
 using adstest::AdsTest;
 
-using AdsStartUp = AdsTest;
+namespace {
+
+class AdsStartUp : public AdsTest {
+protected:
+    // The first scene's singletons on this machine's stand-ins, as the app boots them, with the
+    // consent windows answered by the runner option; the consent flow is started.
+    AdsUnit& BootLocalStartUp(ConsentAutoAnswer answer) {
+        GameServices::InstallLocal();
+        clock = GameServices::Install(std::make_unique<ManualClock>()); // InstallLocal replaced the fixture's
+        EXPECT_TRUE(AppMetricaActivator::Activate());
+        LocalAdServicesSettings settings;
+        settings.ads.autoClose = true;
+        settings.consentAutoAnswer = answer;
+        AdServices::InstallLocal(settings);
+        UseProfile(3, 3);
+        auto* core = engine::GameObject::Create("Startup");
+        core->AddComponent<AnalyticsSend>();
+        core->AddComponent<AppmetricaManager>();
+        core->AddComponent<GameManager>();
+        AdsUnit* ads = core->AddComponent<AdsUnit>();
+        Frame();
+        ads->CheckGDPR();
+        return *ads;
+    }
+
+    // The analytics file's lines of one service, parsed.
+    [[nodiscard]] std::vector<engine::Json> LinesOf(const std::string& service) const {
+        std::vector<engine::Json> found;
+        std::istringstream text(FileText(root / "analytics.jsonl"));
+        for (std::string line; std::getline(text, line);) {
+            const engine::JsonParseResult parsed = engine::ParseJsonText(line);
+            if (parsed.ok && parsed.json["service"] == service) found.push_back(parsed.json);
+        }
+        return found;
+    }
+};
+
+} // namespace
 
 TEST_F(AdsStartUp, SecondReleaseOnlyFreesTheLoaderAgain) {
     UseProfile();
@@ -66,6 +106,23 @@ TEST_F(AdsStartUp, RevenueGoesToAttributionAndAnalyticsOnlyWhenTheServiceIsUsabl
     EXPECT_EQ(std::get<std::string>(eventAnalytics->events[1].parameters[3].value), "INTER");
 }
 
+// Revenue is heard for every format from the SDK start-up on, whichever units the settings
+// name: without an interstitial unit the rewarded and banner revenue still goes out.
+TEST_F(AdsStartUp, RevenueIsReportedWithoutAnInterstitialUnit) {
+    engine::Json settings = engine::Json::parse(FileText(std::filesystem::path(TANK_SOURCE_DIR) / "content/settings/GameSettings.json"));
+    settings.erase("interstitialAdUnitId");
+    const std::filesystem::path file = root / "GameSettings.json";
+    std::ofstream(file) << settings.dump();
+    ASSERT_TRUE(GameSettings::Load(file));
+    UseProfile();
+    StartedAds();
+    EXPECT_EQ(log.Count("no interstitialAdUnitId in the game settings"), 1);
+    mediation->RevenuePaid(AdFormat::Rewarded, 0.02);
+    mediation->RevenuePaid(AdFormat::Banner, 0.01);
+    ASSERT_EQ(attribution->records.size(), 2u);
+    EXPECT_EQ(attribution->records[1].revenue, 0.01);
+}
+
 TEST_F(AdsStartUp, TheConsentFlowPassesItsAnswerOnAndReleasesTheLoader) {
     UseProfile();
     engine::PlayerPrefs::SetInt("IsGDPRShown", 1); // an earlier version's own consent layer
@@ -86,23 +143,9 @@ TEST_F(AdsStartUp, TheConsentFlowPassesItsAnswerOnAndReleasesTheLoader) {
 // A whole start-up on this machine's stand-ins, answered by the runner option: the log and the
 // analytics file show the consent flow ending and the ads starting.
 TEST_F(AdsStartUp, HeadlessRunOnTheStandInsAnswersConsentAndStartsTheAds) {
-    GameServices::InstallLocal();
-    clock = GameServices::Install(std::make_unique<ManualClock>()); // InstallLocal replaced the fixture's
-    ASSERT_TRUE(AppMetricaActivator::Activate());
-    LocalAdServicesSettings settings;
-    settings.ads.autoClose = true;
-    settings.consentAutoAnswer = ConsentAutoAnswer::Accept;
-    AdServices::InstallLocal(settings);
-    UseProfile(3, 3);
-    auto* core = engine::GameObject::Create("Startup");
-    core->AddComponent<AnalyticsSend>();
-    core->AddComponent<AppmetricaManager>();
-    core->AddComponent<GameManager>();
-    AdsUnit* ads = core->AddComponent<AdsUnit>();
     int releases = 0;
     engine::ScopedSubscription hold(AdsUnit::loadReleased(), [&releases] { ++releases; });
-    Frame();
-    ads->CheckGDPR();
+    AdsUnit* ads = &BootLocalStartUp(ConsentAutoAnswer::Accept);
     RunGameSeconds(8.0f);
     EXPECT_EQ(releases, 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("cons"), 1);
@@ -120,4 +163,44 @@ TEST_F(AdsStartUp, HeadlessRunOnTheStandInsAnswersConsentAndStartsTheAds) {
     EXPECT_NE(file.find("\"video_ads_watch\""), std::string::npos);
     EXPECT_NE(file.find("\"ad_revenue\""), std::string::npos);
     EXPECT_NE(file.find("get_x_win_reward"), std::string::npos);
+}
+
+// The consent screen's answer reaches the event analytics stand-in through the platform's
+// consent mediation: refused, every event it records (the ones queued before consent too) is
+// only a name marked "consent": false, at this launch and the next.
+TEST_F(AdsStartUp, TheConsentScreensAnswerDecidesWhatEventAnalyticsRecords) {
+    for (const bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "accepted" : "declined");
+        engine::PlayerPrefs::DeleteAll();
+        std::filesystem::remove(root / "analytics.jsonl");
+        NewWorld();
+        BootLocalStartUp(accept ? ConsentAutoAnswer::Accept : ConsentAutoAnswer::Decline);
+        RunGameSeconds(8.0f);
+        ASSERT_TRUE(AnalyticsSend::firebaseReady());
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("cons"), 1) << "the GDPR window offers nothing to decline";
+        GameManager::Instance()->SendLevelStartEvent();
+        Frame();
+
+        const std::vector<engine::Json> lines = LinesOf("event_analytics");
+        ASSERT_GE(lines.size(), 2u) << "the queued start-up step and the level start";
+        for (const engine::Json& line : lines) {
+            SCOPED_TRACE(line.dump());
+            if (accept) {
+                EXPECT_FALSE(line.contains("consent"));
+                EXPECT_FALSE(line["parameters"].empty());
+            } else {
+                EXPECT_EQ(line["consent"], false);
+                EXPECT_TRUE(line["parameters"].empty()) << "nothing about the player without consent";
+            }
+        }
+        EXPECT_EQ(lines.back()["name"], "level_start");
+    }
+
+    // The next launch asks no more; the stand-in still keeps to the refusal.
+    NewWorld();
+    GameServices::InstallLocal();
+    GameServices::EventAnalytics()->LogEvent("technical", {{"step_name", std::string("01_start_load_game")}});
+    const std::vector<engine::Json> lines = LinesOf("event_analytics");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back()["consent"], false);
 }

@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "game/core/AdsTestSupport.h"
 #include "game/core/consent/GDPRWindowController.h"
+#include "game/core/consent/SettingsCmpStep.h"
+#include "game/core/consent/UserConsentFlowRunner.h"
 
 using adstest::AdsTest;
 using Orvane::UserConsentManager;
@@ -111,6 +113,26 @@ TEST_F(ConsentFlow, ASecondSettingsConsentScreenOnlyLogs) {
     EXPECT_TRUE(manager.NeedShowCmpButton());
     (void)manager.ShowCmpFromSettings();
     EXPECT_EQ(platform->showCount, 2) << "once answered, the screen can be opened again";
+}
+
+// A settings consent screen whose routine is stopped before the answer no longer counts as
+// showing, so the next request shows the screen instead of only logging.
+TEST_F(ConsentFlow, AStoppedSettingsConsentScreenLetsTheNextOneShow) {
+    engine::PlayerPrefs::SetInt("cons", 1);
+    Start();
+    platform->Ready(Status(false));
+    Frame();
+    UserConsentManager& manager = UserConsentManager::Instance();
+    const engine::RoutineHandle shown = manager.ShowCmpFromSettings();
+    ASSERT_TRUE(shown.IsRunning());
+    EXPECT_TRUE(Orvane::Steps::SettingsCmpStep::isShowing());
+    engine::GameObject* runner = engine::GameObject::Find(Orvane::UserConsentFlowRunner::ObjectName);
+    ASSERT_NE(runner, nullptr);
+    runner->GetComponent<Orvane::UserConsentFlowRunner>()->StopCoroutine(shown);
+    EXPECT_FALSE(Orvane::Steps::SettingsCmpStep::isShowing());
+    (void)manager.ShowCmpFromSettings();
+    EXPECT_EQ(platform->showCount, 2);
+    EXPECT_EQ(log.Count("Another instance of settings is showing, or preparing to show!"), 0);
 }
 
 TEST_F(ConsentFlow, APlatformErrorSkipsTheConsentScreenAtOnce) {

@@ -5,7 +5,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Singleton.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/data/Template.h"
@@ -19,21 +18,15 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "game/core/AimingRigTestSupport.h"
 #include "game/core/dev/PreloadTank.h"
 #include "game/core/dev/PreloadTest.h"
-#include "game/core/level/IAimingCamera.h"
 
 using namespace engine;
 
 namespace {
 
-// The level's aiming camera as the game core sees it.
-class AimingRig final : public Behaviour, public IAimingCamera {
-public:
-    void Awake() override { (void)Singleton<IAimingCamera>::ClaimForScene(*this); }
-    [[nodiscard]] Camera* MainCamera() const override { return mainCamera.Get(); }
-    Ref<Camera> mainCamera;
-};
+using aimingtest::AimingRig;
 
 std::unique_ptr<Template> TaggedTemplate(const std::string& name, const std::string& tag) {
     auto root = GameObject::CreateDetached(name);

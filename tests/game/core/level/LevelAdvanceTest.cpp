@@ -7,10 +7,13 @@
 #include "game/core/level/LevelAdvance.h"
 #include "game/core/level/LevelList.h"
 #include "game/core/level/LevelRewards.h"
+#include "game/core/level/LevelTransitions.h"
 #include "game/core/level/LoadSave.h"
 #include "game/core/level/RateUsRule.h"
 #include "game/core/profile/ProfileFile.h"
 #include "game/core/services/GameSettings.h"
+#include "game/core/profile/ITankCatalogue.h"
+#include "engine/core/Singleton.h"
 
 using levelflowtest::LevelFlowTest;
 using State = GameManager::GameState;
@@ -128,6 +131,30 @@ TEST(LevelAdvanceRules, PendingOffersAreAppliedOnceAndCheckedAgainstTheProfile) 
     EXPECT_EQ(tankMan, -1) << "an index outside the profile is dropped";
     EXPECT_EQ(tank, -1);
     EXPECT_EQ(profile.tankToShowOnWin, 2);
+}
+
+namespace {
+
+// The first scene's tank catalogue as the game core sees it.
+class TankCatalogue final : public engine::Behaviour, public ITankCatalogue {
+public:
+    void Awake() override { (void)engine::Singleton<ITankCatalogue>::ClaimPersistent(*this); }
+    void OnDestroy() override { engine::Singleton<ITankCatalogue>::Release(*this); }
+    [[nodiscard]] int TankTemplateCount() const override { return count; }
+    int count = 0;
+};
+
+} // namespace
+
+// The tank offered on a win wraps after the catalogue's last tank, whatever the profile holds.
+TEST_F(LevelFlowTest, TheTankOfferWrapsAfterTheCataloguesLastTank) {
+    profile->savedTanks.resize(12);
+    EXPECT_EQ(LevelTransitions::LastTankTemplateIndex(), 11) << "without the catalogue, one record per tank";
+    auto* catalogue = engine::GameObject::Create("HeroTankTemplate")->AddComponent<TankCatalogue>();
+    for (const auto& [count, last] : {std::pair{20, 19}, {2, 1}, {1, 1}, {0, 1}}) {
+        catalogue->count = count;
+        EXPECT_EQ(LevelTransitions::LastTankTemplateIndex(), last) << count << " tanks";
+    }
 }
 
 TEST(LevelRewardRules, CoinsAndOil) {

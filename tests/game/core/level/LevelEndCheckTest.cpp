@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/core/Object.h"
+#include "engine/core/Singleton.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/LevelFlowTestSupport.h"
+#include "game/core/level/IAimingCamera.h"
+#include "game/core/level/ILevelHero.h"
 
 using levelflowtest::LevelFlowTest;
 using levelflowtest::TestEnemy;
@@ -20,6 +25,23 @@ public:
         std::erase_if(GameManager::tanks(), [this](const auto& entry) { return entry == gameObject(); });
     }
     void AskForLevelEnd() { GameManager::Instance()->CheckLeftEnemys(); }
+};
+
+// The level's aiming camera and its hero, as the game core sees them.
+class AimingRig final : public engine::Behaviour, public IAimingCamera {
+public:
+    void Awake() override { (void)engine::Singleton<IAimingCamera>::ClaimForScene(*this); }
+    void OnDestroy() override { engine::Singleton<IAimingCamera>::Release(*this); }
+    [[nodiscard]] engine::Camera* MainCamera() const override { return mainCamera.Get(); }
+    engine::Ref<engine::Camera> mainCamera;
+};
+
+class LevelHero final : public engine::Behaviour, public ILevelHero {
+public:
+    void Awake() override { (void)engine::Singleton<ILevelHero>::ClaimForScene(*this); }
+    void OnDestroy() override { engine::Singleton<ILevelHero>::Release(*this); }
+    [[nodiscard]] bool IsTankMode() const override { return tank; }
+    bool tank = true;
 };
 
 } // namespace
@@ -136,18 +158,18 @@ TEST_F(LevelEndCheck, TheAlarmSoundsOnlyInTheFightAndOnlyToListeners) {
     }
     GameManager::SetGameState(State::InGame);
     manager->FirstPlayerShoot();
-    EXPECT_FALSE(manager->music().isFirst) << "no enemy listens: no music either";
+    EXPECT_FALSE(manager->IsFirst()) << "no enemy listens: no music either";
 
     engine::ScopedSubscription listener(GameManager::FirstShoot(), [&alarms] { ++alarms; });
     GameManager::SetGameState(State::Lobby);
     manager->FirstPlayerShoot();
     EXPECT_EQ(alarms, 0);
-    EXPECT_FALSE(manager->music().isFirst);
+    EXPECT_FALSE(manager->IsFirst());
     GameManager::SetGameState(State::InGame);
     manager->FirstPlayerShoot();
     manager->FirstPlayerShoot();
     EXPECT_EQ(alarms, 2) << "every shot raises the alarm again";
-    EXPECT_TRUE(manager->music().isFirst);
+    EXPECT_TRUE(manager->IsFirst());
 }
 
 TEST_F(LevelEndCheck, ContinueReachesEveryEnemyComponentOfEveryRegistry) {
@@ -208,4 +230,28 @@ TEST_F(LevelEndCheck, EveryWorldStartsInTheLobbyWithNoEnemyAndNoProfile) {
     EXPECT_EQ(GameManager::RegisteredEnemyCount(), 0);
     EXPECT_EQ(MainValues::mv(), nullptr);
     EXPECT_EQ(GameManager::Instance(), nullptr);
+}
+
+// Only the tank zooms out at the win; the helicopter, plane and drone keep their view, and so does
+// a level without a hero.
+TEST_F(LevelEndCheck, OnlyTheTankZoomsOutWhenTheLastEnemyDies) {
+    auto* rig = engine::GameObject::Create("Rig")->AddComponent<AimingRig>();
+    rig->mainCamera = rig->gameObject()->AddComponent<engine::Camera>();
+    for (const auto& [hero, tank, zooms] : {std::tuple{true, true, true}, {true, false, false}, {false, false, false}}) {
+        SCOPED_TRACE(hero ? (tank ? "tank" : "helicopter") : "no hero");
+        engine::Tweens::KillAll();
+        rig->mainCamera->fieldOfView = 60.0f;
+        engine::GameObject* heroObject = nullptr;
+        if (hero) {
+            heroObject = engine::GameObject::Create("Hero");
+            heroObject->AddComponent<LevelHero>()->tank = tank;
+        }
+        GameManager::SetGameState(State::InGame);
+        manager->CheckLeftEnemys();
+        ASSERT_EQ(GameManager::gameState(), State::PreWin);
+        for (int frame = 0; frame < 120; ++frame) Frame();
+        EXPECT_EQ(rig->mainCamera->fieldOfView == GameManager::winFieldOfView, zooms) << rig->mainCamera->fieldOfView;
+        if (heroObject != nullptr) engine::Object::Destroy(heroObject);
+        Frame();
+    }
 }

@@ -5,6 +5,7 @@
 #include "engine/base/DataFolder.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/core/ServicesTestSupport.h"
@@ -138,6 +139,18 @@ TEST_F(LevelProgressEvents, FinishingEventsCarryTheirMeasures) {
     EXPECT_FALSE(manager->levelEvents().sendFinish);
 }
 
+// An entry whose enemy is gone holds no level, so it counts in no measure either: the progress
+// (and the HUD counter, which reads the same count) agrees with the level-end check.
+TEST_F(LevelProgressEvents, AnEnemyWhoseObjectIsGoneCountsAsGone) {
+    StartLevelWithEnemies(4, 2);
+    engine::Object::Destroy(GameManager::tanks().front().Get());
+    Frame(kFrame);
+    EXPECT_EQ(GameManager::tanks().size(), 2u) << "still listed";
+    EXPECT_EQ(GameManager::RegisteredEnemyCount(), 1);
+    manager->Lose();
+    EXPECT_EQ(Own(Sent("level_finish").at(0)).at(7), (std::pair<std::string, std::string>{"progress", "75"}));
+}
+
 TEST_F(LevelProgressEvents, MainWindowNamesTheProfilesLevelUntilALevelStarts) {
     MainValues::mv()->level_count = 0;
     manager->EventMainWindow();
@@ -211,6 +224,42 @@ TEST_F(LevelProgressEvents, AWinAfterComingBackLeavesNothingPending) {
     EXPECT_EQ(log.Count("save state"), 2);
     manager->OnSceneFinishedLoading(engine::Scene(), engine::LoadSceneMode::Single);
     EXPECT_EQ(Sent("level_finish").size(), 1u) << "only the win; no game_closed follows";
+}
+
+// A process may end without another pause (a crash, the system killing it): whatever cleared
+// the pending finish, the next launch must not report the level as closed.
+TEST_F(LevelProgressEvents, AClearedFinishStaysClearedAfterACrash) {
+    struct Case {
+        const char* clearedBy;
+        void (*clear)(GameManager& manager);
+        int finishesBeforeTheCrash;
+    };
+    const Case cases[] = {
+        {"the win report", [](GameManager& m) { m.SendWinEvent(); }, 1},
+        {"the defeat report", [](GameManager& m) { m.Lose(); }, 1},
+        {"the restart report", [](GameManager& m) { m.SendRestartEvent(); }, 1},
+        {"an immediate win", [](GameManager& m) { m.NextLevel(); }, 0},
+        {"the next scene load, which reports it", [](GameManager& m) { m.OnSceneFinishedLoading({}, engine::LoadSceneMode::Single); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clearedBy);
+        NewWorld();
+        PlayerPrefs::Reload();
+        UseProfile(18, 18);
+        manager = BootCore();
+        StartLevelWithEnemies(2, 1);
+        engine::Application::SetPaused(true);
+        engine::Application::SetPaused(false);
+        c.clear(*manager);
+        EXPECT_EQ(Sent("level_finish").size(), static_cast<std::size_t>(c.finishesBeforeTheCrash));
+
+        NewWorld(); // no pause, no flush: only what is on disk is left
+        PlayerPrefs::Reload();
+        UseProfile(18, 18);
+        manager = BootCore();
+        manager->OnSceneFinishedLoading(engine::Scene(), engine::LoadSceneMode::Single);
+        EXPECT_TRUE(Sent("level_finish").empty()) << "no game_closed at the next launch";
+    }
 }
 
 TEST_F(LevelProgressEvents, TechnicalStepsReportTheFirstStartUntilItsSecondStep) {

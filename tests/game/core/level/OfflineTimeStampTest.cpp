@@ -33,6 +33,7 @@ TEST_F(OfflineTimeStamp, PauseAndQuitStoreTheWallClockInTheGeneralForm) {
     Frame();
 
     engine::Application::SetPaused(true);
+    PlayerPrefs::Reload(); // a phone may end the paused app at once: the stamp is on disk already
     EXPECT_EQ(PlayerPrefs::GetString(OfflineTime::lastOnlineTimeKey), "03/04/2024 22:15:00");
     EXPECT_EQ(PlayerPrefs::GetInt(OfflineTime::onlineCheckKey, -1), 0);
     EXPECT_EQ(RateUsRule::TodayDayOfMonth(), "04");
@@ -40,6 +41,7 @@ TEST_F(OfflineTimeStamp, PauseAndQuitStoreTheWallClockInTheGeneralForm) {
     PlayerPrefs::SetInt(OfflineTime::onlineCheckKey, 1);
     wallClock.Advance(2 * 3600 + 90);
     world->SendApplicationQuit();
+    PlayerPrefs::Reload();
     EXPECT_EQ(PlayerPrefs::GetString(OfflineTime::lastOnlineTimeKey), "03/05/2024 00:16:30");
     EXPECT_EQ(PlayerPrefs::GetInt(OfflineTime::onlineCheckKey, -1), 0);
     EXPECT_EQ(RateUsRule::TodayDayOfMonth(), "05");

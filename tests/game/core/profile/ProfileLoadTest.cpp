@@ -98,6 +98,25 @@ TEST_F(ProfileLoad, LegacyFileGetsTheMergeBoardTankMenAndTanks) {
     }
 }
 
+TEST_F(ProfileLoad, ANullRecordListIsRepairedLikeAMissingOne) {
+    for (const char* key : {"slotsState", "savedTanks", "tankMan"}) {
+        SCOPED_TRACE(key);
+        errors.clear();
+        PutProfileJson(std::string(R"({"coins":777,"firstMergeStart":false,")") + key + R"(":null})");
+        LoadSave loader;
+        ASSERT_EQ(loader.Load(), LoadSave::LoadResult::Loaded);
+
+        const MainValues& profile = *MainValues::mv();
+        EXPECT_EQ(profile.coins, 777) << "the profile is kept";
+        for (const SlotsState& slot : profile.slotsState) EXPECT_EQ(slot.tankID, -1);
+        ASSERT_EQ(profile.savedTanks.size(), 12u);
+        for (const auto& tankMan : profile.tankMan) EXPECT_TRUE(tankMan.has_value());
+        EXPECT_TRUE(profile.tankMan[0]->isOpen);
+        EXPECT_TRUE(errors.empty());
+        EXPECT_TRUE(SetAsideNames().empty());
+    }
+}
+
 TEST_F(ProfileLoad, TankMenAreReplacedOnlyWhenOneIsMissing) {
     auto saved = ProfileFile::NewGame(12);
     saved->tankMan[3]->isOpen = true;

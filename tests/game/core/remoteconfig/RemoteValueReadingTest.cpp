@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/ServicesTestSupport.h"
+#include "game/core/remoteconfig/ABChanger.h"
 #include "game/core/remoteconfig/ABConfig.h"
 
 using servicestest::ServicesTest;
@@ -112,4 +113,34 @@ TEST_F(RemoteValueReading, AKeyReadWithAnotherTypesReaderGetsItsDefault) {
     EXPECT_EQ(config->GetInt(ABConfigKeys::tank_health), 1500);
     EXPECT_EQ(log.Count("AB GetInt error:tank_health is a float key"), 1);
     EXPECT_EQ(config->GetFloat(ABConfigKeys::tank_health), 2000.0f) << "the wrong reader cached nothing";
+}
+
+// The scene changer removes its objects only for an on/off key that is on; a key of another
+// type is no switch at all, whatever its number.
+TEST_F(RemoteValueReading, TheSceneChangerRemovesItsObjectsOnlyForASwitchThatIsOn) {
+    struct Case {
+        ABConfigKeys key;
+        const char* value;
+        bool removed;
+        int errors;
+    };
+    const Case cases[] = {
+        {ABConfigKeys::interstitial_lose_off, "true", true, 0},
+        {ABConfigKeys::levels_12_63_fix, "false", false, 0},
+        {ABConfigKeys::tank_health, "2000", false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(ToString(c.key)));
+        remote->SetActiveValue(std::string(ToString(c.key)), c.value);
+        const engine::Ref<engine::GameObject> listed(engine::GameObject::Create("Listed"));
+        std::unique_ptr<engine::GameObject> detached = engine::GameObject::CreateDetached("Changer");
+        auto* changer = detached->AddComponent<ABChanger>();
+        changer->abEvent = c.key;
+        changer->objects = {listed};
+        const int errorsBefore = log.Count("is not an on/off key; its objects stay");
+        engine::GameObject::AttachToScene(std::move(detached));
+        Frame();
+        EXPECT_EQ(listed.IsNull(), c.removed);
+        EXPECT_EQ(log.Count("is not an on/off key; its objects stay") - errorsBefore, c.errors);
+    }
 }

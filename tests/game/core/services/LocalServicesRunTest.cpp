@@ -6,6 +6,8 @@
 
 #include "engine/base/Json.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/ServicesTestSupport.h"
 #include "game/core/analytics/AnalyticsSend.h"
 #include "game/core/analytics/AppMetricaActivator.h"
@@ -39,6 +41,8 @@ protected:
         core->AddComponent<AppmetricaManager>();
         core->AddComponent<GameManager>();
         test = core->AddComponent<TestRemConf>();
+        shown = engine::GameObject::Create("TestText")->AddComponent<engine::Text>();
+        test->testText = shown;
     }
 
     void RunSeconds(float seconds) { world->RunSeconds(seconds); }
@@ -69,6 +73,7 @@ protected:
     }
 
     TestRemConf* test = nullptr;
+    engine::Text* shown = nullptr;
 };
 
 } // namespace
@@ -77,13 +82,18 @@ TEST_F(LocalServicesRun, ARemoteValuesFileChangesWhatTheRunReads) {
     PutFile(root / "RemoteConfig.json", R"({"testValue": 250, "tank_reload": " 2.5 ", "interstitial_lose_off": true})");
     Boot();
     world->Step(1.0f / 60.0f);
-    EXPECT_EQ(test->testText, "100") << "before the decision: the in-code default";
+    EXPECT_EQ(shown->text, "100") << "before the decision: the in-code default";
     EXPECT_EQ(log.Count("Remote Test text from start 100 False"), 1);
     RunSeconds(2.0f);
     ABConfig* config = ABConfig::Instance();
     ASSERT_EQ(config->LoadingResult(), ABConfig::LoadingResultType::FetchedAndActivated);
-    EXPECT_EQ(test->testText, "250");
+    EXPECT_EQ(shown->text, "250");
     EXPECT_EQ(log.Count("Remote FetchedAndActivated callback info"), 1);
+    // The scene's button shows it again through the named operation.
+    engine::Button* again = engine::GameObject::Create("PrintAgain")->AddComponent<engine::Button>();
+    again->persistentCalls = {engine::PersistentCall{test->gameObject(), "PrintTestValue"}};
+    again->Press();
+    EXPECT_EQ(log.Count("Remote Test text from repeat 250"), 1);
     EXPECT_EQ(config->GetFloat(ABConfigKeys::tank_reload), 2.5f);
     EXPECT_TRUE(config->GetBool(ABConfigKeys::interstitial_lose_off));
     EXPECT_EQ(config->GetFloat(ABConfigKeys::tank_health), 1500.0f) << "keys the file lacks keep their defaults";
@@ -105,7 +115,7 @@ TEST_F(LocalServicesRun, WithoutAValuesFileTheFetchSucceedsWithNoValues) {
     // As a real service answers an app it holds no values for: a clean first start logs no error.
     EXPECT_EQ(ABConfig::Instance()->LoadingResult(), ABConfig::LoadingResultType::FetchedAndActivated);
     EXPECT_EQ(log.Count("FetchComplete was unsuccessful"), 0);
-    EXPECT_EQ(test->testText, "100");
+    EXPECT_EQ(shown->text, "100");
 }
 
 TEST_F(LocalServicesRun, AValuesFileThatCannotBeReadIsAFailedFetch) {
@@ -136,7 +146,7 @@ TEST_F(LocalServicesRun, AValuesFileThatCannotBeReadIsAFailedFetch) {
         EXPECT_EQ(log.Count("FetchComplete was unsuccessful\nLastFetchStatus: Failure"), 1);
         EXPECT_EQ(log.Count("LocalRemoteConfigService: RemoteConfig.json"), 1);
         EXPECT_EQ(log.Count(c.error), 1);
-        EXPECT_EQ(test->testText, "100");
+        EXPECT_EQ(shown->text, "100");
     }
 }
 
@@ -149,7 +159,7 @@ TEST_F(LocalServicesRun, AValuesPathSettingIsReadInsteadOfTheDataFolder) {
     settings.remoteConfig.fetchDelaySeconds = 1.5f;
     Boot(settings);
     RunSeconds(2.0f);
-    EXPECT_EQ(test->testText, "75.5");
+    EXPECT_EQ(shown->text, "75.5");
 }
 
 TEST_F(LocalServicesRun, TheRunWritesItsEventsToTheAnalyticsFile) {

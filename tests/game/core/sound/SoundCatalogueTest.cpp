@@ -15,11 +15,13 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/data/ContentFolder.h"
 #include "engine/data/Template.h"
 #include "game/core/level/CoreComponents.h"
 #include "game/core/sound/AudioManager.h"
+#include "game/core/sound/ReloadPistolsound.h"
 #include "game/core/sound/SoundClipFolder.h"
 
 namespace {
@@ -83,6 +85,21 @@ TEST_F(SoundCatalogue, ThrottledRequestIsSilentAndGoneAfterTheThrottleWindow) {
 
     engine::AudioSource* later = manager->GetAudioSourceByType(Kind::HeroFireGun, owner, false);
     EXPECT_EQ(later->clip.Get(), shot.get()) << "after the window requests are audible again";
+}
+
+// A source asked for with destroy never stays for good, even with nothing to play.
+TEST_F(SoundCatalogue, ASourceWithoutAClipIsRemovedLikeASilentOne) {
+    AddRecord(Kind::HouseFall, {});
+    for (const Kind kind : {Kind::HouseFall, Kind::MergeBuy}) { // a record without a clip; a kind without a record
+        SCOPED_TRACE(std::string(AudioManager::SoundTypeName(kind)));
+        const engine::Ref<engine::AudioSource> source(manager->GetAudioSourceByType(kind, owner, true));
+        ASSERT_FALSE(source.IsNull());
+        EXPECT_EQ(source->clip.Get(), nullptr);
+        const engine::Ref<engine::AudioSource> kept(manager->GetAudioSourceByType(kind, owner, false));
+        world.RunSeconds(0.15f);
+        EXPECT_TRUE(source.IsNull());
+        EXPECT_FALSE(kept.IsNull()) << "without destroy the caller keeps it";
+    }
 }
 
 TEST_F(SoundCatalogue, WithoutTheThrottleEveryRequestIsConfigured) {
@@ -231,3 +248,28 @@ TEST_F(ShippedSoundCatalogue, EveryKindHasOneRecordWithAClipAndAGroup) {
 }
 
 } // namespace
+
+// In a pistol scene a reload that starts again without a stop takes over the one loop, and the
+// stop ends it: no looping source is left behind.
+TEST(PistolReloadSound, ARestartedReloadKeepsOneLoopAndTheStopEndsIt) {
+    engine::Debug::SetStderrEnabled(false);
+    engine::World world;
+    engine::SceneManager::RegisterScene(engine::SceneInfo{"Level_5 (b)", 1, "", {}});
+    ASSERT_TRUE(engine::SceneManager::LoadScene(1));
+    world.RunFrames(1);
+    engine::GameObject* hero = engine::GameObject::Create("Hero");
+    auto* sound = hero->AddComponent<ReloadPistolsound>();
+    sound->startReloadSound();
+    sound->startReloadSound();
+    world.RunFrames(1);
+    const std::vector<engine::AudioSource*> looping = hero->GetComponents<engine::AudioSource>();
+    ASSERT_EQ(looping.size(), 1u);
+    EXPECT_TRUE(looping[0]->loop);
+    EXPECT_EQ(sound->_as.Get(), looping[0]);
+
+    sound->stopReloadSound();
+    world.RunFrames(1);
+    for (const engine::AudioSource* source : hero->GetComponents<engine::AudioSource>()) EXPECT_FALSE(source->loop);
+    EXPECT_TRUE(sound->_as.IsNull());
+    engine::Debug::SetStderrEnabled(true);
+}

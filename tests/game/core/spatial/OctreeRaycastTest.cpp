@@ -69,6 +69,20 @@ TEST(OctreeRaycast, DepthThreeGivesFiveLevelsWithOctantsInOrder) {
     const APAOctree* smallest = octree.m_children[0]->m_children[0]->m_children[0]->m_children[0].get();
     EXPECT_EQ(smallest->bounds.size(), Vector3(1, 1, 1));
     EXPECT_TRUE(smallest->m_children.empty());
+
+    // Every node knows the one above it.
+    EXPECT_EQ(octree.parent, nullptr);
+    std::size_t linked = 0;
+    std::vector<const APAOctree*> open{&octree};
+    while (!open.empty()) {
+        const APAOctree* node = open.back();
+        open.pop_back();
+        for (const auto& child : node->m_children) {
+            linked += child->parent == node ? 1 : 0;
+            open.push_back(child.get());
+        }
+    }
+    EXPECT_EQ(linked, octree.NodeCount() - 1);
 }
 
 TEST(OctreeRaycast, ATriangleAcrossTwoOctantsStaysWithTheirParentAndIsHit) {

@@ -170,6 +170,18 @@ TEST_F(StaticBatching, AStepOfZeroIsRefusedInsteadOfLoopingForever) {
     EXPECT_TRUE(source->enabled());
 }
 
+// A step that would cut one axis alone into more cells than a grid may have is refused by its
+// count, before the axis is walked to where the step stops moving it (tens of millions of cells).
+TEST_F(StaticBatching, AGridTooFineIsRefusedByItsCountBeforeItIsBuilt) {
+    const std::unique_ptr<Mesh> rock = MeshOfVertices(4);
+    MeshRenderer* source = Add(*rock, {0.5f, 0.5f, 0.5f}, &stone);
+    batcher->stepSize = {1e-8f, 1, 1};
+    EXPECT_TRUE(Run().empty());
+    EXPECT_TRUE(source->enabled());
+    EXPECT_EQ(lines, std::vector<std::string>{"RuntimeStaticBatcher 'Batcher': the step size cuts the box into more than " +
+                                              std::to_string(RuntimeStaticBatcher::maxChunks) + " chunks; nothing is merged"});
+}
+
 TEST(StaticBatchingSceneData, ABatcherFromASceneFileMergesItsCubes) {
     RegisterRenderComponents();
     RegisterPhysicsComponents();

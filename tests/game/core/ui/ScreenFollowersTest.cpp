@@ -26,7 +26,7 @@ TEST(ScreenFollowers, LabelFollowsItsWorldObjectAndStaysPutOnceItIsGone) {
     world.RunFrames(1);
 
     engine::Vector3 expected = camera->WorldToViewportPoint(enemy->transform()->position());
-    expected.x = Label::LeftEdgeViewportX;
+    expected.x = 0.02f; // the left edge of the screen, in viewport units
     expected = camera->ViewportToScreenPoint(expected) + label->offsetLabel;
     const engine::Vector3 followed = marker->transform()->position();
     EXPECT_LT(engine::Vector3::Distance(followed, expected), 0.001f);

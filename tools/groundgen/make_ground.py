@@ -1,0 +1,252 @@
+#!/usr/bin/env python3
+"""Writes the ground enemies' shot content: the enemy shells (standard, triple-shot, fire and laser),
+the rocket tank's missile, the soldiers' rifle bullet and rocket, the flash and burst where shots land,
+and the window and door panes that bullets shatter, all from primitive meshes and particles.
+
+Run from anywhere:  python3 tools/groundgen/make_ground.py
+The files it writes are committed; edit this script, not them.
+
+Shells hold their EnemyBullet two levels below the root, under a node whose Custom_Laser draws the
+streak or laser line from a trailing start point to the shell; the rifle bullet sits the same way,
+the soldier's rocket one level below its root. Each shot's child 0 is its visible body. A pane's
+child 0 is the inactive holder of its shattered pieces, each with a rigid body.
+"""
+
+import pathlib
+import sys
+
+# The content helpers (file writing, vectors, colours, object entries) are the hero generator's.
+sys.dont_write_bytecode = True  # leave nothing behind in the hero generator's folder
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "herogen"))
+from make_hero import obj, rgba, vec, write  # noqa: E402
+
+MAT = "Ground/Materials"
+ENEMY_SHOTS = "prebaf/EnemyBulletEffects"
+SOLDIER_SHOTS = "prebaf/SoldierBulletEffects"
+
+# EnemyTank::EnemyBulletTypes and ParticleSystem enumerations, as scene data stores them.
+STANDART, TWO_SHOOTS, FIRE, LASER = 0, 1, 2, 4
+SPHERE, CONE = 0, 2
+LOCAL, WORLD = 0, 1
+STOP_DESTROY = 2
+RPG_SPEED = 45.0  # units per second: a rocket is slower than a rifle bullet (80)
+
+
+# ---- materials ----
+
+def material(name, rgb, shader="Unlit/Color", alpha=1.0, floats=None):
+    fields = {"shader": shader, "colors": {"_Color": rgba(rgb, alpha)}}
+    if floats:
+        fields["floats"] = floats
+    write(f"{MAT}/{name}", {"type": "Material", "fields": fields})
+
+
+def materials():
+    material("Tracer", (1.0, 0.55, 0.15))
+    material("TripleTracer", (0.75, 1.0, 0.25))
+    material("Fireball", (1.0, 0.45, 0.1))
+    material("Flames", (1.0, 0.45, 0.1), "Particles/Additive", 0.9)
+    # The laser line glows at "_Emission" 2 and drops to this dim red once the shot has arrived.
+    material("LaserLine", (0.33, 0.04, 0.06), "Particles/Additive", floats={"_Emission": 2.0})
+    material("LaserCore", (1.0, 0.35, 0.35))
+    material("MissileBody", (0.32, 0.36, 0.24), "Standard")
+    material("MissileTip", (0.8, 0.14, 0.1), "Standard")
+    material("MissileFin", (0.18, 0.2, 0.16), "Standard")
+    material("Exhaust", (1.0, 0.75, 0.3))
+    material("SmokeTrail", (0.85, 0.85, 0.82), "Particles/Alpha Blended", 0.6)
+    material("RifleTracer", (1.0, 0.92, 0.55))
+    material("RpgBody", (0.24, 0.3, 0.2), "Standard")
+    material("RpgHead", (0.28, 0.28, 0.26), "Standard")
+    material("Flash", (1.0, 0.8, 0.4), "Particles/Additive", 0.9)
+    material("BurstFire", (1.0, 0.5, 0.12), "Particles/Additive", 0.9)
+    material("BurstSmoke", (0.42, 0.4, 0.37), "Particles/Alpha Blended", 0.5)
+    material("Glass", (0.62, 0.84, 0.96), "Transparent/Diffuse", 0.45)
+    material("DoorGlass", (0.7, 0.9, 0.78), "Transparent/Diffuse", 0.5)
+
+
+# ---- scene object entries ----
+
+def mesh(name, shape, mat, position=None, scale=None, rotation=None, components=None):
+    return obj(name, position, rotation, scale,
+               [{"type": "MeshFilter", "fields": {"sharedMesh": f"Primitives/{shape}"}},
+                {"type": "MeshRenderer", "fields": {"sharedMaterials": [f"{MAT}/{mat}"], "shadowCastingMode": 0}}]
+               + (components or []))
+
+
+def kinematic_body():
+    return {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}}
+
+
+def particles(name, mat, rate, size, speed, lifetime, colour, shape=CONE, radius=0.2, angle=25.0, burst=0, loop=True,
+              space=LOCAL, duration=1.0, seed=1, rotation=None, max_particles=200):
+    emission = {"enabled": True, "rateOverTime": rate}
+    if burst:
+        emission["bursts"] = [{"time": 0, "count": burst}]
+    return obj(name, rotation=rotation, components=[
+        {"type": "ParticleSystem", "fields": {
+            "main": {"duration": duration, "loop": loop, "startLifetime": lifetime, "startSpeed": speed, "startSize": size,
+                     "startColor": rgba(colour), "simulationSpace": space, "maxParticles": max_particles},
+            "emission": emission,
+            "shape": {"shapeType": shape, "angle": angle, "radius": radius},
+            "useAutoRandomSeed": False, "randomSeed": seed}},
+        {"type": "ParticleSystemRenderer", "fields": {"sharedMaterials": [f"{MAT}/{mat}"]}}])
+
+
+def self_ending(seconds):
+    """A silent particle system whose stop destroys its object: how the fire shell's template ends itself."""
+    return {"type": "ParticleSystem", "fields": {
+        "main": {"duration": seconds, "loop": False, "startLifetime": 0.1, "maxParticles": 1, "stopAction": STOP_DESTROY},
+        "emission": {"enabled": True, "rateOverTime": 0}}}
+
+
+def width(head, tail_share):
+    """A strip that starts thin at its trailing end (time 0) and reaches `head` units at the shot."""
+    return {"widthMultiplier": head, "widthCurve": [{"time": 0, "value": tail_share}, {"time": 1, "value": 1.0}]}
+
+
+def line(mat, head, tail_share):
+    fields = {"sharedMaterials": [f"{MAT}/{mat}"], "shadowCastingMode": 0, "useWorldSpace": True,
+              "positions": [vec(), vec()]}
+    fields.update(width(head, tail_share))
+    return {"type": "LineRenderer", "fields": fields}
+
+
+def streak_node(root, shot_name, line_component, shot):
+    """The level between a template's root and its shot: the line and the Custom_Laser drawing it from
+    the trailing start point to the shot."""
+    base = f"{root}/Laser"
+    laser = {"type": "Custom_Laser", "fields": {"_oldLaserSystem": False, "startPointPos": f"{base}/StartPoint",
+                                                "HitEffect": f"{base}/{shot_name}"}}
+    return obj("Laser", components=[line_component, laser], children=[obj("StartPoint"), shot])
+
+
+# ---- enemy shells ----
+
+def shell_template(name, kind, body, line_component, extra=None, root_components=None, speed=2.0):
+    bullet = obj("Bullet", components=[{"type": "EnemyBullet", "fields": {"bulletTypes": kind, "Speed": speed}}, kinematic_body()],
+                 children=[body] + (extra or []))
+    node = streak_node(name, "Bullet", line_component, bullet) if line_component else obj("Laser", children=[bullet])
+    write(f"{ENEMY_SHOTS}/{name}", {"type": "Template", "root": obj(name, components=root_components, children=[node])})
+
+
+def shells():
+    shell_template("BulletVFXStandart", STANDART, mesh("Body", "Sphere", "Tracer", scale=vec(0.5, 0.5, 0.5)),
+                   line("Tracer", 0.26, 0.15))
+    shell_template("BulletVFX3Shoots", TWO_SHOOTS, mesh("Body", "Sphere", "TripleTracer", scale=vec(0.38, 0.38, 0.38)),
+                   line("TripleTracer", 0.2, 0.15))
+    flames = particles("Flames", "Flames", 70, 0.55, 0.6, 0.4, (1.0, 0.5, 0.15), shape=SPHERE, radius=0.25, space=WORLD,
+                       seed=5)
+    shell_template("BulletVFXFire", FIRE, mesh("Body", "Sphere", "Fireball", scale=vec(0.7, 0.7, 0.7)), None, [flames],
+                   [self_ending(3.0)])
+    shell_template("BulletVFXLaser", LASER, mesh("Body", "Sphere", "LaserCore", scale=vec(0.35, 0.35, 0.35)),
+                   line("LaserLine", 0.4, 1.0))
+
+
+# ---- missile ----
+
+def missile_body():
+    """The missile model along +y, its tip up: it flies tilted so that its local y leads."""
+    fin = lambda n, yaw: mesh(n, "Cube", "MissileFin", vec(0, -0.38, 0), vec(0.55, 0.16, 0.04), vec(0, yaw, 0))
+    return obj("Body", children=[
+        mesh("Tube", "Cylinder", "MissileBody", scale=vec(0.24, 0.42, 0.24)),
+        mesh("Tip", "Cone", "MissileTip", vec(0, 0.58, 0), vec(0.24, 0.32, 0.24)),
+        fin("Fin A", 0), fin("Fin B", 90),
+        mesh("Exhaust", "Sphere", "Exhaust", vec(0, -0.5, 0), vec(0.18, 0.26, 0.18))])
+
+
+def smoke_trail(seconds, head):
+    fields = {"sharedMaterials": [f"{MAT}/SmokeTrail"], "shadowCastingMode": 0, "time": seconds, "minVertexDistance": 0.15,
+              "widthMultiplier": head, "widthCurve": [{"time": 0, "value": 0.2}, {"time": 1, "value": 1.0}]}
+    return {"type": "TrailRenderer", "fields": fields}
+
+
+def missile():
+    root = obj("Missile", components=[{"type": "EnemyRocket", "fields": {"trail": "Missile/Trail"}}, kinematic_body()],
+               children=[missile_body(), obj("Trail", vec(0, -0.55, 0), components=[smoke_trail(0.9, 0.4)], active=False)])
+    write(f"{ENEMY_SHOTS}/Missile", {"type": "Template", "root": root})
+
+
+# ---- soldier bullets ----
+
+def rifle_bullet():
+    name = "BulletVFXStandart"
+    bullet = obj("Bullet", components=[
+        {"type": "SoldierBullet", "fields": {"startPoint": f"{name}/Laser/StartPoint"}}, kinematic_body()],
+        children=[mesh("Body", "Capsule", "RifleTracer", rotation=vec(90, 0, 0), scale=vec(0.12, 0.22, 0.12))])
+    root = obj(name, children=[streak_node(name, "Bullet", line("RifleTracer", 0.13, 0.1), bullet)])
+    write(f"{SOLDIER_SHOTS}/{name}", {"type": "Template", "root": root})
+
+
+def rpg_rocket():
+    """The rocket flies along its soldier's facing and never turns: its model lies along +z."""
+    body = obj("Body", children=[
+        mesh("Tube", "Cylinder", "RpgBody", rotation=vec(90, 0, 0), scale=vec(0.16, 0.3, 0.16)),
+        mesh("Head", "Cone", "RpgHead", vec(0, 0, 0.42), vec(0.26, 0.26, 0.26), vec(90, 0, 0)),
+        mesh("Exhaust", "Sphere", "Exhaust", vec(0, 0, -0.36), vec(0.14, 0.14, 0.22))])
+    rocket = obj("Rocket", components=[{"type": "SoldierBullet", "fields": {"speed": RPG_SPEED}}, kinematic_body()],
+                 children=[body, obj("Trail", vec(0, 0, -0.4), components=[smoke_trail(0.6, 0.3)])])
+    write(f"{SOLDIER_SHOTS}/BulletVFXRocket", {"type": "Template", "root": obj("BulletVFXRocket", children=[rocket])})
+
+
+# ---- landing effects ----
+
+def effects():
+    # Callers turn the flash every way (along the shot, or by the shot's vector read as angles), so it
+    # bursts evenly all round.
+    write("Vfx/TankShoot", {"type": "Template", "root": obj("TankShoot", children=[
+        particles("Flash", "Flash", 0, 0.7, 4.0, 0.18, (1.0, 0.85, 0.45), shape=SPHERE, radius=0.1, burst=14, loop=False,
+                  seed=3),
+        particles("Sparks", "Flash", 0, 0.18, 9.0, 0.3, (1.0, 0.95, 0.6), shape=SPHERE, radius=0.05, burst=18, loop=False,
+                  seed=4)])})
+    write("Vfx/Boom_effect_hit", {"type": "Template", "root": obj("Boom_effect_hit", children=[
+        particles("Fire", "BurstFire", 0, 1.3, 5.0, 0.5, (1.0, 0.55, 0.15), shape=SPHERE, radius=0.3, burst=34, loop=False,
+                  seed=21),
+        particles("Smoke", "BurstSmoke", 0, 1.1, 2.2, 1.2, (0.42, 0.4, 0.37), shape=CONE, radius=0.5, angle=40, burst=12,
+                  loop=False, seed=22, rotation=vec(-90, 0, 0)),
+        particles("Sparks", "Flash", 0, 0.2, 12.0, 0.35, (1.0, 0.9, 0.5), shape=SPHERE, radius=0.1, burst=24, loop=False,
+                  seed=23)])})
+
+
+# ---- panes ----
+
+PANE_DEPTH = 0.05
+
+
+def pane(name, mat, size, grid):
+    """A pane (its whole glass, with a box for shots to meet) over the inactive holder of its pieces.
+    The holder undoes the pane's scale, so the pieces are sized in units and come loose unskewed."""
+    w, h = size
+    cols, rows = grid
+    pw, ph = w / cols, h / rows
+    pieces = []
+    for r in range(rows):
+        for c in range(cols):
+            x = -w / 2 + pw * (c + 0.5)
+            y = -h / 2 + ph * (r + 0.5)
+            # Shards, not tiles: each piece a little smaller and turned a little.
+            tilt = ((r * cols + c) * 37 % 21) - 10
+            pieces.append(mesh(f"Piece {r * cols + c + 1}", "Cube", mat, vec(x, y, 0), vec(pw * 0.9, ph * 0.9, 0.03), vec(0, 0, tilt),
+                               [{"type": "BoxCollider"}, {"type": "Rigidbody", "fields": {"mass": 0.4}}]))
+    holder = obj("Pieces", scale=vec(1 / w, 1 / h, 1 / PANE_DEPTH), active=False, children=pieces)
+    root = mesh(name, "Cube", mat, scale=vec(w, h, PANE_DEPTH), components=[{"type": "BoxCollider"}])
+    root["children"] = [holder]
+    write(f"Ground/Scenery/{name}", {"type": "Template", "root": root})
+
+
+def panes():
+    for name, mat, size, grid in [("Window", "Glass", (1.6, 1.2), (4, 3)), ("Door", "DoorGlass", (1.1, 2.1), (3, 5))]:
+        pane(name, mat, size, grid)
+
+
+def main():
+    materials()
+    shells()
+    missile()
+    rifle_bullet()
+    rpg_rocket()
+    effects()
+    panes()
+
+
+if __name__ == "__main__":
+    main()

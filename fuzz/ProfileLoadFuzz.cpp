@@ -1,12 +1,14 @@
 // Fuzz target for the player profile reader: whatever bytes SavedData.sav holds, reading must
-// neither crash nor hang, and a profile that was read and repaired must save to a text that reads
-// back.
+// neither crash nor hang, a profile that was read and repaired must save to a text that reads
+// back, and the counter rules a loaded profile meets first (the win's rewards, the advance to the
+// next level, the reports naming the level) must hold for any int in any counter.
 //
 // Run (standalone driver, g++ or clang, from the repository root):
 //   cmake --build build/profile --target fuzz_profile_load && build/profile/fuzz/fuzz_profile_load --runs 200000
 // It takes optional input files as well (`fuzz_profile_load crash-1234 corpus/*`). For libFuzzer,
 // configure a clang build with -DCMAKE_CXX_COMPILER=clang++ -DTANK_LIBFUZZER=ON and run the same
-// binary with libFuzzer's options instead.
+// binary with libFuzzer's options instead (`-dict=fuzz/ProfileLoadFuzz.dict` gives it the counter
+// keys and the values at the edges of int).
 
 #include <cstddef>
 #include <cstdint>
@@ -14,12 +16,18 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/core/World.h"
+#include "game/core/ads/AdsEvents.h"
+#include "game/core/level/LevelAdvance.h"
+#include "game/core/level/LevelEvents.h"
+#include "game/core/level/LevelRewards.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/profile/ProfileFile.h"
 
@@ -29,10 +37,33 @@ namespace {
 // needs no settings file.
 constexpr std::uint8_t fuzzKey = 0x3C;
 
+// The counters of the profile that the game does arithmetic on.
+constexpr const char* counterKeys[] = {"globalLevel",     "level",          "level_count",       "level_loop",
+                                       "levelInWorld",    "levelsInWorldCount", "worldId",       "worldLevelStart",
+                                       "baseCampLevels",  "tankToShowOnWin", "rewardsWathToContinue", "baseCampLevelStart"};
+constexpr const char* edgeValues[] = {"2147483647", "-2147483648", "2147483646", "-2147483647", "0", "1", "-1", "77", "78"};
+
+void PlayCounters(const MainValues& loaded) {
+    static engine::World world; // the reports read the profile and their state from a world
+    auto profile = std::make_unique<MainValues>(loaded);
+    (void)LevelRewards::Coins(1.0f, profile->globalLevel);
+    (void)LevelRewards::Coins(3.0f, profile->globalLevel);
+    (void)LevelRewards::Barrels(*profile);
+    int tankManNeedAds = 0;
+    int tankNeedAds = 0;
+    LevelAdvance::ApplyWatchAdOffers(*profile, tankManNeedAds, tankNeedAds, 11);
+    LevelAdvance::AdvanceCounters(*profile);
+    MainValues::SetMv(std::move(profile));
+    LevelEvents::SendMainWindow();
+    AdsEvents::SendStarted("interstitial", "fuzz", 1);
+    MainValues::SetMv(nullptr);
+}
+
 void CheckProfileText(std::string_view fileText) {
     ProfileFile::ReadResult read = ProfileFile::Parse(fileText, fuzzKey);
     if (!read.profile) return;
     ProfileFile::Repair(*read.profile);
+    PlayCounters(*read.profile);
     const std::string saved = ProfileFile::Scramble(ProfileFile::ProfileJsonText(*read.profile), fuzzKey);
     const ProfileFile::ReadResult again = ProfileFile::Parse(saved, fuzzKey);
     if (!again.profile) {
@@ -63,25 +94,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #if TANK_FUZZ_STANDALONE
 namespace {
 
+// A saved profile with every counter at one edge value, one seed per value.
+std::vector<std::string> EdgeCounterSeeds() {
+    std::vector<std::string> seeds;
+    for (const char* value : edgeValues) {
+        std::string json = "{";
+        for (const char* key : counterKeys) json += std::string(json.size() > 1 ? "," : "") + "\"" + key + "\":" + value;
+        seeds.push_back("\x01" + json + "}");
+    }
+    return seeds;
+}
+
 std::vector<std::string> SeedInputs() {
     auto newGame = ProfileFile::NewGame(12);
     newGame->tankMan[2]->name = "Ärger 🚀";
     newGame->tankMan[2]->perks = {HeroTankRecords::Perks::Damage};
     const std::string json = ProfileFile::ProfileJsonText(*newGame);
-    return {
+    std::vector<std::string> seeds = {
         "\x01" + json,
         std::string(1, '\0') + ProfileFile::Scramble(json, fuzzKey),
         std::string("\x01") + R"({"coins":777,"globalLevel":9,"tankMan":[null],"slotsState":[{"tankID":3}]})",
         std::string("\x01") + R"({"savedTanks":[],"currentTank":null,"baseCampLevelStart":-1})",
         std::string("\x00", 1),
     };
+    for (std::string& seed : EdgeCounterSeeds()) seeds.push_back(std::move(seed));
+    return seeds;
 }
 
 std::string Mutated(std::string input, std::mt19937& random) {
     const auto pick = [&random](std::size_t bound) { return bound == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, bound - 1)(random); };
     const int steps = 1 + static_cast<int>(pick(8));
     for (int i = 0; i < steps; ++i) {
-        switch (pick(6)) {
+        switch (pick(7)) {
         case 0: // flip a byte
             if (!input.empty()) input[pick(input.size())] = static_cast<char>(pick(256));
             break;
@@ -100,6 +144,12 @@ std::string Mutated(std::string input, std::mt19937& random) {
         case 4: // put in a value that a field may not hold
             input.insert(pick(input.size() + 1), pick(2) == 0 ? "-99999999999" : "null");
             break;
+        case 5: { // set a counter to a value at the edge of int
+            const std::string key = std::string(",\"") + counterKeys[pick(std::size(counterKeys))] + "\":";
+            const std::size_t close = input.rfind('}');
+            if (close != std::string::npos) input.insert(close, key + edgeValues[pick(std::size(edgeValues))]);
+            break;
+        }
         default: // random bytes
             for (std::size_t n = pick(16); n > 0; --n) input.insert(pick(input.size() + 1), 1, static_cast<char>(pick(256)));
             break;

@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -11,10 +12,14 @@ bool ParseInt(const std::string& text, int& out) {
     return ec == std::errc() && ptr == end;
 }
 
-bool ParseFloat(const std::string& text, float& out) {
+// A finite number from 0 to `max`: "nan", "inf" and "1e9" parse as numbers but are no length
+// of a run.
+bool ParseSeconds(const std::string& text, double max, double& out) {
     char* end = nullptr;
-    out = std::strtof(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size();
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value) || value < 0.0 || value > max) return false;
+    out = value;
+    return true;
 }
 
 } // namespace
@@ -41,13 +46,15 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
         } else if (a == "--frames" && hasValue) {
             if (!ParseInt(value(), o.frames) || o.frames < 0) parsed.error = "--frames needs a whole number of 0 or more";
         } else if (a == "--seconds" && hasValue) {
-            if (!ParseFloat(value(), o.seconds) || o.seconds < 0.0f) parsed.error = "--seconds needs a number of 0 or more";
+            if (!ParseSeconds(value(), kMaxHeadlessSeconds, o.seconds))
+                parsed.error = "--seconds needs a number of seconds from 0 to " + std::to_string(kMaxHeadlessSeconds);
         } else if (a == "--scenario" && hasValue) {
             o.scenario = value();
         } else if (a == "--screenshot" && hasValue) {
             o.screenshot = value();
         } else if (a == "--data-dir" && hasValue) {
             o.dataDir = value();
+            if (o.dataDir.empty()) parsed.error = "--data-dir needs the folder to keep the saves in";
         } else if (a == "--content" && hasValue) {
             o.contentDir = value();
         } else if (a == "--consent" && hasValue) {

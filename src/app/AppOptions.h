@@ -1,18 +1,24 @@
 #pragma once
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/DateTime.h"
 
+// A headless run steps simulated time at this rate.
+constexpr int kHeadlessFramesPerSecond = 60;
+// The longest headless run whose frame count still fits an int.
+constexpr int kMaxHeadlessSeconds = std::numeric_limits<int>::max() / kHeadlessFramesPerSecond;
+
 // What the command line asks of one run of the game.
 struct AppOptions {
     bool headless = false;
     int frames = -1;          // headless: stop after this many frames; -1 = until quit
-    float seconds = -1.0f;    // headless: stop after this much simulated time; < 0 = no limit
+    double seconds = -1.0;    // headless: stop after this much simulated time, 0..kMaxHeadlessSeconds; < 0 = no limit
     std::string scenario;     // headless: scripted run to play
     std::string screenshot;   // headless: PNG of the last frame
-    std::string dataDir;      // replaces the per-user data folder
+    std::string dataDir;      // replaces the per-user data folder; never empty when given
     std::string contentDir;   // where scenes and assets are read from
     std::optional<int> seed;  // global random generator seed
     std::string consent;      // how a run without a player answers the consent windows: accept or decline

@@ -6,10 +6,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
@@ -34,7 +39,7 @@
 namespace {
 
 constexpr int kStartupScene = 0;
-constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+constexpr float kHeadlessFrameSeconds = 1.0f / kHeadlessFramesPerSecond;
 constexpr int kScreenshotWidth = 540;   // the 1080 x 1920 reference at half size, as the window opens
 constexpr int kScreenshotHeight = 960;
 
@@ -61,7 +66,46 @@ void PrepareWorld(engine::World& world, const AppOptions& options) {
     RegisterScenes(options);
 }
 
-int FramesFor(float seconds) { return static_cast<int>(seconds / kHeadlessFrameSeconds + 0.5f); }
+// `seconds` is at most kMaxHeadlessSeconds, so the count fits.
+int FramesFor(double seconds) { return static_cast<int>(std::llround(seconds * kHeadlessFramesPerSecond)); }
+
+// The first scene load of a headless run that failed. Such a run cannot show or check what it was
+// asked to, so it stops there and says why, instead of stepping empty frames to a clean exit.
+class SceneFailureWatch {
+public:
+    SceneFailureWatch()
+        : subscription_(engine::SceneManager::sceneLoadFailed(), [this](const std::string& error) {
+              if (!error_) error_ = error;
+          }) {}
+    [[nodiscard]] bool failed() const { return error_.has_value(); }
+    // Prints the failure as the run's one-line verdict; the exit code of a failed run.
+    int Report() const {
+        std::cerr << "tankwar: the run stopped: " << error_.value_or("a scene failed to load") << " (details above)\n";
+        return 1;
+    }
+
+private:
+    std::optional<std::string> error_;
+    engine::ScopedSubscription subscription_;
+};
+
+// The data folder of the run. One named on the command line that cannot hold the saves is
+// refused, since the run would play on and save nothing; the player's own folder is used as it
+// is, with an error, for there is no better one. Temp files of a save cut short are cleared.
+bool PrepareDataFolder(const AppOptions& options) {
+    const std::string why = engine::DataFolder::WhyRootIsUnusable();
+    if (!why.empty() && !options.dataDir.empty()) {
+        std::cerr << "tankwar: --data-dir " << options.dataDir << " cannot hold the saves: " << why << '\n';
+        return false;
+    }
+    if (!why.empty()) {
+        engine::Debug::LogError("tankwar: the data folder " + engine::DataFolder::Root().string() + " cannot hold the saves (" + why +
+                                "); progress will not be saved");
+        return true;
+    }
+    engine::DataFolder::RemoveStaleTempFiles();
+    return true;
+}
 
 // Settings that every run applies before the first frame, window or not.
 void ApplyCommonOptions(const AppOptions& options) {
@@ -77,6 +121,12 @@ void ApplyCommonOptions(const AppOptions& options) {
     }
     // The profile and the settings are written behind the frame; pause and quit wait for them.
     engine::DataFolder::SetWriteBehind(true);
+}
+
+// Every run ends so, however it ends: the game hears it quit, and what it saved reaches the disk.
+void EndRun(engine::World& world) {
+    world.SendApplicationQuit();
+    engine::PlayerPrefs::Flush();
 }
 
 // Runs one more frame with the cameras drawn off-screen and writes it as a PNG.
@@ -129,20 +179,22 @@ int RunScenario(const AppOptions& options) {
     if (scenario->prepare) scenario->prepare(dataFolder);
 
     engine::World world;
+    const SceneFailureWatch sceneFailure;
     PrepareWorld(world, options);
     engine::ScriptedInput input;
     if (scenario->script) scenario->script(input);
     input.Attach(world.GetSubsystem<engine::InputSystem>());
-    if (!engine::SceneManager::LoadScene(kStartupScene)) return 1;
+    if (!engine::SceneManager::LoadScene(kStartupScene)) return sceneFailure.Report();
     const int maxFrames = FramesFor(scenario->maxSeconds);
-    if (scenario->done)
-        world.RunUntil(scenario->done, maxFrames, kHeadlessFrameSeconds);
-    else
-        world.RunFrames(maxFrames, kHeadlessFrameSeconds);
+    const std::function<bool()> done = scenario->done;
+    world.RunUntil([&] { return sceneFailure.failed() || (done && done()); }, maxFrames, kHeadlessFrameSeconds);
+    if (sceneFailure.failed()) {
+        EndRun(world);
+        return sceneFailure.Report();
+    }
     const ScenarioResult result = scenario->check ? scenario->check(world, dataFolder) : ScenarioResult{true, "ran"};
     if (!options.screenshot.empty() && !RenderLastFrame(world, options.screenshot)) return 1;
-    world.SendApplicationQuit();
-    engine::PlayerPrefs::Flush();
+    EndRun(world);
     std::cout << "scenario " << scenario->name << ": " << (result.passed ? "PASS" : "FAIL") << " - " << result.message << '\n';
     std::cout << "scenario " << scenario->name << ": end state " << EndStateHash(dataFolder) << '\n';
     return result.passed ? 0 : 1;
@@ -151,22 +203,20 @@ int RunScenario(const AppOptions& options) {
 int RunHeadless(const AppOptions& options) {
     if (!options.scenario.empty()) return RunScenario(options);
     engine::World world;
+    const SceneFailureWatch sceneFailure;
     PrepareWorld(world, options);
-    if (!engine::SceneManager::LoadScene(kStartupScene)) {
-        std::cerr << "tankwar: the start-up scene is missing\n";
-        return 1;
-    }
+    if (!engine::SceneManager::LoadScene(kStartupScene)) return sceneFailure.Report();
     int frames = options.frames;
-    if (options.seconds >= 0.0f) frames = FramesFor(options.seconds);
+    if (options.seconds >= 0.0) frames = FramesFor(options.seconds);
     if (frames < 0) frames = 600;
-    if (options.screenshot.empty()) {
-        world.RunFrames(frames, kHeadlessFrameSeconds);
-    } else {
-        world.RunFrames(frames > 0 ? frames - 1 : 0, kHeadlessFrameSeconds);
-        if (!RenderLastFrame(world, options.screenshot)) return 1;
+    const int framesBeforeShot = options.screenshot.empty() ? frames : std::max(frames - 1, 0);
+    world.RunUntil([&] { return sceneFailure.failed(); }, framesBeforeShot, kHeadlessFrameSeconds);
+    if (sceneFailure.failed()) {
+        EndRun(world);
+        return sceneFailure.Report();
     }
-    world.SendApplicationQuit();
-    engine::PlayerPrefs::Flush();
+    if (!options.screenshot.empty() && !RenderLastFrame(world, options.screenshot)) return 1;
+    EndRun(world);
     engine::Debug::Log("tankwar: headless run finished after " + std::to_string(world.time().frameCount) + " frames");
     return 0;
 }
@@ -188,6 +238,7 @@ int ListScenarios() {
 int RunGame(const AppOptions& options) {
     if (options.listScenarios) return ListScenarios();
     ApplyCommonOptions(options);
+    if (!PrepareDataFolder(options)) return 2;
     if (options.headless) return RunHeadless(options);
     if (!HasDisplay()) {
         std::cerr << "tankwar: no display found; run ./play --headless to play without a window\n";

@@ -1,11 +1,20 @@
-# Runs content-check on content that has to fail. Passes when the check exits non-zero and its
-# output contains EXPECTED.  cmake -DCHECK=<content-check> -DCONTENT=<dir> -DEXPECTED=<text> -P ExpectFailure.cmake
+# Runs content-check on content that has to fail. Passes when the check exits non-zero, its
+# output contains every text of the list EXPECTED and none of the list FORBIDDEN.
+#   cmake -DCHECK=<content-check> -DCONTENT=<dir> "-DEXPECTED=<text>;<text>" ["-DFORBIDDEN=<text>"] -P ExpectFailure.cmake
 execute_process(COMMAND ${CHECK} --content ${CONTENT} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(code EQUAL 0)
   message(FATAL_ERROR "content-check accepted the broken content in ${CONTENT}")
 endif()
-string(FIND "${out}${err}" "${EXPECTED}" at)
-if(at EQUAL -1)
-  message(FATAL_ERROR "content-check did not report: ${EXPECTED}")
-endif()
+foreach(text IN LISTS EXPECTED)
+  string(FIND "${out}${err}" "${text}" at)
+  if(at EQUAL -1)
+    message(SEND_ERROR "content-check did not report: ${text}")
+  endif()
+endforeach()
+foreach(text IN LISTS FORBIDDEN)
+  string(FIND "${out}${err}" "${text}" at)
+  if(NOT at EQUAL -1)
+    message(SEND_ERROR "content-check printed what it must not: ${text}")
+  endif()
+endforeach()

@@ -17,17 +17,6 @@ std::string Failure(const fs::path& target, std::string_view reason) {
     return "DataFolder: cannot save " + target.string() + ": " + std::string(reason);
 }
 
-bool WriteAll(int fd, std::string_view text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 // Makes the rename itself survive a power cut; the data is already safe, so failure only warns.
 std::string SyncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -39,6 +28,17 @@ std::string SyncFolder(const fs::path& folder) {
 }
 
 } // namespace
+
+bool WriteAll(int fd, std::string_view text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
 
 AtomicWriteResult WriteFileAtomically(const fs::path& target, std::string_view text) {
     AtomicWriteResult result;

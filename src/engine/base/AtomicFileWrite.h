@@ -16,6 +16,10 @@ struct AtomicWriteResult {
 // over the target, so a crash at any moment leaves the old file or the new one, never neither;
 // then flushes the folder so the rename itself survives a power cut. Creates the folders on the
 // way. On failure the temp file is removed.
+// Writes all of the text to the descriptor, going on after interrupted and partial writes; false
+// (errno set) when the descriptor took no more.
+[[nodiscard]] bool WriteAll(int fd, std::string_view text);
+
 [[nodiscard]] AtomicWriteResult WriteFileAtomically(const std::filesystem::path& target, std::string_view text);
 
 } // namespace engine::detail

@@ -1,8 +1,10 @@
 #include "engine/base/DataFolder.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -79,6 +81,12 @@ void WaitForWrites(const fs::path& path) {
     if (state.writer && !path.empty()) state.writer->WaitFor(path);
 }
 
+// Listing the folder waits for every write, so the files being written are there.
+void WaitForAllWrites() {
+    FolderState& state = State();
+    if (state.writer) state.writer->WaitForAll();
+}
+
 // Logs what went wrong and tells each caller the write answers (several, when newer copies of the
 // file replaced older ones while they waited).
 void Report(const detail::AtomicWriteResult& result, const fs::path& path, const std::vector<DataFolder::WriteDone>& done) {
@@ -129,36 +137,51 @@ bool DataFolder::Exists(std::string_view name) {
     return !path.empty() && fs::exists(path, ec);
 }
 
-std::optional<std::string> DataFolder::ReadText(std::string_view name) {
+FileRead DataFolder::Read(std::string_view name, std::uintmax_t maxBytes) {
+    const fs::path path = PathOf(name);
+    if (path.empty()) return FileRead{FileReadOutcome::Failed, {}, "refused file name"};
+    WaitForWrites(path);
+    return ReadWholeFileOrError(path, maxBytes);
+}
+
+std::optional<std::string> DataFolder::ReadText(std::string_view name, std::uintmax_t maxBytes) {
     const fs::path path = PathOf(name);
     if (path.empty()) return std::nullopt;
     WaitForWrites(path);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT) LogFailure("read", path, ErrnoText(errno));
-        return std::nullopt;
+    FileRead read = ReadWholeFileOrError(path, maxBytes);
+    if (read.ok()) return std::move(read.bytes);
+    if (read.outcome != FileReadOutcome::Missing) LogFailure("read", path, read.error);
+    return std::nullopt;
+}
+
+std::vector<std::string> DataFolder::FileNames() {
+    WaitForAllWrites();
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(Root(), ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        if (fs::is_regular_file(it->symlink_status(ec))) names.push_back(it->path().filename().string());
     }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        LogFailure("read", path, "not a regular file");
-        return std::nullopt;
-    }
-    std::string text;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) {
-            LogFailure("read", path, ErrnoText(errno));
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (count == 0) break;
-        text.append(buffer, static_cast<std::size_t>(count));
-    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string DataFolder::WhyRootIsUnusable() {
+    // The longest name the game writes there: a temp file of the settings store.
+    constexpr std::string_view longestName = ".settings.prefs.json.tmp-XXXXXX";
+    const fs::path root = Root();
+    // Checked before anything is made, so a path too long to use leaves no half of it behind.
+    if (root.native().size() + 1 + longestName.size() >= PATH_MAX) return "the path is longer than the system allows";
+    std::error_code ec;
+    fs::create_directories(root, ec);
+    if (ec) return ec.message();
+    if (!fs::is_directory(root, ec)) return "not a folder";
+    // Only creating a file proves it can be done: a read-only mount passes every permission check.
+    std::string probe = (root / longestName).string();
+    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0) return ErrnoText(errno);
     ::close(fd);
-    return text;
+    ::unlink(probe.c_str());
+    return {};
 }
 
 bool DataFolder::WriteTextAtomic(std::string_view name, std::string_view text, WriteDone done) {
@@ -201,6 +224,63 @@ bool DataFolder::Move(std::string_view from, std::string_view to) {
         return false;
     }
     return true;
+}
+
+std::string DataFolder::AppendText(std::string_view name, std::string_view text) {
+    const fs::path path = PathOf(name);
+    if (path.empty()) return "refused file name";
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    if (ec) return "cannot create its folder: " + ec.message();
+    WaitForWrites(path);
+    // O_NONBLOCK: opening a FIFO for writing would otherwise wait for a reader for ever.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    // A FIFO with no reader answers ENXIO.
+    if (fd < 0) return errno == ENXIO ? "not a regular file" : ErrnoText(errno);
+    struct stat info {};
+    std::string failure;
+    if (::fstat(fd, &info) != 0) failure = ErrnoText(errno);
+    else if (!S_ISREG(info.st_mode)) failure = "not a regular file";
+    else if (!detail::WriteAll(fd, text)) failure = "write failed: " + ErrnoText(errno);
+    if (::close(fd) != 0 && failure.empty()) failure = "close failed: " + ErrnoText(errno);
+    return failure;
+}
+
+namespace {
+
+// ".<target name>.tmp-" and the six characters mkostemp put in place of XXXXXX.
+bool IsTempFileName(const std::string& name) {
+    constexpr std::string_view marker = ".tmp-";
+    constexpr std::size_t uniquePart = 6;
+    if (name.size() < 1 + marker.size() + uniquePart || name.front() != '.') return false;
+    const std::size_t at = name.size() - uniquePart - marker.size();
+    if (at < 2 || name.compare(at, marker.size(), marker) != 0) return false;
+    return std::all_of(name.end() - uniquePart, name.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+} // namespace
+
+int DataFolder::RemoveStaleTempFiles(std::chrono::seconds minAge) {
+    WaitForAllWrites();
+    const fs::path root = Root();
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) return 0;
+    const auto now = fs::file_time_type::clock::now();
+    int removed = 0;
+    for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        // symlink_status: a link that only looks like a temp file is not ours to follow.
+        if (!fs::is_regular_file(it->symlink_status(ec)) || !IsTempFileName(it->path().filename().string())) continue;
+        const auto written = fs::last_write_time(it->path(), ec);
+        if (ec || now - written < minAge) continue;
+        if (fs::remove(it->path(), ec)) {
+            ++removed;
+            Debug::LogWarning("DataFolder: removed " + it->path().string() + ", left by a save that was cut short");
+        } else if (ec) {
+            LogFailure("remove the leftover temp file", it->path(), ec.message());
+        }
+    }
+    return removed;
 }
 
 // Write-behind

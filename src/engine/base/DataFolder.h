@@ -1,10 +1,14 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/base/WholeFile.h"
 
 namespace engine {
 
@@ -36,8 +40,18 @@ public:
     // climbs out with "..".
     [[nodiscard]] static std::filesystem::path PathOf(std::string_view name);
     [[nodiscard]] static bool Exists(std::string_view name);
+    // Nothing in the data folder is anywhere near this; a file that is, is not ours.
+    static constexpr std::uintmax_t maxReadBytes = 16u << 20;
+    // The whole file, or why not: only regular files of at most `maxBytes` are read, so a FIFO
+    // or a runaway file in a save's place is refused at once. Nothing is logged.
+    [[nodiscard]] static FileRead Read(std::string_view name, std::uintmax_t maxBytes = maxReadBytes);
     // The whole file as bytes; empty when the file is missing (silently) or unreadable (logged).
-    [[nodiscard]] static std::optional<std::string> ReadText(std::string_view name);
+    [[nodiscard]] static std::optional<std::string> ReadText(std::string_view name, std::uintmax_t maxBytes = maxReadBytes);
+    // Names of the regular files directly inside the root, sorted; empty when there is none.
+    [[nodiscard]] static std::vector<std::string> FileNames();
+    // Empty when the root is a folder the game can create files in (it is made if missing),
+    // else why not ("not a folder", "Permission denied", "File name too long").
+    [[nodiscard]] static std::string WhyRootIsUnusable();
 
     // Commands
     // Runs on the main thread with whether the file was written.
@@ -52,6 +66,14 @@ public:
     static bool Delete(std::string_view name);
     // Renames inside the folder, replacing an existing file at `to`.
     static bool Move(std::string_view from, std::string_view to);
+    // Adds text at the end of a regular file (made if missing, with its folders). Returns why it
+    // was not written, empty when it was; a FIFO or device in the file's place is refused without
+    // waiting on it. Not logged here: a log written line by line would repeat its failure.
+    [[nodiscard]] static std::string AppendText(std::string_view name, std::string_view text);
+    // Removes the temp files WriteTextAtomic leaves when a process dies mid-save, anywhere in the
+    // folder, once they are older than `minAge` (a younger one may still be being written by
+    // another run). Returns how many went; each removal is logged.
+    static int RemoveStaleTempFiles(std::chrono::seconds minAge = std::chrono::minutes(10));
 
     // Write-behind
     // Turning it off first waits for every write handed over.

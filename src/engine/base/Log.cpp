@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -97,6 +98,12 @@ void Debug::SetLogFile(const std::string& path) {
     LogState& state = State();
     state.file.reset();
     if (path.empty()) return;
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        std::cerr << "Debug: log file " << path << " is not a regular file; the log is not written to it\n";
+        return;
+    }
     state.file = std::make_unique<std::ofstream>(path, std::ios::app);
     if (!*state.file) {
         state.file.reset();

@@ -26,7 +26,8 @@ public:
 
     // Tests and the headless runner keep stderr quiet; subscribers still see every line.
     static void SetStderrEnabled(bool enabled);
-    // The window build appends every line to this file; an empty path stops it.
+    // The window build appends every line to this file; an empty path stops it. Only a regular
+    // file (or none yet) is opened: a FIFO in its place would stop the game until read.
     static void SetLogFile(const std::string& path);
 };
 

@@ -27,6 +27,7 @@ struct PrefsState {
     std::map<std::string, PrefValue, std::less<>> values;
     bool loaded = false;
     bool dirty = false;             // changed since the last load or save
+    std::string keptFile;           // why the file could not be read; while set it is never written over
     std::uint64_t saves = 0;        // snapshots handed to the data folder so far
     std::uint64_t rootVersion = 0;  // DataFolder::RootVersion() the values were loaded from
 };
@@ -51,6 +52,13 @@ void SetAside(std::string_view reason) {
     }
 }
 
+// The file may be whole; it is left for a later start that can read it.
+void KeepUnread(PrefsState& state, const std::string& why) {
+    state.keptFile = why;
+    Debug::LogError("PlayerPrefs: settings file " + DataFolder::PathOf(PlayerPrefs::FileName).string() + " cannot be read (" +
+                    why + "); it is left as it is, and this session starts with empty settings that are not saved");
+}
+
 void FillFrom(const PrefsFile& file, PrefsState& state) {
     for (const auto& [key, value] : file.ints) state.values.insert_or_assign(key, value);
     for (const auto& [key, value] : file.floats) state.values.insert_or_assign(key, value);
@@ -63,14 +71,19 @@ void Load(PrefsState& state) {
     ++state.saves; // what earlier snapshots hear back no longer concerns these values
     state.loaded = true;
     state.rootVersion = DataFolder::RootVersion();
+    state.keptFile.clear();
     if (!DataFolder::Exists(PlayerPrefs::FileName)) return;
-    const std::optional<std::string> text = DataFolder::ReadText(PlayerPrefs::FileName);
-    if (!text) {
-        SetAside("unreadable");
+    const FileRead read = DataFolder::Read(PlayerPrefs::FileName, PlayerPrefs::maxFileBytes);
+    if (read.outcome == FileReadOutcome::TooLarge) {
+        SetAside(read.error);
+        return;
+    }
+    if (!read.ok()) {
+        KeepUnread(state, read.error);
         return;
     }
     PrefsFile file;
-    const JsonReadResult result = ReadJsonText(*text, file);
+    const JsonReadResult result = ReadJsonText(read.bytes, file);
     if (!result.ok) {
         SetAside(result.error);
         return;
@@ -147,6 +160,10 @@ void PlayerPrefs::DeleteAll() {
 
 bool PlayerPrefs::Save() {
     PrefsState& state = Loaded();
+    if (!state.keptFile.empty()) {
+        Debug::LogError("PlayerPrefs: the settings file is kept as it is (" + state.keptFile + "); settings were not saved");
+        return false;
+    }
     PrefsFile file;
     for (const auto& [key, value] : state.values) {
         if (const int* i = std::get_if<int>(&value)) file.ints.emplace(key, *i);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -8,10 +9,15 @@ namespace engine {
 // analytics). Values live in memory and reach the disk only on Save() or Flush(), as one JSON file
 // in the data folder written atomically. Each key holds one type: reading it as another type
 // returns the caller's default. Loaded from the data folder on first use and again whenever the
-// data folder root changes (unsaved changes are then dropped, with a warning). Main thread only.
+// data folder root changes (unsaved changes are then dropped, with a warning). A file that does
+// not parse (or is far too large) is corrupt and moved aside; one that cannot be read at all (no
+// permission, not a regular file) may be whole, so it is left alone and never written over in
+// this session, whose settings then start empty. Main thread only.
 class PlayerPrefs {
 public:
     static constexpr const char* FileName = "settings.prefs.json";
+    // A few keys take a few kilobytes; a file many times this size is not ours.
+    static constexpr std::uintmax_t maxFileBytes = 4u << 20;
 
     // Values
     static void SetInt(std::string_view key, int value);

@@ -178,13 +178,18 @@ bool SceneStore::Activate(const SceneInfo& info, LoadSceneMode mode) {
         creationOverrideId = savedOverride;
     }
     if (!ok) {
-        Debug::LogError("SceneManager: scene '" + info.name + "' could not be built and was not started");
+        ReportLoadFailure("SceneManager: scene '" + info.name + "' could not be built and was not started");
         Unload(scene.id);
         return false;
     }
     if (!(previousActive == Scene(activeId))) activeSceneChanged.Invoke(previousActive, Scene(activeId));
     sceneLoaded.Invoke(handle, mode);
     return true;
+}
+
+void SceneStore::ReportLoadFailure(const std::string& error) {
+    Debug::LogError(error);
+    sceneLoadFailed.Invoke(error);
 }
 
 void SceneStore::ProcessPendingLoads() {
@@ -235,7 +240,7 @@ bool Queue(std::optional<SceneInfo> info, LoadSceneMode mode, std::shared_ptr<de
     SceneStore* s = Store();
     if (s == nullptr) return false;
     if (!info) {
-        Debug::LogError("SceneManager: no scene " + what + " in the build list");
+        s->ReportLoadFailure("SceneManager: no scene " + what + " in the build list");
         return false;
     }
     s->pending.push_back(SceneStore::PendingLoad{std::move(*info), mode, std::move(async)});
@@ -360,5 +365,6 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
 Event<SceneStore, Scene, LoadSceneMode>& SceneManager::sceneLoaded() { return Store()->sceneLoaded; }
 Event<SceneStore, Scene>& SceneManager::sceneUnloaded() { return Store()->sceneUnloaded; }
 Event<SceneStore, Scene, Scene>& SceneManager::activeSceneChanged() { return Store()->activeSceneChanged; }
+Event<SceneStore, std::string>& SceneManager::sceneLoadFailed() { return Store()->sceneLoadFailed; }
 
 } // namespace engine

@@ -100,6 +100,10 @@ public:
     Event<SceneStore, Scene, LoadSceneMode> sceneLoaded;
     Event<SceneStore, Scene> sceneUnloaded;
     Event<SceneStore, Scene, Scene> activeSceneChanged;
+    // A load that could not be done, with the error it logged.
+    Event<SceneStore, std::string> sceneLoadFailed;
+    // Logs the error and raises sceneLoadFailed with it.
+    void ReportLoadFailure(const std::string& error);
 
 private:
     World& world_;
@@ -140,6 +144,9 @@ public:
     [[nodiscard]] static Event<SceneStore, Scene, LoadSceneMode>& sceneLoaded();
     [[nodiscard]] static Event<SceneStore, Scene>& sceneUnloaded();
     [[nodiscard]] static Event<SceneStore, Scene, Scene>& activeSceneChanged();
+    // Raised with the logged error whenever a requested scene is not in the build list or could
+    // not be built, so a runner can tell a game that cannot go on from one that is loading.
+    [[nodiscard]] static Event<SceneStore, std::string>& sceneLoadFailed();
 };
 
 } // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 
 struct ContentCheckReport {
     int filesChecked = 0;
-    int filesSkipped = 0;             // kinds of file the check does not read (sounds, fonts)
+    int filesSkipped = 0;             // kinds of file the check does not read (sounds, licences)
     std::vector<ContentError> errors; // at most one per file, in file name order
 };
 

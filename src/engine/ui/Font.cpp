@@ -1,12 +1,14 @@
-#include "engine/base/WholeFile.h"
 #include "engine/ui/Font.h"
 
 #include <algorithm>
-#include <optional>
+#include <span>
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeFile.h"
 #include "engine/data/ContentFolder.h"
+#include "engine/ui/BuiltInFont.h"
+#include "engine/ui/TrueTypeCheck.h"
 
 // The engine's only copy of the rasterizer: static, so no other library's copy can clash with it.
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -14,31 +16,32 @@
 #include <stb_truetype.h>
 
 namespace engine {
-namespace {
-
-std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& file) {
-    const std::optional<std::string> text = ReadWholeFile(file);
-    if (!text) return std::nullopt;
-    return std::vector<std::uint8_t>(text->begin(), text->end());
-}
-
-} // namespace
 
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::LoadFromFile(const std::filesystem::path& file) {
-    auto bytes = ReadBytes(file);
-    if (!bytes) {
-        Debug::LogError("Font: cannot read '" + file.string() + "'");
+    FileRead read = ReadWholeFileOrError(file, maxFileBytes);
+    if (!read.ok()) {
+        Debug::LogError("Font: cannot read " + file.string() + ": " + read.error);
         return nullptr;
     }
-    return LoadFromMemory(std::move(*bytes), file.stem().string());
+    return FromBytes(std::vector<std::uint8_t>(read.bytes.begin(), read.bytes.end()), file.stem().string(), file.string());
 }
 
 std::unique_ptr<Font> Font::LoadFromMemory(std::vector<std::uint8_t> bytes, std::string name) {
-    // The rasterizer trusts table offsets, so at least the header it reads first must be there.
-    if (bytes.size() < 12) {
-        Debug::LogError("Font: '" + name + "' is too short to be a TrueType font");
+    const std::string source = "'" + name + "'";
+    return FromBytes(std::move(bytes), std::move(name), source);
+}
+
+std::unique_ptr<Font> Font::BuiltIn() {
+    const std::span<const std::uint8_t> bytes = BuiltInFontBytes();
+    return FromBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), "BuiltIn", "the built-in font");
+}
+
+std::unique_ptr<Font> Font::FromBytes(std::vector<std::uint8_t> bytes, std::string name, const std::string& source) {
+    // The rasterizer trusts every offset in the file, so nothing reaches it unchecked.
+    if (const std::string fault = TrueTypeCheck::FaultOf(bytes); !fault.empty()) {
+        Debug::LogError("Font: " + source + " is not a TrueType font that can be read safely: " + fault);
         return nullptr;
     }
     std::unique_ptr<Font> font(new Font());
@@ -46,7 +49,7 @@ std::unique_ptr<Font> Font::LoadFromMemory(std::vector<std::uint8_t> bytes, std:
     font->info_ = std::make_unique<stbtt_fontinfo>();
     const int offset = stbtt_GetFontOffsetForIndex(font->bytes_.data(), 0);
     if (offset < 0 || stbtt_InitFont(font->info_.get(), font->bytes_.data(), offset) == 0) {
-        Debug::LogError("Font: '" + name + "' is not a TrueType font");
+        Debug::LogError("Font: " + source + " is not a TrueType font");
         return nullptr;
     }
     stbtt_GetFontVMetrics(font->info_.get(), &font->ascentUnits_, &font->descentUnits_, &font->lineGapUnits_);
@@ -63,8 +66,12 @@ AssetProvider Font::FileProvider(std::filesystem::path contentRoot) {
         std::filesystem::path file = root / std::filesystem::path(path);
         if (file.extension() != ".ttf") file += ".ttf";
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
-        return LoadFromFile(file);
+        if (!std::filesystem::exists(file, ec)) return nullptr;
+        if (std::unique_ptr<Font> font = LoadFromFile(file)) return font;
+        Debug::LogWarning("Font: the built-in font stands in for " + file.string());
+        std::unique_ptr<Font> stand = BuiltIn();
+        stand->SetName(file.stem().string());
+        return stand;
     };
 }
 
@@ -81,7 +88,9 @@ int Font::glyphCount() const { return info_->numGlyphs; }
 int Font::GlyphIndex(char32_t codepoint) const {
     const auto it = glyphIndexCache_.find(codepoint);
     if (it != glyphIndexCache_.end()) return it->second;
-    const int index = codepoint > 0x10FFFF ? 0 : stbtt_FindGlyphIndex(info_.get(), static_cast<int>(codepoint));
+    int index = codepoint > 0x10FFFF ? 0 : stbtt_FindGlyphIndex(info_.get(), static_cast<int>(codepoint));
+    // A character map may name glyphs the font does not have; the rasterizer would read them.
+    if (index < 0 || index >= info_->numGlyphs) index = 0;
     glyphIndexCache_.emplace(codepoint, index);
     return index;
 }
@@ -99,7 +108,7 @@ const GlyphUnits& Font::Glyph(int glyphIndex) const {
 }
 
 int Font::KerningUnits(int leftGlyph, int rightGlyph) const {
-    if (leftGlyph <= 0 || rightGlyph <= 0) return 0;
+    if (leftGlyph <= 0 || rightGlyph <= 0 || leftGlyph >= info_->numGlyphs || rightGlyph >= info_->numGlyphs) return 0;
     const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(leftGlyph)) << 32) |
                               static_cast<std::uint32_t>(rightGlyph);
     const auto it = kerningCache_.find(key);
@@ -112,6 +121,10 @@ int Font::KerningUnits(int leftGlyph, int rightGlyph) const {
 const AtlasGlyph& Font::RasterizeGlyph(int glyphIndex, int pixelSize) {
     const int size = std::clamp(pixelSize, 1, kMaxPixelSize);
     if (const AtlasGlyph* found = atlas_.Find(glyphIndex, size)) return *found;
+    if (glyphIndex < 0 || glyphIndex >= info_->numGlyphs) {
+        atlas_.InsertEmpty(glyphIndex, size);
+        return *atlas_.Find(glyphIndex, size);
+    }
     const float scale = UnitScale(static_cast<float>(size));
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     stbtt_GetGlyphBitmapBox(info_.get(), glyphIndex, scale, scale, &x0, &y0, &x1, &y1);

@@ -38,12 +38,18 @@ struct GlyphUnits {
 // and in screen pixels for rasterizing.
 class Font final : public Asset {
 public:
-    // Null (and an error logged) when the file can't be read or is not a TrueType font.
+    // Null (and an error naming the file logged) when the file can't be read or is not a
+    // TrueType font the rasterizer can read safely (TrueTypeCheck).
     [[nodiscard]] static std::unique_ptr<Font> LoadFromFile(const std::filesystem::path& file);
     [[nodiscard]] static std::unique_ptr<Font> LoadFromMemory(std::vector<std::uint8_t> bytes, std::string name);
+    // The font built into the program; never null.
+    [[nodiscard]] static std::unique_ptr<Font> BuiltIn();
     // A resource provider: "fonts/DejaVuSans" is read from <contentRoot>/fonts/DejaVuSans.ttf.
-    // Paths that leave the content folder are refused.
+    // Paths that leave the content folder are refused. A font file that is there but damaged or
+    // unreadable is logged and the built-in font stands in for it, so its text stays readable.
     [[nodiscard]] static AssetProvider FileProvider(std::filesystem::path contentRoot);
+    // Larger than any font we ship many times over; a file beyond it is not read.
+    static constexpr std::uintmax_t maxFileBytes = 64u << 20;
     ~Font() override;
 
     [[nodiscard]] const char* AssetType() const override { return "Font"; }
@@ -71,6 +77,8 @@ public:
 
 private:
     Font() = default;
+    // `source` names the font in errors: the file, or the name given.
+    [[nodiscard]] static std::unique_ptr<Font> FromBytes(std::vector<std::uint8_t> bytes, std::string name, const std::string& source);
 
     std::vector<std::uint8_t> bytes_;
     std::unique_ptr<stbtt_fontinfo> info_;

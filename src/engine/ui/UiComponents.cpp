@@ -1,7 +1,9 @@
 #include "engine/ui/UiComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "engine/data/ContentFolder.h"
 #include "engine/data/ContentResources.h"
+#include "engine/data/ContentValidator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/TrueTypeCheck.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
@@ -48,6 +51,15 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter");
     ComponentRegistry::Register<LayoutElement>("LayoutElement");
     ContentResources::AddProviderFactory([](const std::filesystem::path& root) { return Font::FileProvider(root); });
+    // A damaged font would be replaced by the built-in one in the game; the content check says so.
+    ContentValidator::RegisterFileCheck(".ttf", [](std::string_view name) {
+        std::string whyNot;
+        const std::optional<std::string> bytes = ContentFolder::ReadText(name, &whyNot);
+        const std::string fault =
+            bytes ? TrueTypeCheck::FaultOf({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}) : whyNot;
+        if (fault.empty()) return ContentLoadResult{};
+        return ContentLoadResult::Failure(ContentError{std::string(name), "", "", fault});
+    });
 }
 
 } // namespace engine

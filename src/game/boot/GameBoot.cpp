@@ -1,6 +1,10 @@
 #include "game/boot/GameBoot.h"
 
+#include <filesystem>
+#include <map>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "engine/anim/AnimationTypes.h"
@@ -8,6 +12,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/data/ContentFolder.h"
+#include "engine/data/ContentValidator.h"
 #include "engine/data/SceneFile.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
@@ -40,6 +45,49 @@ void LogTableFault(const std::string& file, const std::string& why) {
     engine::Debug::LogError("GameBoot: " + file + ": " + why + "; no scene of the table is registered");
 }
 
+// The table read from the content folder, or why it can't be.
+struct TableRead {
+    BuildSceneTable table;
+    std::string error; // empty when read
+};
+
+TableRead ReadTable(const std::string& sceneTableFile) {
+    TableRead read;
+    const std::optional<std::string> text = engine::ContentFolder::ReadText(sceneTableFile, &read.error);
+    if (!text) return read;
+    if (const engine::JsonReadResult parsed = engine::ReadJsonText(*text, read.table); !parsed) read.error = parsed.error;
+    return read;
+}
+
+// The faults of single entries that the build list would otherwise hide: a later entry silently
+// takes an earlier one's build index, and a missing file only shows when its level is reached.
+std::vector<std::string> EntryFaults(const BuildSceneTable& table) {
+    std::vector<std::string> faults;
+    std::map<int, std::string> byIndex;
+    for (std::size_t i = 0; i < table.scenes.size(); ++i) {
+        const BuildScene& scene = table.scenes[i];
+        const std::string entry = "scenes[" + std::to_string(i) + "] '" + scene.name + "': ";
+        if (scene.buildIndex < 0) {
+            faults.push_back(entry + "build index " + std::to_string(scene.buildIndex) + " is below 0");
+        } else if (const auto [taken, fresh] = byIndex.emplace(scene.buildIndex, scene.name); !fresh) {
+            faults.push_back(entry + "build index " + std::to_string(scene.buildIndex) + " is taken by '" + taken->second + "'");
+        }
+        std::error_code ec;
+        const std::filesystem::path file = engine::ContentFolder::PathOf(scene.file);
+        if (file.empty() || !std::filesystem::is_regular_file(file, ec)) faults.push_back(entry + "no scene file " + scene.file);
+    }
+    return faults;
+}
+
+engine::ContentLoadResult CheckTableFile(std::string_view name) {
+    const TableRead read = ReadTable(std::string(name));
+    std::vector<std::string> faults = read.error.empty() ? EntryFaults(read.table) : std::vector<std::string>{read.error};
+    if (faults.empty()) return {};
+    std::string message;
+    for (const std::string& fault : faults) message += (message.empty() ? "" : "; ") + fault;
+    return engine::ContentLoadResult::Failure(engine::ContentError{std::string(name), "", "", message});
+}
+
 } // namespace
 
 bool GameBoot::Boot(const GameBootOptions& options) {
@@ -69,20 +117,17 @@ void GameBoot::RegisterComponents() {
     RegisterGroundComponents();
     RegisterScreensComponents();
     RegisterStandInComponents();
+    engine::ContentValidator::RegisterFileCheck(kBuildScenesTable, &CheckTableFile);
 }
 
 bool GameBoot::RegisterScenes(const std::string& sceneTableFile) {
-    std::string whyNot;
-    const std::optional<std::string> text = engine::ContentFolder::ReadText(sceneTableFile, &whyNot);
-    if (!text) {
-        LogTableFault(sceneTableFile, whyNot);
-        return false;
-    }
-    BuildSceneTable table;
-    if (const engine::JsonReadResult read = engine::ReadJsonText(*text, table); !read) {
+    TableRead read = ReadTable(sceneTableFile);
+    if (!read.error.empty()) {
         LogTableFault(sceneTableFile, read.error);
         return false;
     }
-    for (BuildScene& scene : table.scenes) engine::SceneFile::Register(std::move(scene.name), scene.buildIndex, std::move(scene.file));
-    return true;
+    const std::vector<std::string> faults = EntryFaults(read.table);
+    for (const std::string& fault : faults) engine::Debug::LogError("GameBoot: " + sceneTableFile + ": " + fault);
+    for (BuildScene& scene : read.table.scenes) engine::SceneFile::Register(std::move(scene.name), scene.buildIndex, std::move(scene.file));
+    return faults.empty();
 }

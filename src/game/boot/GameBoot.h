@@ -4,12 +4,16 @@
 
 #include "game/core/services/AdServices.h"
 #include "game/core/services/GameServices.h"
+#include "game/core/services/GameSettings.h"
+
+// The build list of scenes, in the content folder.
+inline constexpr const char* kBuildScenesTable = "tables/BuildScenes.json";
 
 // How the game boots: where its settings and scene table are, and which stand-ins serve as the
 // outside services.
 struct GameBootOptions {
-    std::string settingsFile = "settings/GameSettings.json"; // in the content folder
-    std::string sceneTableFile = "tables/BuildScenes.json";   // in the content folder
+    std::string settingsFile = GameSettings::contentFile;    // in the content folder
+    std::string sceneTableFile = kBuildScenesTable;           // in the content folder
     LocalServicesSettings services;
     LocalAdServicesSettings adServices;
     // How a run without a player answers the consent windows; empty keeps the current setting,
@@ -34,6 +38,8 @@ public:
     // Every component and asset kind of the engine modules and the game that content may name.
     // Safe to call more than once.
     static void RegisterComponents();
-    // Adds every scene of the table to the build list; false (logged) when it can't be read.
+    // Adds every scene of the table to the build list; false (logged) when it can't be read or
+    // an entry is faulty (its file missing, its build index taken or below 0: each logged, and
+    // the entries that can be registered are).
     static bool RegisterScenes(const std::string& sceneTableFile);
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -104,6 +105,100 @@ TEST(DataFolderRoot, DefaultFollowsXdgDataHome) {
     DataFolder::SetRoot({});
     if (xdg) ::setenv("XDG_DATA_HOME", xdg->c_str(), 1);
     else ::unsetenv("XDG_DATA_HOME");
+}
+
+} // namespace
+
+namespace {
+
+using engine::FileReadOutcome;
+
+TEST_F(DataFolderTest, ReadsRefuseFifosAndRunawayFilesWithAnErrorNamingThem) {
+    PutFifo(root / "SavedData.sav");
+    // Sparse: 17 MB long but takes no disk.
+    const fs::path big = root / "settings.prefs.json";
+    PutFile(big, "");
+    fs::resize_file(big, DataFolder::maxReadBytes + 1);
+
+    EXPECT_EQ(DataFolder::Read("SavedData.sav").outcome, FileReadOutcome::NotRegular);
+    EXPECT_EQ(DataFolder::Read("settings.prefs.json").outcome, FileReadOutcome::TooLarge);
+    EXPECT_EQ(DataFolder::Read("settings.prefs.json", 1).error, "larger than 1 bytes");
+    EXPECT_EQ(DataFolder::ReadText("SavedData.sav"), std::nullopt);
+    EXPECT_EQ(DataFolder::ReadText("settings.prefs.json"), std::nullopt);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find((root / "SavedData.sav").string() + ": not a regular file"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find(big.string() + ": larger than"), std::string::npos) << errors[1];
+}
+
+TEST_F(DataFolderTest, AppendsOnlyToRegularFiles) {
+    EXPECT_EQ(DataFolder::AppendText("logs/events.jsonl", "one\n"), "");
+    EXPECT_EQ(DataFolder::AppendText("logs/events.jsonl", "two\n"), "");
+    EXPECT_EQ(FileText(root / "logs/events.jsonl"), "one\ntwo\n");
+
+    PutFifo(root / "analytics.jsonl");
+    EXPECT_NE(DataFolder::AppendText("analytics.jsonl", "line\n"), "") << "a FIFO with no reader is refused, not waited on";
+    fs::create_directories(root / "folder.jsonl");
+    EXPECT_NE(DataFolder::AppendText("folder.jsonl", "line\n"), "");
+    EXPECT_NE(DataFolder::AppendText("../outside.jsonl", "line\n"), "");
+}
+
+TEST_F(DataFolderTest, StaleTempFilesOfCutShortSavesAreRemoved) {
+    const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const auto put = [&](const fs::path& path, bool old) {
+        PutFile(path, "partial");
+        if (old) fs::last_write_time(path, anHourAgo);
+    };
+    put(root / ".SavedData.sav.tmp-Ab12Cd", true);
+    put(root / ".settings.prefs.json.tmp-0x9QzZ", true);
+    put(root / "maps/.world_ownership.json.tmp-a1b2c3", true);
+    put(root / ".SavedData.sav.tmp-Young1", false);  // a save that may still be running
+    put(root / "SavedData.sav", true);               // the saves themselves
+    put(root / "notes.tmp-abcdef", true);            // not a name our temp files take
+    put(root / ".SavedData.sav.tmp-toolong1", true);
+    fs::create_symlink(root / "SavedData.sav", root / ".link.tmp-Zz9Zz9");
+
+    EXPECT_EQ(DataFolder::RemoveStaleTempFiles(std::chrono::minutes(10)), 3);
+    EXPECT_EQ(Entries(root), (std::vector<std::string>{".SavedData.sav.tmp-Young1", ".SavedData.sav.tmp-toolong1",
+                                                       ".link.tmp-Zz9Zz9", "SavedData.sav", "maps", "notes.tmp-abcdef"}));
+    EXPECT_TRUE(Entries(root / "maps").empty());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(DataFolderTest, RootThatCannotHoldTheSavesIsNamed) {
+    PutFile(root / "a-file", "x");
+    fs::create_directories(root / "locked");
+    OpenRootToEveryone();
+    fs::permissions(root / "locked", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::path deep = root;
+    for (int i = 0; i < 25; ++i) deep /= std::string(200, 'd');
+    struct Case {
+        const char* name;
+        fs::path root;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"a fresh folder, made on the way", root / "new" / "data", true},
+        {"a file", root / "a-file", false},
+        {"inside a file", root / "a-file" / "data", false},
+        {"a folder of the kernel's", "/proc/self", false},
+        {"a name longer than the system allows", root / std::string(300, 'n'), false},
+        {"a path longer than the system allows", deep, false},
+        {"a folder without write permission", root / "locked", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataFolder::SetRoot(c.root);
+        const bool asUser = c.root == root / "locked";
+        std::string why;
+        if (asUser) {
+            const WithoutRootRights user;
+            why = DataFolder::WhyRootIsUnusable();
+        } else {
+            why = DataFolder::WhyRootIsUnusable();
+        }
+        EXPECT_EQ(why.empty(), c.usable) << why;
+    }
+    EXPECT_TRUE(Entries(root / "new" / "data").empty()) << "the probe file is gone again";
 }
 
 } // namespace

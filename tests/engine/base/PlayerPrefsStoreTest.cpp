@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "TempDataFolder.h"
 #include "engine/base/DataFolder.h"
@@ -112,6 +113,60 @@ TEST_F(PlayerPrefsTest, CorruptFilesAreSetAsideWithAnError) {
     PutFile(SettingsFile(), "{");
     PlayerPrefs::Reload();
     EXPECT_EQ(FileText(root / "settings.prefs.json.corrupt.2"), "{") << "an earlier set-aside file is not overwritten";
+}
+
+TEST_F(PlayerPrefsTest, FileThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
+    enum class Kind { NoPermission, Fifo, Folder };
+    const struct {
+        const char* name;
+        Kind kind;
+        const char* reason;
+    } cases[] = {
+        {"no read permission", Kind::NoPermission, "Permission denied"},
+        {"a FIFO in its place", Kind::Fifo, "not a regular file"},
+        {"a folder in its place", Kind::Folder, "not a regular file"},
+    };
+    const std::string saved = R"({"ints": {"IsRated": 1}})";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(SettingsFile());
+        errors.clear();
+        if (c.kind == Kind::NoPermission) {
+            PutFile(SettingsFile(), saved);
+            MakeUnreadable(SettingsFile());
+        } else if (c.kind == Kind::Fifo) {
+            PutFifo(SettingsFile());
+        } else {
+            fs::create_directories(SettingsFile() / "inside");
+        }
+        {
+            const WithoutRootRights asUser;
+            PlayerPrefs::Reload();
+        }
+        EXPECT_FALSE(PlayerPrefs::HasKey("IsRated"));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(SettingsFile().string() + " cannot be read (" + c.reason), std::string::npos) << errors[0];
+
+        PlayerPrefs::SetInt("consent", 1);
+        EXPECT_FALSE(PlayerPrefs::Save());
+        EXPECT_FALSE(PlayerPrefs::Flush());
+        EXPECT_EQ(Entries(root), std::vector<std::string>{PlayerPrefs::FileName}) << "nothing set aside or written";
+        if (c.kind == Kind::NoPermission) {
+            fs::permissions(SettingsFile(), fs::perms::owner_read);
+            EXPECT_EQ(FileText(SettingsFile()), saved);
+        }
+    }
+}
+
+TEST_F(PlayerPrefsTest, RunawayFileIsSetAsideUnread) {
+    PutFile(SettingsFile(), "");
+    fs::resize_file(SettingsFile(), PlayerPrefs::maxFileBytes + 1);
+    PlayerPrefs::Reload();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("larger than"), std::string::npos) << errors[0];
+    EXPECT_EQ(fs::file_size(root / "settings.prefs.json.corrupt"), PlayerPrefs::maxFileBytes + 1);
+    PlayerPrefs::SetInt("IsRated", 1);
+    EXPECT_TRUE(PlayerPrefs::Save()) << "a file set aside is out of the way";
 }
 
 TEST_F(PlayerPrefsTest, ChangingTheDataFolderReloads) {

@@ -10,8 +10,40 @@
 #include <string>
 #include <vector>
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
+
+// While it lives, file permissions hold for this process: root passes every permission check, so
+// a test run as root takes the identity (user, group, no other groups) of the unprivileged
+// "nobody" meanwhile.
+class WithoutRootRights {
+public:
+    WithoutRootRights() {
+        if (::geteuid() != 0) return;
+        groups.resize(static_cast<std::size_t>(std::max(0, ::getgroups(0, nullptr))));
+        if (::getgroups(static_cast<int>(groups.size()), groups.data()) < 0) groups.clear();
+        group = ::getegid();
+        switched = ::setgroups(0, nullptr) == 0 && ::setegid(nobody) == 0 && ::seteuid(nobody) == 0;
+    }
+    ~WithoutRootRights() {
+        if (!switched) return;
+        (void)::seteuid(0);
+        (void)::setegid(group);
+        (void)::setgroups(groups.size(), groups.data());
+    }
+    WithoutRootRights(const WithoutRootRights&) = delete;
+    WithoutRootRights& operator=(const WithoutRootRights&) = delete;
+
+private:
+    static constexpr uid_t nobody = 65534; // and its group, nogroup
+    std::vector<gid_t> groups;
+    gid_t group = 0;
+    bool switched = false;
+};
 
 // Points the data folder at a fresh temp folder for one test and collects the error lines the
 // engine logs meanwhile.
@@ -45,6 +77,25 @@ protected:
     static void PutFile(const std::filesystem::path& path, const std::string& text) {
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
+    }
+
+    // The file stays where it is but nobody may read it; the folders on the way stay open to
+    // everyone, so the refusal comes from the file itself (see WithoutRootRights).
+    void MakeUnreadable(const std::filesystem::path& path) const {
+        OpenRootToEveryone();
+        std::filesystem::permissions(path, std::filesystem::perms::none);
+    }
+
+    // Lets an unprivileged user (WithoutRootRights) reach the files inside.
+    void OpenRootToEveryone() const {
+        namespace fs = std::filesystem;
+        fs::permissions(root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                                  fs::perms::others_exec);
+    }
+
+    static void PutFifo(const std::filesystem::path& path) {
+        std::filesystem::create_directories(path.parent_path());
+        ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0) << path;
     }
 
     std::vector<std::string> Entries(const std::filesystem::path& folder) const {

@@ -98,11 +98,22 @@ TEST(SceneLoad, AdditiveLoadBuildsIntoItsOwnScene) {
 TEST(SceneLoad, UnknownOrFailingScenesAreReported) {
     World world;
     coretest::LogCapture log;
+    std::vector<std::string> failures;
+    ScopedSubscription sub(SceneManager::sceneLoadFailed(), [&](const std::string& error) { failures.push_back(error); });
     EXPECT_FALSE(SceneManager::LoadScene(99));
     EXPECT_TRUE(log.Contains("no scene with build index 99"));
+    EXPECT_FALSE(SceneManager::LoadSceneAsync("Missing").IsValid());
     SceneManager::RegisterScene({"Broken", 5, "", [](Scene) { return false; }});
     SceneManager::LoadScene(5);
     world.Step(0.0f);
     EXPECT_TRUE(log.Contains("'Broken' could not be built"));
     EXPECT_FALSE(SceneManager::GetSceneByName("Broken").IsValid());
+    EXPECT_EQ(failures, (std::vector<std::string>{"SceneManager: no scene with build index 99 in the build list",
+                                                  "SceneManager: no scene named 'Missing' in the build list",
+                                                  "SceneManager: scene 'Broken' could not be built and was not started"}));
+
+    SceneManager::RegisterScene({"Fine", 6, "", [](Scene) { return true; }});
+    SceneManager::LoadScene(6);
+    world.Step(0.0f);
+    EXPECT_EQ(failures.size(), 3u) << "a load that works raises nothing";
 }

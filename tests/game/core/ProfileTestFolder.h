@@ -2,20 +2,23 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/ManualWallClock.h"
 #include "engine/base/TempDataFolder.h"
+#include "engine/base/WallClock.h"
 #include "engine/core/World.h"
 #include "game/core/level/LoadSave.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/profile/ProfileFile.h"
 #include "game/core/services/GameSettings.h"
 
-// A fresh data folder per test, the game's real settings file, no profile loaded, and every log
-// line of the test collected.
+// A fresh data folder per test, the game's real settings file, no profile loaded, a wall clock
+// the test sets (12 March 2024, 10:15:00 at the start), and every log line of the test collected.
 class ProfileTestFolder : public TempDataFolder {
 protected:
     static std::filesystem::path SettingsFile() {
@@ -27,18 +30,34 @@ protected:
         if (HasFatalFailure()) return;
         lineLogId = engine::Debug::Subscribe(
             [this](const std::string& message, const std::string&, engine::LogType) { lines.push_back(message); });
+        clock = &static_cast<engine::ManualWallClock&>(engine::WallClock::Install(
+            std::make_unique<engine::ManualWallClock>(*engine::DateTime::FromParts(2024, 3, 12, 10, 15, 0))));
         ASSERT_TRUE(GameSettings::Load(SettingsFile()));
         ASSERT_TRUE(GameSettings::Current().SaveXorKey().has_value());
         key = *GameSettings::Current().SaveXorKey();
     }
 
     void TearDown() override {
+        engine::WallClock::Install(nullptr);
         engine::Debug::Unsubscribe(lineLogId);
         TempDataFolder::TearDown();
     }
 
     [[nodiscard]] std::filesystem::path SavePath() const { return root / ProfileFile::saveFileName; }
-    [[nodiscard]] std::filesystem::path SetAsidePath() const { return root / ProfileFile::setAsideFileName; }
+    // The set-aside copies of corrupt save files, oldest first by name (the clock only moves on).
+    [[nodiscard]] std::vector<std::string> SetAsideNames() const {
+        std::vector<std::string> names;
+        for (const std::string& name : Entries(root)) {
+            if (name.rfind(ProfileFile::setAsideFilePrefix, 0) == 0) names.push_back(name);
+        }
+        return names;
+    }
+    // What the copy set aside last holds: names sort by time, and tests move the clock on a second
+    // before each new one.
+    [[nodiscard]] std::string NewestSetAsideText() const {
+        const std::vector<std::string> names = SetAsideNames();
+        return names.empty() ? std::string() : FileText(root / names.back());
+    }
 
     // Writes a save file holding `json`, scrambled as the game scrambles it.
     void PutProfileJson(const std::string& json) const { PutFile(SavePath(), LoadSave::EncryptDecrypt(json, key)); }
@@ -57,6 +76,7 @@ protected:
     }
 
     engine::World world; // the profile and the settings live in it
+    engine::ManualWallClock* clock = nullptr; // installed for the test
     std::uint8_t key = 0;
     std::vector<std::string> lines;
 

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "game/core/analytics/AnalyticsSend.h"
 #include "game/core/analytics/LevelReport.h"
+#include "game/core/profile/CounterMath.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/services/AdServices.h"
 #include "game/core/services/AnalyticsParams.h"
@@ -27,8 +28,8 @@ void AddLevelIdentity(AnalyticsParams& param) {
         param.Set("level_number", report.levelGlobalToSend).Set("level_name", report.levelNameGlobalToSend).Set("level_count", report.levelcount);
     } else if (profile != nullptr) {
         const bool first = profile->level == 1;
-        param.Set("level_number", first ? profile->globalLevel : profile->globalLevel - 1)
-            .Set("level_name", LevelReport::LevelName(first ? profile->level : profile->level - 1))
+        param.Set("level_number", first ? profile->globalLevel : SaturatingAdd(profile->globalLevel, -1))
+            .Set("level_name", LevelReport::LevelName(first ? profile->level : SaturatingAdd(profile->level, -1)))
             .Set("level_count", profile->level_count);
     }
     if (report.loopGlobalToSend != 0) param.Set("level_loop", report.loopGlobalToSend);

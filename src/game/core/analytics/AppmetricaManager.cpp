@@ -11,6 +11,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/core/WorldLocal.h"
 #include "game/core/analytics/AnalyticsJsonTexts.h"
+#include "game/core/profile/CounterMath.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/services/GameServices.h"
 #include "game/core/services/IJsonAnalyticsService.h"
@@ -176,7 +177,7 @@ int AppmetricaManager::CurrentTankId() {
         engine::Debug::LogError("AppmetricaManager: no current tank in the profile; \"tank_id\" reported as 0");
         return 0;
     }
-    return profile->currentTank->level + 1;
+    return SaturatingAdd(profile->currentTank->level, 1);
 }
 
 int AppmetricaManager::GlobalLevel() {

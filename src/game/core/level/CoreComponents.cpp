@@ -33,6 +33,7 @@
 #include "game/core/consent/UserConsentSettings.h"
 #include "game/core/consent/hindiGlyph.h"
 #include "game/core/dev/Dev.h"
+#include "game/core/services/GameSettings.h"
 #include "game/core/dev/LogUI.h"
 #include "game/core/dev/ParentDetParentWatcherector.h"
 #include "game/core/dev/PreloadTank.h"
@@ -150,4 +151,5 @@ void RegisterCoreComponents() {
     RegisterSoundAndSceneComponents();
     RegisterAdsAndConsentTypes();
     RegisterDevTools();
+    GameSettings::RegisterContentCheck();
 }

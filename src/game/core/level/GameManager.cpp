@@ -27,6 +27,7 @@
 #include "game/core/level/RateUsRule.h"
 #include "game/core/level/RunSeed.h"
 #include "game/core/level/WeakDeviceRules.h"
+#include "game/core/profile/CounterMath.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/remoteconfig/ABConfig.h"
 
@@ -200,7 +201,7 @@ void GameManager::SendLevelStartEvent() {
         engine::Debug::LogError("LevelEvents: no player profile loaded; \"level_start\" is not sent");
         return;
     }
-    profile->level_count += 1;
+    profile->level_count = SaturatingAdd(profile->level_count, 1);
     levelEvents_.SendLevelStart(*profile);
     gameStartTime = engine::Time::time();
     LoadSave::SaveGame();

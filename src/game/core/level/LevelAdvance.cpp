@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "game/core/profile/CounterMath.h"
 #include "game/core/profile/IndexCheck.h"
 #include "game/core/profile/MainValues.h"
 
@@ -39,20 +40,20 @@ int LevelAdvance::LevelsInWorldCount(int globalLevel) {
 
 void LevelAdvance::AdvanceCounters(MainValues& profile) {
     profile.rewardsWathToContinue = 0;
-    profile.globalLevel += 1;
-    profile.baseCampLevels += 1;
-    if (profile.level + 1 > lastCampaignLevel) {
+    profile.globalLevel = SaturatingAdd(profile.globalLevel, 1);
+    profile.baseCampLevels = SaturatingAdd(profile.baseCampLevels, 1);
+    if (profile.level >= lastCampaignLevel) {
         profile.level = loopBackLevel;
-        profile.level_loop += 1;
+        profile.level_loop = SaturatingAdd(profile.level_loop, 1);
     } else {
         profile.level += 1;
     }
-    profile.levelInWorld += 1;
+    profile.levelInWorld = SaturatingAdd(profile.levelInWorld, 1);
     profile.levelsInWorldCount = LevelsInWorldCount(profile.globalLevel);
     if (profile.levelsInWorldCount < profile.levelInWorld) {
         profile.worldLevelStart = profile.globalLevel;
         profile.levelInWorld = 1;
-        profile.worldId += 1;
+        profile.worldId = SaturatingAdd(profile.worldId, 1);
         if (profile.worldId >= MainValues::worldsCount) profile.worldId = 0;
     }
 }
@@ -64,7 +65,7 @@ void LevelAdvance::ApplyWatchAdOffers(MainValues& profile, int& tankManNeedAds, 
     }
     if (tankNeedAds != nothingPending) {
         MarkTankForAd(profile, tankNeedAds);
-        profile.tankToShowOnWin += 1;
+        profile.tankToShowOnWin = SaturatingAdd(profile.tankToShowOnWin, 1);
         if (profile.tankToShowOnWin > lastTankTemplateIndex) profile.tankToShowOnWin = 1;
         tankNeedAds = nothingPending;
     }

@@ -103,6 +103,12 @@ LoadSave::LoadResult LoadSave::Load() {
                 ProfileFile::Repair(*MainValues::mv());
                 return pass == 0 ? LoadResult::Loaded : LoadResult::NewGame;
             }
+            if (read.readFailed) {
+                // Nothing says the file is damaged: it is left for a later start that can read it.
+                engine::Debug::LogError("LoadSave: " + read.error + "; it is left as it is and this session plays a new game that is not saved");
+                file.KeepAsItIs(read.error);
+                break;
+            }
             engine::Debug::LogError("Corrupted save file! Resetting... Error: " + read.error);
             // The file that failed now is our own new game; the player's old one is already aside.
             if (pass > 0) break;

@@ -19,8 +19,9 @@ struct MainValues;
 // loads the player profile (or starts a new game) from its file (ProfileFile) and starts loading
 // the base scene (or, before the first level is won, the current level scene), holds the loaded
 // scene back, starts the consent flow 2 s later and lets the scene activate once the ads service
-// releases it. Without a usable key in the settings the game plays on with a new profile in
-// memory that is never saved.
+// releases it. Without a usable key in the settings, or when the save file is there but cannot
+// be read (no permission, not a regular file), the game plays on with a new profile in memory
+// that is never saved, and the file is left as it is.
 class LoadSave : public engine::Behaviour {
 public:
     enum class LoadResult {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
+#include "game/core/profile/CounterMath.h"
 #include "game/core/profile/MainValues.h"
 
 namespace {
@@ -18,11 +18,6 @@ int* BalanceOf(Currency currency) {
     case Currency::Oil: return &profile->oilBarrels;
     }
     return nullptr;
-}
-
-// Sums are formed in 64 bits so that a large reward or refund saturates instead of wrapping.
-int SaturateToInt(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
 #include <type_traits>
 #include <utility>
 
 #include "engine/base/DataFolder.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
 #include "engine/core/WorldLocal.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/profile/Utf16UnitXor.h"
@@ -19,9 +23,13 @@ constexpr int startingTankSlot = 1;
 
 using TankMen = decltype(MainValues::tankMan);
 
-// Set when an unreadable file could not be moved aside: the game then never writes over it.
+constexpr std::string_view setAsideStampFormat = "yyyyMMdd-HHmmss";
+constexpr int maxCopiesInOneSecond = 100;
+
+// Set when a save file stays in place unread (it could not be read, or not be moved aside): the
+// game then never writes over it.
 struct KeptFile {
-    bool keepUnreadableFile = false;
+    std::string why; // empty: nothing is kept
 };
 
 TankMen NewTankMen() {
@@ -45,6 +53,15 @@ struct NonFiniteFloatRepair {
     }
 };
 
+// Where a copy sits in the order of set-aside copies: the name without the counter, then the
+// counter ("-2" and on). The time stamp is fixed-width, so the names sort as text; the one copy of
+// older games, named without a stamp, sorts first.
+std::pair<std::string, int> SetAsideOrder(const std::string& name) {
+    const std::size_t stampEnd = std::string_view(ProfileFile::setAsideFilePrefix).size() + setAsideStampFormat.size() + 1;
+    if (name.size() <= stampEnd + 1 || name[stampEnd] != '-') return {name, 1};
+    return {name.substr(0, stampEnd), std::atoi(name.c_str() + stampEnd + 1)};
+}
+
 bool HasMissingTankMan(const MainValues& profile) {
     return std::any_of(profile.tankMan.begin(), profile.tankMan.end(), [](const auto& tankMan) { return !tankMan.has_value(); });
 }
@@ -56,10 +73,12 @@ ProfileFile::ProfileFile() : key_(GameSettings::Current().SaveXorKey()) {}
 bool ProfileFile::Exists() const { return engine::DataFolder::Exists(saveFileName); }
 
 ProfileFile::ReadResult ProfileFile::Read() const {
-    if (!key_) return {nullptr, "the game settings hold no usable save key"};
-    const std::optional<std::string> text = engine::DataFolder::ReadText(saveFileName);
-    if (!text) return {nullptr, "the file cannot be read"};
-    return Parse(*text, *key_);
+    if (!key_) return {nullptr, "the game settings hold no usable save key", true};
+    const engine::FileRead file = engine::DataFolder::Read(saveFileName, maxFileBytes);
+    if (file.outcome == engine::FileReadOutcome::TooLarge)
+        return {nullptr, "the file is larger than " + std::to_string(maxFileBytes >> 20) + " MB, far more than any profile", false};
+    if (!file.ok()) return {nullptr, engine::DataFolder::PathOf(saveFileName).string() + " cannot be read: " + file.error, true};
+    return Parse(file.bytes, *key_);
 }
 
 bool ProfileFile::Write(const MainValues& profile) const {
@@ -67,9 +86,9 @@ bool ProfileFile::Write(const MainValues& profile) const {
         engine::Debug::LogError("ProfileFile: the game settings hold no usable save key; the profile was not saved");
         return false;
     }
-    if (engine::WorldLocal<KeptFile>().keepUnreadableFile) {
-        engine::Debug::LogError(std::string("ProfileFile: the unreadable ") + saveFileName +
-                                " could not be moved aside and is kept as it is; the profile was not saved");
+    if (const std::string& why = engine::WorldLocal<KeptFile>().why; !why.empty()) {
+        engine::Debug::LogError(std::string("ProfileFile: ") + saveFileName + " is kept as it is (" + why +
+                                "); the profile was not saved");
         return false;
     }
     if (!engine::DataFolder::WriteTextAtomic(saveFileName, Scramble(ProfileJsonText(profile), *key_))) {
@@ -80,17 +99,47 @@ bool ProfileFile::Write(const MainValues& profile) const {
 }
 
 bool ProfileFile::SetAside() const {
-    if (engine::DataFolder::Move(saveFileName, setAsideFileName)) {
-        engine::Debug::LogWarning(std::string("ProfileFile: the unreadable save file was kept as ") + setAsideFileName);
+    const std::string aside = FreeSetAsideName();
+    if (!aside.empty() && engine::DataFolder::Move(saveFileName, aside)) {
+        engine::Debug::LogWarning("ProfileFile: the unreadable save file was kept as " + aside);
+        DropOldSetAsideCopies(aside);
         return true;
     }
-    engine::WorldLocal<KeptFile>().keepUnreadableFile = true;
+    KeepAsItIs("corrupt, and it could not be moved aside");
     engine::Debug::LogError(std::string("ProfileFile: the unreadable ") + saveFileName +
                             " could not be moved aside; it stays as it is and this session's progress is not saved");
     return false;
 }
 
-void ProfileFile::ForgetKeptFile() { engine::WorldLocal<KeptFile>().keepUnreadableFile = false; }
+std::string ProfileFile::FreeSetAsideName() {
+    const std::string stamped =
+        std::string(setAsideFilePrefix) + "-" + engine::WallClock::Now().ToText(setAsideStampFormat);
+    for (int n = 1; n <= maxCopiesInOneSecond; ++n) {
+        const std::string name = n == 1 ? stamped : stamped + "-" + std::to_string(n);
+        if (!engine::DataFolder::Exists(name)) return name;
+    }
+    return {};
+}
+
+void ProfileFile::DropOldSetAsideCopies(const std::string& newest) {
+    std::vector<std::string> copies;
+    for (const std::string& name : engine::DataFolder::FileNames()) {
+        const bool isCopy = name == setAsideFilePrefix || name.starts_with(std::string(setAsideFilePrefix) + "-");
+        if (isCopy && name != newest) copies.push_back(name);
+    }
+    // The copy just made is never the one to go, even when the clock was set back.
+    const std::size_t keepOthers = static_cast<std::size_t>(setAsideCopiesKept - 1);
+    if (copies.size() <= keepOthers) return;
+    std::sort(copies.begin(), copies.end(), [](const std::string& a, const std::string& b) { return SetAsideOrder(a) < SetAsideOrder(b); });
+    for (std::size_t i = 0; i + keepOthers < copies.size(); ++i) {
+        if (engine::DataFolder::Delete(copies[i]))
+            engine::Debug::Log("ProfileFile: removed the oldest set-aside save file " + copies[i]);
+    }
+}
+
+void ProfileFile::KeepAsItIs(std::string why) const { engine::WorldLocal<KeptFile>().why = std::move(why); }
+
+void ProfileFile::ForgetKeptFile() { engine::WorldLocal<KeptFile>().why.clear(); }
 
 std::string ProfileFile::Scramble(std::string_view text, std::uint8_t key) {
     const char keyByte = static_cast<char>(key);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,18 +12,30 @@ struct MainValues;
 // declaration order, scrambled with the one-byte key of the game settings. The key is read once,
 // when the file object is made; without a usable key nothing is read or written.
 //
-// A file that cannot be read is never lost: SetAside moves it to SavedData.sav.bad (the newest
-// such file is kept). When even that fails the file is kept as it is and every write is refused
-// for the rest of the world, so the player's old progress can still be recovered by hand. Writes
-// are atomic, so a crash or a full disk leaves the previous file.
+// A file is never lost. One that was read but holds no profile is corrupt: SetAside moves it out
+// of the way. One that could not be read at all (no permission, a FIFO in its place) may be
+// whole, so it is kept as it is (KeepAsItIs). Either way, when the file stays in place every
+// write is refused for the rest of the world, so the player's old progress can still be
+// recovered by hand. Writes are atomic, so a crash or a full disk leaves the previous file.
 class ProfileFile {
 public:
     static constexpr const char* saveFileName = "SavedData.sav";
-    static constexpr const char* setAsideFileName = "SavedData.sav.bad";
+    // A corrupt file is moved to this name followed by "-" and the local time it was moved
+    // ("SavedData.sav.bad-20240312-101500", "-2" and on for more in one second). The newest few
+    // are kept; an older copy goes when a new one would exceed the count.
+    static constexpr const char* setAsideFilePrefix = "SavedData.sav.bad";
+    static constexpr int setAsideCopiesKept = 5;
+
+    // A profile is a few kilobytes; a file many times that size is damaged, and is refused
+    // before it is read so it can't hold up the start for seconds and take gigabytes on the way.
+    static constexpr std::uintmax_t maxFileBytes = 4u << 20;
 
     struct ReadResult {
-        std::unique_ptr<MainValues> profile; // null when the text is not a profile
+        std::unique_ptr<MainValues> profile; // null when there is no profile
         std::string error;                   // why not, for the log
+        // The file could not be read at all, so nothing says it is damaged; without it a null
+        // profile means the file was read and is corrupt.
+        bool readFailed = false;
     };
 
     // With the key of the game settings.
@@ -39,9 +52,12 @@ public:
     [[nodiscard]] ReadResult Read() const;
     // False (logged) when nothing was written; the previous file is then unchanged.
     bool Write(const MainValues& profile) const;
-    // Moves an unreadable file aside; false (logged) when it could not be moved, and from then on
-    // the file is kept and writes are refused.
+    // Moves a corrupt file aside under a name of its own; false (logged) when it could not be
+    // moved, and from then on the file is kept and writes are refused.
     bool SetAside() const;
+    // Leaves a file that could not be read where it is and refuses every write over it for the
+    // rest of the world; `why` says what went wrong, for the error a refused write logs.
+    void KeepAsItIs(std::string why) const;
     // Forgets an earlier failed SetAside: a new load decides afresh.
     static void ForgetKeptFile();
 
@@ -59,5 +75,9 @@ public:
     [[nodiscard]] static std::unique_ptr<MainValues> NewGame(int saveVer);
 
 private:
+    // A set-aside name no file has yet; empty when even the counter ran out.
+    [[nodiscard]] static std::string FreeSetAsideName();
+    static void DropOldSetAsideCopies(const std::string& newest);
+
     std::optional<std::uint8_t> key_;
 };

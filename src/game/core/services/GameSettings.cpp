@@ -9,6 +9,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/WholeFile.h"
 #include "engine/core/WorldLocal.h"
+#include "engine/data/ContentFolder.h"
+#include "engine/data/ContentValidator.h"
 
 namespace {
 
@@ -40,48 +42,58 @@ struct EachSettingReader {
     }
 };
 
-void LogFault(const std::filesystem::path& path, std::string_view fault) {
-    engine::Debug::LogError("GameSettings: " + path.string() + ": " + std::string(fault));
-}
+// A settings file is a few lines; a file far larger is not one.
+constexpr std::uintmax_t maxFileBytes = 1u << 20;
 
-bool CheckXorKey(const std::filesystem::path& path, const GameSettings& settings) {
-    if (!settings.saveXorKey) {
-        LogFault(path, "no saveXorKey; the player profile can be neither read nor saved");
-        return false;
-    }
-    if (settings.SaveXorKey()) return true;
-    LogFault(path, "saveXorKey must be a whole number from 1 to 255; the player profile can be neither read nor saved");
-    return false;
+void CheckXorKey(GameSettings::FileRead& read) {
+    if (!read.settings.saveXorKey)
+        read.faults.emplace_back("no saveXorKey; the player profile can be neither read nor saved");
+    else if (!read.settings.SaveXorKey())
+        read.faults.emplace_back("saveXorKey must be a whole number from 1 to 255; the player profile can be neither read nor saved");
 }
 
 } // namespace
 
-bool GameSettings::Load(const std::filesystem::path& path) {
-    GameSettings& current = CurrentSettings();
-    current = GameSettings();
-    const std::optional<std::string> text = engine::ReadWholeFile(path);
-    if (!text) {
-        LogFault(path, "cannot read the file; every setting is unset");
-        CheckXorKey(path, current);
-        return false;
+GameSettings::FileRead GameSettings::Read(const std::filesystem::path& path) {
+    FileRead read;
+    const engine::FileRead file = engine::ReadWholeFileOrError(path, maxFileBytes);
+    if (!file.ok()) {
+        read.faults.push_back("cannot read the file (" + file.error + "); every setting is unset");
+        CheckXorKey(read);
+        return read;
     }
-    const engine::JsonParseResult parsed = engine::ParseJsonText(*text);
+    const engine::JsonParseResult parsed = engine::ParseJsonText(file.bytes);
     if (!parsed.ok || !parsed.json.is_object()) {
         const std::string why = parsed.ok ? "not a JSON object" : WithoutQuotedInput(parsed.error);
-        LogFault(path, why + "; every setting is unset");
-        CheckXorKey(path, current);
-        return false;
+        read.faults.push_back(why + "; every setting is unset");
+        CheckXorKey(read);
+        return read;
     }
-    GameSettings loaded;
     EachSettingReader reader{parsed.json, {}};
-    loaded.VisitFields(reader);
-    for (const std::string& fault : reader.faults) LogFault(path, fault + "; that setting is unset");
-    current = std::move(loaded);
-    const bool keyOk = CheckXorKey(path, current);
-    return reader.faults.empty() && keyOk;
+    read.settings.VisitFields(reader);
+    for (const std::string& fault : reader.faults) read.faults.push_back(fault + "; that setting is unset");
+    CheckXorKey(read);
+    return read;
+}
+
+bool GameSettings::Load(const std::filesystem::path& path) {
+    FileRead read = Read(path);
+    for (const std::string& fault : read.faults) engine::Debug::LogError("GameSettings: " + path.string() + ": " + fault);
+    CurrentSettings() = std::move(read.settings);
+    return read.faults.empty();
 }
 
 const GameSettings& GameSettings::Current() { return CurrentSettings(); }
+
+void GameSettings::RegisterContentCheck() {
+    engine::ContentValidator::RegisterFileCheck(contentFile, [](std::string_view name) {
+        const FileRead read = Read(engine::ContentFolder::PathOf(name));
+        if (read.faults.empty()) return engine::ContentLoadResult{};
+        std::string faults;
+        for (const std::string& fault : read.faults) faults += (faults.empty() ? "" : "; ") + fault;
+        return engine::ContentLoadResult::Failure(engine::ContentError{std::string(name), "", "", faults});
+    });
+}
 
 std::optional<std::uint8_t> GameSettings::SaveXorKey() const {
     if (!saveXorKey || *saveXorKey < smallestXorKey || *saveXorKey > largestXorKey) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Fields.h"
 
@@ -12,13 +13,23 @@
 // Values here are secrets: they are never written to the log.
 class GameSettings {
 public:
+    static constexpr const char* contentFile = "settings/GameSettings.json"; // in the content folder
+
+    struct FileRead;
+
     // Loading
+    // What the file holds and every fault in it, each ready for the log (no fault quotes a
+    // value or the parser's excerpt of the text); nothing is changed or logged.
+    [[nodiscard]] static FileRead Read(const std::filesystem::path& path);
     // Replaces the current settings with the file's. False (with an error logged) when the file
     // cannot be read or parsed, then every setting is unset, or when a setting is of the wrong
     // kind or out of range, then that one is unset and the others are kept.
     static bool Load(const std::filesystem::path& path);
     // The settings last loaded in this world; all unset before its first Load.
     [[nodiscard]] static const GameSettings& Current();
+    // Lets the content check read contentFile as Load does, so a fault the game would meet
+    // (a saveXorKey out of range: nothing would ever be saved) fails the check.
+    static void RegisterContentCheck();
 
     // Typed getters
     // The one-byte key that scrambles the player profile file; empty when unset or out of range.
@@ -38,4 +49,9 @@ public:
 
     ENGINE_FIELDS(GameSettings, saveXorKey, jsonAnalyticsApiKey, adSdkKey, interstitialAdUnitId, rewardedAdUnitId,
                   bannerAdUnitId, privacyLink, termsLink)
+};
+
+struct GameSettings::FileRead {
+    GameSettings settings;           // what could be read; a bad or missing setting stays unset
+    std::vector<std::string> faults; // empty when the file is whole
 };

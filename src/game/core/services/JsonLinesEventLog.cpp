@@ -1,7 +1,5 @@
 #include "game/core/services/JsonLinesEventLog.h"
 
-#include <filesystem>
-#include <fstream>
 #include <utility>
 
 #include "engine/base/DataFolder.h"
@@ -33,17 +31,12 @@ bool JsonLinesEventLog::AppendWithoutConsent(std::string_view service, std::stri
 }
 
 bool JsonLinesEventLog::Write(engine::Json line) {
-    const std::filesystem::path path = engine::DataFolder::PathOf(fileName);
-    if (path.empty()) return false;
     line["time"] = GameServices::Clock().NowSeconds();
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    std::ofstream file(path, std::ios::binary | std::ios::app);
-    file << engine::DumpJsonText(line) << '\n';
-    file.flush();
-    if (file) return true;
+    const std::string failure = engine::DataFolder::AppendText(fileName, engine::DumpJsonText(line) + '\n');
+    if (failure.empty()) return true;
     if (!failureLogged) {
-        engine::Debug::LogError("JsonLinesEventLog: could not append to " + path.string() + "; analytics events are lost");
+        engine::Debug::LogError("JsonLinesEventLog: could not append to " + engine::DataFolder::PathOf(fileName).string() + " (" +
+                                failure + "); analytics events are lost");
         failureLogged = true;
     }
     return false;

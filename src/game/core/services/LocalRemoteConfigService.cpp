@@ -74,33 +74,33 @@ void LocalRemoteConfigService::Poll() {
 
 void LocalRemoteConfigService::FinishFetch(PendingFetch fetch) {
     lastFetchTime = LocalDateTimeNow();
-    lastFetchStatus = RemoteFetchStatus::Failure;
     fetched.clear();
-    if (const std::optional<std::string> text = ReadValuesText()) {
-        const engine::JsonParseResult parsed = engine::ParseJsonText(*text);
-        if (!parsed.ok || !parsed.json.is_object()) {
-            engine::Debug::LogError("LocalRemoteConfigService: " + SourceName() + " is not a JSON object of values (" +
-                                    (parsed.ok ? std::string("wrong shape") : parsed.error) + "); fetch failed");
-        } else {
-            for (const auto& [key, value] : parsed.json.items()) {
-                if (const std::optional<std::string> valueText = ValueText(value)) fetched.insert_or_assign(key, *valueText);
-                else engine::Debug::LogWarning("LocalRemoteConfigService: " + SourceName() + ": \"" + key + "\" is not a number, boolean or string; skipped");
-            }
-            lastFetchStatus = RemoteFetchStatus::Success;
-        }
-    }
+    lastFetchStatus = ReadValues() ? RemoteFetchStatus::Success : RemoteFetchStatus::Failure;
     if (fetch.done) fetch.done(true);
 }
 
-std::optional<std::string> LocalRemoteConfigService::ReadValuesText() const {
-    if (!settings.valuesPath.empty()) {
-        std::optional<std::string> text = engine::ReadWholeFile(settings.valuesPath, kMaxValuesFileBytes);
-        // A path that was set on purpose but reads nothing is a mistake worth telling.
-        if (!text) engine::Debug::LogWarning("LocalRemoteConfigService: no readable values file of at most 1 MB at " + settings.valuesPath + "; fetch failed");
-        return text;
+bool LocalRemoteConfigService::ReadValues() {
+    const bool ownPath = !settings.valuesPath.empty();
+    const engine::FileRead read = ownPath ? engine::ReadWholeFileOrError(settings.valuesPath, kMaxValuesFileBytes)
+                                          : engine::DataFolder::Read(settings.valuesFile, kMaxValuesFileBytes);
+    // A service that holds no values for the app answers with success and nothing in it. A path
+    // that was set on purpose but names nothing is a mistake worth telling.
+    if (read.outcome == engine::FileReadOutcome::Missing && !ownPath) return true;
+    if (!read.ok()) {
+        engine::Debug::LogError("LocalRemoteConfigService: " + SourceName() + " cannot be read (" + read.error + "); fetch failed");
+        return false;
     }
-    if (!engine::DataFolder::Exists(settings.valuesFile)) return std::nullopt;
-    return engine::DataFolder::ReadText(settings.valuesFile);
+    const engine::JsonParseResult parsed = engine::ParseJsonText(read.bytes);
+    if (!parsed.ok || !parsed.json.is_object()) {
+        engine::Debug::LogError("LocalRemoteConfigService: " + SourceName() + " is not a JSON object of values (" +
+                                (parsed.ok ? std::string("wrong shape") : parsed.error) + "); fetch failed");
+        return false;
+    }
+    for (const auto& [key, value] : parsed.json.items()) {
+        if (const std::optional<std::string> valueText = ValueText(value)) fetched.insert_or_assign(key, *valueText);
+        else engine::Debug::LogWarning("LocalRemoteConfigService: " + SourceName() + ": \"" + key + "\" is not a number, boolean or string; skipped");
+    }
+    return true;
 }
 
 std::string LocalRemoteConfigService::SourceName() const {

@@ -16,8 +16,9 @@ struct LocalRemoteConfigSettings {
 };
 
 // The remote-configuration service of this machine: a "fetch" reads the values file after the
-// configured delay; a missing file is a failed fetch (as with no network), a file that is not a
-// JSON object is a failed fetch with an error logged. Activated values last for the process
+// configured delay. No file is a successful fetch of no values, as a real service answers an app
+// it holds nothing for; a file that cannot be read or is not a JSON object is a failed fetch
+// with an error logged. Activated values last for the process
 // only, so every launch starts from the in-code defaults. Timing is measured on the clock of
 // GameServices; completions run in Poll.
 class LocalRemoteConfigService final : public IRemoteConfigService {
@@ -41,7 +42,8 @@ private:
     };
 
     void FinishFetch(PendingFetch fetch);
-    [[nodiscard]] std::optional<std::string> ReadValuesText() const;
+    // Fills `fetched` from the values file; false (logged) when the fetch fails.
+    bool ReadValues();
     [[nodiscard]] std::string SourceName() const;
 
     LocalRemoteConfigSettings settings;

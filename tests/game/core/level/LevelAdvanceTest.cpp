@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "game/core/LevelFlowTestSupport.h"
@@ -54,6 +55,53 @@ TEST(LevelAdvanceRules, CountersMoveToTheNextLevelAndWorld) {
     }
     for (const auto& [global, count] : {std::pair{1, 3}, {4, 3}, {5, 6}, {10, 6}, {11, 8}, {18, 8}, {19, 10}, {500, 10}})
         EXPECT_EQ(LevelAdvance::LevelsInWorldCount(global), count) << global;
+}
+
+TEST(LevelAdvanceRules, CountersAnEditedFileLeftAtTheEdgesOfIntSaturate) {
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    struct Case {
+        const char* what;
+        int counters; // every counter the advance moves starts here
+        int newGlobal, newLevel, newLoop, newLevelInWorld, newWorldId, newWorldStart, newBaseCamp;
+    };
+    const Case cases[] = {
+        // The level loops back to 18, the world is full (a new one starts at world 0).
+        {"all at the largest int", most, most, 18, most, 1, 0, most, most},
+        {"all at the smallest int", least, least + 1, least + 1, least, least + 1, least, least, least + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MainValues profile;
+        profile.globalLevel = profile.level = profile.level_loop = profile.levelInWorld = c.counters;
+        profile.worldId = profile.worldLevelStart = profile.baseCampLevels = c.counters;
+        LevelAdvance::AdvanceCounters(profile);
+        EXPECT_EQ(profile.globalLevel, c.newGlobal);
+        EXPECT_EQ(profile.level, c.newLevel);
+        EXPECT_EQ(profile.level_loop, c.newLoop);
+        EXPECT_EQ(profile.levelInWorld, c.newLevelInWorld);
+        EXPECT_EQ(profile.worldId, c.newWorldId);
+        EXPECT_EQ(profile.worldLevelStart, c.newWorldStart);
+        EXPECT_EQ(profile.baseCampLevels, c.newBaseCamp);
+    }
+
+    MainValues offers;
+    offers.savedTanks.assign(20, HeroSavedTanks{});
+    offers.tankToShowOnWin = most;
+    int tankMan = LevelAdvance::nothingPending;
+    int tank = 3;
+    LevelAdvance::ApplyWatchAdOffers(offers, tankMan, tank, 11);
+    EXPECT_EQ(offers.tankToShowOnWin, 1) << "past the last tank it wraps, as from any other number";
+
+    // Rewards: the formula saturates where the coins would no longer fit.
+    EXPECT_EQ(LevelRewards::Coins(1.0f, 2), 700);
+    EXPECT_EQ(LevelRewards::Coins(1.0f, most), most);
+    EXPECT_EQ(LevelRewards::Coins(1.0f, least), least);
+    EXPECT_EQ(LevelRewards::Coins(-2.0f, most), least);
+    MainValues barrels;
+    barrels.globalLevel = 30;
+    barrels.baseCampLevels = least;
+    EXPECT_EQ(LevelRewards::Barrels(barrels), LevelRewards::DrawnBarrels(30)) << "outside the table: the drawn amount";
 }
 
 TEST(LevelAdvanceRules, PendingOffersAreAppliedOnceAndCheckedAgainstTheProfile) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/base/DataFolder.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -102,6 +104,13 @@ TEST_F(LevelProgressEvents, LevelStartCopiesTheIdentitySendsAndSaves) {
     EXPECT_EQ(sent[0], (Texts{{"level_number", "18"}, {"level_name", "level_18"}, {"level_count", "4"}, {"level_loop", "1"},
                               {"level_type", "normal"}, {"skin_name", "tank_4"}, {"soft_balance", "210"}, {"payer", "False"},
                               {"playtime", "0"}}));
+}
+
+TEST_F(LevelProgressEvents, LevelCountAtTheLargestIntStaysThere) {
+    MainValues::mv()->level_count = std::numeric_limits<int>::max();
+    manager->SendLevelStartEvent();
+    EXPECT_EQ(MainValues::mv()->level_count, std::numeric_limits<int>::max());
+    EXPECT_EQ(Sent("level_start").at(0).at(2), (std::pair<std::string, std::string>{"level_count", "2147483647"}));
 }
 
 TEST_F(LevelProgressEvents, FinishingEventsCarryTheirMeasures) {

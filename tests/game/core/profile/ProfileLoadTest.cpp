@@ -113,7 +113,7 @@ TEST_F(ProfileLoad, ANullRecordListIsRepairedLikeAMissingOne) {
         for (const auto& tankMan : profile.tankMan) EXPECT_TRUE(tankMan.has_value());
         EXPECT_TRUE(profile.tankMan[0]->isOpen);
         EXPECT_TRUE(errors.empty());
-        EXPECT_FALSE(std::filesystem::exists(SetAsidePath()));
+        EXPECT_TRUE(SetAsideNames().empty());
     }
 }
 
@@ -188,32 +188,64 @@ TEST_F(ProfileLoad, UnreadableFileIsSetAsideAndReplacedByANewGame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         errors.clear();
+        clock->Advance(1.0);
         PutFile(SavePath(), c.bytes);
         LoadSave loader;
         ASSERT_EQ(loader.Load(), LoadSave::LoadResult::NewGame);
 
         EXPECT_EQ(CountLinesStartingWith(corruptedLine, errors), 1);
-        EXPECT_EQ(FileText(SetAsidePath()), c.bytes);
+        EXPECT_EQ(NewestSetAsideText(), c.bytes);
         ExpectNewGameInMemory(*MainValues::mv());
         EXPECT_TRUE(SavedJson()["firstMergeStart"].get<bool>());
     }
 }
 
-TEST_F(ProfileLoad, OnlyTheNewestUnreadableFileIsKept) {
-    for (const char* bytes : {"first damaged file", "second damaged file"}) {
+TEST_F(ProfileLoad, EverySetAsideCopyIsKeptUnderItsOwnNameUpToTheCap) {
+    // A copy from older versions of the game, with no time in its name, counts as the oldest.
+    PutFile(root / ProfileFile::setAsideFilePrefix, "legacy copy");
+    PutFile(root / "SavedData.sav.bad.notes.txt", "the player's own file");
+    const auto failLoad = [&](const std::string& bytes) {
         PutFile(SavePath(), bytes);
         LoadSave loader;
         ASSERT_EQ(loader.Load(), LoadSave::LoadResult::NewGame);
+    };
+    failLoad("first damaged file");
+    failLoad("second damaged file, in the same second");
+    EXPECT_EQ(SetAsideNames(), (std::vector<std::string>{"SavedData.sav.bad", "SavedData.sav.bad-20240312-101500",
+                                                         "SavedData.sav.bad-20240312-101500-2", "SavedData.sav.bad.notes.txt"}));
+    EXPECT_EQ(FileText(root / "SavedData.sav.bad-20240312-101500"), "first damaged file");
+
+    for (int i = 3; i <= 6; ++i) {
+        clock->Advance(60.0);
+        failLoad("damaged file " + std::to_string(i));
     }
-    EXPECT_EQ(FileText(SetAsidePath()), "second damaged file");
+    // Five copies: the legacy one and the first went, oldest first; the newest are all there.
+    EXPECT_EQ(SetAsideNames(), (std::vector<std::string>{"SavedData.sav.bad-20240312-101500-2", "SavedData.sav.bad-20240312-101600",
+                                                         "SavedData.sav.bad-20240312-101700", "SavedData.sav.bad-20240312-101800",
+                                                         "SavedData.sav.bad-20240312-101900", "SavedData.sav.bad.notes.txt"}));
+
+    // A clock set back never costs the copy just made.
+    clock->Advance(-3600.0);
+    failLoad("damaged after the clock went back");
+    const std::vector<std::string> names = SetAsideNames();
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "SavedData.sav.bad-20240312-091900");
+    EXPECT_EQ(FileText(root / names.front()), "damaged after the clock went back");
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(ProfileFile::setAsideCopiesKept) + 1);
 }
 
 TEST_F(ProfileLoad, UnreadableFileThatCannotBeSetAsideIsNeverOverwritten) {
     PutFile(SavePath(), "damaged");
-    PutFile(SetAsidePath() / "blocker", "a folder where the set-aside file would go");
+    // A folder the game may read but not change: the move aside fails.
+    namespace fs = std::filesystem;
+    fs::permissions(root, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
     LoadSave loader;
-    EXPECT_EQ(loader.Load(), LoadSave::LoadResult::UnsavedNewGame);
+    {
+        const WithoutRootRights asUser;
+        EXPECT_EQ(loader.Load(), LoadSave::LoadResult::UnsavedNewGame);
+    }
     ExpectNewGameInMemory(*MainValues::mv());
+    EXPECT_EQ(CountLinesStartingWith(corruptedLine, errors), 1);
 
     EXPECT_FALSE(LoadSave::SaveGame());
     EXPECT_FALSE(loader.CreateNewGameAndSave());
@@ -245,7 +277,7 @@ TEST_F(ProfileLoad, MissingSaveKeyLeavesTheSaveFileUntouched) {
     MainValues::mv()->coins = 1;
     EXPECT_FALSE(LoadSave::SaveGame());
     EXPECT_EQ(FileText(SavePath()), onDisk);
-    EXPECT_FALSE(std::filesystem::exists(SetAsidePath()));
+    EXPECT_TRUE(SetAsideNames().empty());
 }
 
 TEST_F(ProfileLoad, CrashBeforeTheRenameLeavesTheOldProfileLoadable) {
@@ -334,4 +366,72 @@ TEST_F(ProfileLoad, SavingOutlivesTheStartUpLoader) {
     MainValues::mv()->coins = 31;
     ASSERT_TRUE(LoadSave::SaveGame());
     EXPECT_EQ(SavedJson()["coins"].get<int>(), 31);
+}
+
+TEST_F(ProfileLoad, SaveThatCannotBeReadIsLeftAloneAndNotCalledCorrupt) {
+    auto saved = ProfileFile::NewGame(12);
+    saved->coins = 8765;
+    const std::string intact = LoadSave::EncryptDecrypt(ProfileFile::ProfileJsonText(*saved), key);
+    enum class Kind { NoPermission, Fifo, Folder };
+    struct Case {
+        const char* name;
+        Kind kind;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no read permission", Kind::NoPermission, "Permission denied"},
+        {"a FIFO in its place", Kind::Fifo, "not a regular file"},
+        {"a folder in its place", Kind::Folder, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(SavePath());
+        errors.clear();
+        lines.clear();
+        if (c.kind == Kind::NoPermission) {
+            PutFile(SavePath(), intact);
+            MakeUnreadable(SavePath());
+        } else if (c.kind == Kind::Fifo) {
+            PutFifo(SavePath());
+        } else {
+            std::filesystem::create_directories(SavePath() / "inside");
+        }
+        LoadSave loader;
+        {
+            const WithoutRootRights asUser;
+            EXPECT_EQ(loader.Load(), LoadSave::LoadResult::UnsavedNewGame);
+        }
+        ExpectNewGameInMemory(*MainValues::mv());
+        EXPECT_EQ(CountLinesStartingWith(corruptedLine, errors), 0);
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors[0].find(SavePath().string() + " cannot be read: " + c.reason), std::string::npos) << errors[0];
+
+        // Nothing the session does replaces the file, and nothing was set aside.
+        MainValues::mv()->coins = 1;
+        EXPECT_FALSE(LoadSave::SaveGame());
+        EXPECT_FALSE(loader.CreateNewGameAndSave());
+        EXPECT_EQ(Entries(root), std::vector<std::string>{ProfileFile::saveFileName});
+        if (std::filesystem::is_regular_file(SavePath())) {
+            std::filesystem::permissions(SavePath(), std::filesystem::perms::owner_read);
+            EXPECT_EQ(FileText(SavePath()), intact);
+        }
+    }
+
+    // Once it can be read again, the next start plays on from it.
+    std::filesystem::remove_all(SavePath());
+    PutFile(SavePath(), intact);
+    LoadSave later;
+    ASSERT_EQ(later.Load(), LoadSave::LoadResult::Loaded);
+    EXPECT_EQ(MainValues::mv()->coins, 8765);
+}
+
+TEST_F(ProfileLoad, RunawaySaveIsCorruptAndRefusedBeforeItIsRead) {
+    // Sparse, so the 200 MB take no disk; read whole they would take seconds and gigabytes.
+    PutFile(SavePath(), "");
+    std::filesystem::resize_file(SavePath(), 200u << 20);
+    LoadSave loader;
+    ASSERT_EQ(loader.Load(), LoadSave::LoadResult::NewGame);
+    ASSERT_EQ(CountLinesStartingWith(corruptedLine, errors), 1);
+    EXPECT_NE(errors[0].find("larger than 4 MB"), std::string::npos) << errors[0];
+    ExpectNewGameInMemory(*MainValues::mv());
 }

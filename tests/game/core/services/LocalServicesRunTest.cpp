@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "engine/base/Json.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -24,8 +26,8 @@ namespace {
 // service activated, then the start-up scene's singletons, stepped at 60 frames a second.
 class LocalServicesRun : public ServicesTest {
 protected:
-    void SetUp() override {
-        ServicesTest::SetUp();
+    void SetUpWorld() override {
+        ServicesTest::SetUpWorld();
         ASSERT_TRUE(GameSettings::Load(std::filesystem::path(TANK_SOURCE_DIR) / "content/settings/GameSettings.json"));
     }
 
@@ -107,12 +109,45 @@ TEST_F(LocalServicesRun, ARemoteValuesFileChangesWhatTheRunReads) {
     EXPECT_FALSE(doomed);
 }
 
-TEST_F(LocalServicesRun, WithoutAValuesFileTheDefaultsAreDecided) {
+TEST_F(LocalServicesRun, WithoutAValuesFileTheFetchSucceedsWithNoValues) {
     Boot();
     RunSeconds(2.5f);
-    EXPECT_EQ(ABConfig::Instance()->LoadingResult(), ABConfig::LoadingResultType::DefaultsSet);
-    EXPECT_EQ(log.Count("FetchComplete was unsuccessful\nLastFetchStatus: Failure"), 1);
+    // As a real service answers an app it holds no values for: a clean first start logs no error.
+    EXPECT_EQ(ABConfig::Instance()->LoadingResult(), ABConfig::LoadingResultType::FetchedAndActivated);
+    EXPECT_EQ(log.Count("FetchComplete was unsuccessful"), 0);
     EXPECT_EQ(shown->text, "100");
+}
+
+TEST_F(LocalServicesRun, AValuesFileThatCannotBeReadIsAFailedFetch) {
+    const std::filesystem::path values = root / "RemoteConfig.json";
+    const struct {
+        const char* name;
+        void (*put)(const std::filesystem::path&);
+        const char* error;
+    } cases[] = {
+        {"a FIFO in its place", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "not a regular file"},
+        {"a folder in its place", [](const std::filesystem::path& p) { std::filesystem::create_directories(p); }, "not a regular file"},
+        {"larger than any values file", [](const std::filesystem::path& p) {
+             PutFile(p, "");
+             std::filesystem::resize_file(p, 2u << 20);
+         }, "larger than"},
+        {"not JSON", [](const std::filesystem::path& p) { PutFile(p, "{\"testValue\": "); }, "is not a JSON object"},
+        {"not an object", [](const std::filesystem::path& p) { PutFile(p, "[250]"); }, "is not a JSON object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewWorld();
+        log.lines.clear();
+        std::filesystem::remove_all(values);
+        c.put(values);
+        Boot();
+        RunSeconds(2.5f);
+        EXPECT_EQ(ABConfig::Instance()->LoadingResult(), ABConfig::LoadingResultType::DefaultsSet);
+        EXPECT_EQ(log.Count("FetchComplete was unsuccessful\nLastFetchStatus: Failure"), 1);
+        EXPECT_EQ(log.Count("LocalRemoteConfigService: RemoteConfig.json"), 1);
+        EXPECT_EQ(log.Count(c.error), 1);
+        EXPECT_EQ(shown->text, "100");
+    }
 }
 
 TEST_F(LocalServicesRun, AValuesPathSettingIsReadInsteadOfTheDataFolder) {
@@ -156,4 +191,16 @@ TEST_F(LocalServicesRun, TheRunWritesItsEventsToTheAnalyticsFile) {
     }
     const std::string text = FileText(root / "analytics.jsonl");
     EXPECT_EQ(text.find(*GameSettings::Current().jsonAnalyticsApiKey), std::string::npos) << "the account key is never written";
+}
+
+TEST_F(LocalServicesRun, AFifoInPlaceOfTheAnalyticsFileIsRefusedNotWaitedOn) {
+    ASSERT_EQ(::mkfifo((root / "analytics.jsonl").c_str(), 0644), 0);
+    Boot();
+    RunSeconds(0.5f);
+    const std::string refusal = "JsonLinesEventLog: could not append to " + (root / "analytics.jsonl").string() + " (not a regular file)";
+    GameManager::Instance()->SendLevelStartEvent();
+    const int refusals = log.Count(refusal);
+    EXPECT_GE(refusals, 1);
+    GameManager::Instance()->SendLevelStartEvent();
+    EXPECT_EQ(log.Count(refusal), refusals) << "once per log, not once per line";
 }

@@ -7,4 +7,5 @@ void RegisterGameScenarios() {
     ScenarioRegistry::Add(FirstLevelToBaseScenario());
     ScenarioRegistry::Add(SecondStartInBaseScenario());
     ScenarioRegistry::Add(HealthBarsScenario());
+    ScenarioRegistry::Add(AimFromCoverScenario());
 }

@@ -6,3 +6,4 @@
 [[nodiscard]] Scenario FirstLevelToBaseScenario();
 [[nodiscard]] Scenario SecondStartInBaseScenario();
 [[nodiscard]] Scenario HealthBarsScenario();
+[[nodiscard]] Scenario AimFromCoverScenario();

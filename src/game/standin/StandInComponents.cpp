@@ -4,6 +4,7 @@
 #include "game/standin/StandInBaseScreen.h"
 #include "game/standin/StandInEnemy.h"
 #include "game/standin/StandInLevelControls.h"
+#include "game/standin/StandInShotFlight.h"
 
 void RegisterStandInComponents() {
     static bool registered = false;
@@ -13,4 +14,5 @@ void RegisterStandInComponents() {
     ComponentRegistry::Register<StandInEnemy>("StandInEnemy");
     ComponentRegistry::Register<StandInLevelControls>("StandInLevelControls");
     ComponentRegistry::Register<StandInBaseScreen>("StandInBaseScreen");
+    ComponentRegistry::Register<StandInShotFlight>("StandInShotFlight");
 }

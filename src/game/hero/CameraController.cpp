@@ -1,6 +1,7 @@
 #include "game/hero/CameraController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/core/Singleton.h"

@@ -60,6 +60,9 @@ void RegisterScenes(const AppOptions& options) {
 // Content the world reads by path (scene files, templates and assets under the content folder),
 // the UI event system that turns touches into taps on the canvases, and the game's boot.
 void PrepareWorld(engine::World& world, const AppOptions& options) {
+    // A headless run that ends in a picture plays at the picture's size from the start, so that a
+    // finger still held at the end (an aim) stays where it was on the screen in the last frame.
+    if (options.headless && !options.screenshot.empty()) engine::Screen::SetResolution(kScreenshotWidth, kScreenshotHeight);
     GameBoot::RegisterComponents();
     engine::ContentResources::Install();
     engine::EventSystem::Install(world);

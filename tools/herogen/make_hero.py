@@ -458,6 +458,22 @@ def flash(size, colour=(1.0, 0.95, 0.75), lifetime=0.18):
     return ("Flash", "Flash", 1, size, 0.0, colour, lifetime, 0.0, 0.0)
 
 
+def kill_camera(path):
+    """The kill camera of the last enemy tank's shot: the rig flies from the main camera's place with
+    its shell; its camera (child 0) chases from look point 0, behind the shell, and circles the
+    struck tank from look point 1."""
+    name = path.split("/")[-1]
+    behind, aside = vec(0.6, 0.45, -2.4), vec(4.5, 2.2, -6.5)
+    camera = obj("Camera", position=behind, components=[
+        {"type": "Camera", "fields": {"fieldOfView": 40, "nearClipPlane": 0.1, "clearFlags": 1}}])
+    look = obj("LookPoints", children=[obj("Look 0", position=behind), obj("Look 1", position=aside)])
+    shell = obj("Bullet", children=[mesh("Body", "Capsule", f"{MAT}/Shell", vec(), vec(0.14, 0.2, 0.14), vec(90, 0, 0))])
+    write(path, {"type": "Template", "root": obj(name, components=[
+        {"type": "BulletCamera", "fields": {"Speed": 100.0, "lookPoints": f"{name}/LookPoints", "bullet": f"{name}/Bullet"}}],
+        children=[camera, look, shell])})
+    return path
+
+
 def weapon_assets():
     w = "Hero/Weapons"
     assets = {
@@ -487,6 +503,7 @@ def weapon_assets():
         "zap": effect(f"{w}/Hits/Zap", flash(1.8, (0.6, 0.95, 1.0), 0.15),
                       ("Zap", "Zap", 18, 0.5, 3.0, (0.5, 0.95, 1.0), 0.4, 60.0, 0.0),
                       ("Sparks", "Zap", 12, 0.12, 8.0, (0.8, 1.0, 1.0), 0.35, 70.0, 0.5)),
+        "killcam": kill_camera(f"{w}/KillCamera"),
     }
     return assets
 
@@ -500,7 +517,8 @@ def points(*xs, y=-0.4, z=1.0):
 
 
 def weapons(a):
-    base = {"hitWaterPrefab": prefab(a["water"]), "fireVFXPrefab": prefab(a["smallhit"])}
+    base = {"hitWaterPrefab": prefab(a["water"]), "fireVFXPrefab": prefab(a["smallhit"]),
+            "slowMoPrefab": a["killcam"], "slowMoHitPrefab": "Vfx/Boom_effect"}
 
     def rec(kind, bullet, n=1, rate=0.0, coeff=1.0, radius=3.0, speed=120.0, sound=0, fire=None, hits=None,
             scale=1.0, hit="hit", **extra):

@@ -12,6 +12,8 @@ Build indices: 0 the start-up scene, 72 the base, 73 the fight, 74 the world map
 import json
 import pathlib
 
+import tank_level
+
 CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
 LEVEL_COUNT = 77
 BASE, FIGHT, WORLD_MAP = 72, 73, 74
@@ -161,17 +163,6 @@ def ground(material_name, size=10.0):
                            {"type": "MeshRenderer", "fields": {"sharedMaterials": [f"StandIn/Materials/{material_name}"]}}]}
 
 
-def camera_rig(position, pitch):
-    """The camera under its two shake nodes (the building shake's name holds "House"). Shaken nodes
-    swing about their local origin, so the rig above them carries the camera's place."""
-    camera_path = "Level/Camera Rig/Camera Shake/House Shake/Main Camera"
-    main_camera = camera("Main Camera", vec(), pitch,
-                         [{"type": "CameraController", "fields": {"mainCamera": camera_path}}])
-    house = node("House Shake", children=[main_camera], components=[{"type": "CamShake"}])
-    shake = node("Camera Shake", children=[house], components=[{"type": "CamShake"}])
-    return node("Camera Rig", position, [shake])
-
-
 def points(prefix, positions):
     return [node(f"{prefix} {i + 1}", position) for i, position in enumerate(positions)]
 
@@ -208,15 +199,13 @@ def target_points(hero):
 
 def stand_in_level():
     """The level every campaign scene instances until its own enemies are built; its hero builds the profile's tank."""
-    enemies = [tank(f"Enemy {i + 1}", "EnemyHull", "EnemyTurret", position, 180.0,
-                    [{"type": "StandInEnemy", "fields": {"deathDelaySeconds": delay}}])
-               for i, (position, delay) in enumerate([(vec(-6, 0, 14), 1.0), (vec(0, 0, 18), 1.6), (vec(6, 0, 13), 2.2)])]
+    enemies = [tank(f"Enemy {i + 1}", "EnemyHull", "EnemyTurret", position, 180.0, [{"type": "StandInEnemy"}])
+               for i, position in enumerate([vec(-6, 0, 14), vec(0, 0, 18), vec(6, 0, 13)])]
     for enemy in enemies:
         enemy["children"].append(world_health_bar())
     controls = {"type": "StandInLevelControls", "fields": {}}
     hero_place = vec(0, 0, -7)
-    return {"type": "Template", "root": {"name": "Level", "children": [
-        camera_rig(vec(0, 4.5, -14), 12),
+    return tank_level.furnish({"type": "Template", "root": {"name": "Level", "children": [
         sun(),
         ground("Sand"),
         hero(),
@@ -224,7 +213,7 @@ def stand_in_level():
         level_container(),
         target_points(hero_place),
         {"name": "UI", "components": [{"type": "UIManager"}],
-         "children": [status_canvas("Level/UI/HUD", controls, [screen_health_bar("Level/UI/HUD")])]}]}}
+         "children": [status_canvas("Level/UI/HUD", controls, [screen_health_bar("Level/UI/HUD")])]}]}})
 
 
 def level_scene(level):

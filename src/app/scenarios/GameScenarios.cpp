@@ -11,4 +11,5 @@ void RegisterGameScenarios() {
     ScenarioRegistry::Add(ConsentDeclinedAnalyticsScenario());
     ScenarioRegistry::Add(EnemyShotsScenario());
     ScenarioRegistry::Add(HeroShotsScenario());
+    ScenarioRegistry::Add(AimFromCoverScenario());
 }

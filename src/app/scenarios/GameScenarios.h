@@ -10,3 +10,4 @@
 [[nodiscard]] Scenario ConsentDeclinedAnalyticsScenario();
 [[nodiscard]] Scenario EnemyShotsScenario();
 [[nodiscard]] Scenario HeroShotsScenario();
+[[nodiscard]] Scenario AimFromCoverScenario();

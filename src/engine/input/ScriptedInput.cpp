@@ -34,11 +34,18 @@ ScriptedInput::Step ScriptedInput::At(float atSeconds, bool releaseNextFrame) {
     return s;
 }
 
-ScriptedInput::Step ScriptedInput::When(std::function<bool()> condition) {
+ScriptedInput::Step ScriptedInput::When(std::function<bool()> condition, bool releaseNextFrame) {
     Step s;
     s.condition = std::move(condition);
-    s.releaseNextFrame = true;
+    s.releaseNextFrame = releaseNextFrame;
     return s;
+}
+
+ScriptedInput& ScriptedInput::AddPointerWhen(std::function<bool()> condition, PointerAction action,
+                                             std::function<Vector2()> position, int fingerId) {
+    Step step = When(std::move(condition), false);
+    step.positionAt = std::move(position);
+    return AddPointer(std::move(step), action, Vector2::zero, fingerId);
 }
 
 ScriptedInput& ScriptedInput::Tap(float atSeconds, Vector2 position, int fingerId) {
@@ -77,6 +84,18 @@ ScriptedInput& ScriptedInput::Hold(float atSeconds, Vector2 position, float dura
     return Release(atSeconds + durationSeconds, position, fingerId);
 }
 
+ScriptedInput& ScriptedInput::PressWhen(std::function<bool()> condition, std::function<Vector2()> position, int fingerId) {
+    return AddPointerWhen(std::move(condition), PointerAction::Down, std::move(position), fingerId);
+}
+
+ScriptedInput& ScriptedInput::MoveWhen(std::function<bool()> condition, std::function<Vector2()> position, int fingerId) {
+    return AddPointerWhen(std::move(condition), PointerAction::Move, std::move(position), fingerId);
+}
+
+ScriptedInput& ScriptedInput::ReleaseWhen(std::function<bool()> condition, std::function<Vector2()> position, int fingerId) {
+    return AddPointerWhen(std::move(condition), PointerAction::Up, std::move(position), fingerId);
+}
+
 ScriptedInput& ScriptedInput::Key(float atSeconds, KeyCode key) { return AddKey(At(atSeconds, true), key); }
 
 ScriptedInput& ScriptedInput::KeyWhen(std::function<bool()> condition, KeyCode key) {
@@ -108,9 +127,10 @@ void ScriptedInput::Feed(State& state, InputSystem& input) {
 
     const float elapsed = now - state.startTime;
     while (state.next < state.steps.size()) {
-        const Step& step = state.steps[state.next];
+        Step& step = state.steps[state.next];
         const bool due = step.condition ? step.condition() : elapsed + 1e-6f >= step.time;
         if (!due) break;
+        if (step.positionAt) step.pointer.position = step.positionAt();
         if (step.isKey) {
             input.QueueKey(step.key);
             if (step.releaseNextFrame) state.keysNextFrame.push_back(KeyEvent{step.key.key, false});

@@ -21,6 +21,12 @@ public:
     // Press at `from`, move in `steps` even steps to `to` over `durationSeconds`, release there.
     ScriptedInput& Drag(float atSeconds, Vector2 from, Vector2 to, float durationSeconds, int steps = 10, int fingerId = 0);
     ScriptedInput& Hold(float atSeconds, Vector2 position, float durationSeconds, int fingerId = 0);
+    // A finger action once `condition` holds, at the position `position` gives at that moment:
+    // a scripted player that aims at what it finds on the screen. Unlike a tap, the next step may
+    // fire in the same frame when its own condition already holds.
+    ScriptedInput& PressWhen(std::function<bool()> condition, std::function<Vector2()> position, int fingerId = 0);
+    ScriptedInput& MoveWhen(std::function<bool()> condition, std::function<Vector2()> position, int fingerId = 0);
+    ScriptedInput& ReleaseWhen(std::function<bool()> condition, std::function<Vector2()> position, int fingerId = 0);
     ScriptedInput& Key(float atSeconds, KeyCode key);
     ScriptedInput& KeyWhen(std::function<bool()> condition, KeyCode key);
 
@@ -37,6 +43,7 @@ private:
         std::function<bool()> condition;
         bool isKey = false;
         PointerEvent pointer;
+        std::function<Vector2()> positionAt; // when set, the pointer's position as the step fires
         KeyEvent key;
         bool releaseNextFrame = false; // taps and key presses
     };
@@ -50,7 +57,9 @@ private:
     };
     // A step due at a time, or once a condition holds (such steps are taps or key presses).
     [[nodiscard]] static Step At(float atSeconds, bool releaseNextFrame);
-    [[nodiscard]] static Step When(std::function<bool()> condition);
+    [[nodiscard]] static Step When(std::function<bool()> condition, bool releaseNextFrame = true);
+    ScriptedInput& AddPointerWhen(std::function<bool()> condition, PointerAction action, std::function<Vector2()> position,
+                                  int fingerId);
     ScriptedInput& Add(Step step);
     ScriptedInput& AddPointer(Step step, PointerAction action, Vector2 position, int fingerId);
     ScriptedInput& AddKey(Step step, KeyCode key);

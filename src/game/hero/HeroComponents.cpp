@@ -2,6 +2,7 @@
 
 #include "engine/data/AssetTypeRegistry.h"
 #include "engine/data/ComponentRegistry.h"
+#include "game/hero/BulletCamera.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/CameraShake.h"
 #include "game/hero/CamShake.h"
@@ -33,6 +34,7 @@ void RegisterHeroComponents() {
     registered = true;
     using engine::ComponentRegistry;
     ComponentRegistry::Register<CameraController>("CameraController");
+    ComponentRegistry::Register<BulletCamera>("BulletCamera");
     ComponentRegistry::Register<CameraShake>("CameraShake");
     ComponentRegistry::Register<CamShake>("CamShake");
     ComponentRegistry::Register<Custom_Laser>("Custom_Laser");

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/hero/WeaponTemplates.h"
 
 namespace engine {
 struct RaycastHit;
@@ -18,4 +19,9 @@ public:
     // health falls, the bar shows it, and at 0 the tank dies (leaves its registry, counts one
     // kill, calls the level-end check).
     virtual void Hit(int hittValue, const engine::RaycastHit& hit) = 0;
+    // Whether the next shot of `weapon` kills: health minus the hero's damage times the
+    // weapon's coefficient (truncated) is 0 or less. The aiming camera's kill-shot test.
+    [[nodiscard]] virtual bool CheckIfHit(const WeaponTemplates::Weapon& weapon) const = 0;
+    // A boss takes no double damage on its tower, so a tower hit does not call the kill camera.
+    [[nodiscard]] virtual bool IsBoss() const = 0;
 };

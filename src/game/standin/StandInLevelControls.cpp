@@ -3,6 +3,8 @@
 #include "engine/input/Input.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/level/ILevelHud.h"
+#include "game/hero/CameraController.h"
+#include "game/hero/Hero.h"
 
 namespace {
 
@@ -10,37 +12,37 @@ using State = GameManager::GameState;
 
 const char* StatusFor(State state) {
     switch (state) {
-    case State::Lobby: return "Tap to fight";
-    case State::InGame: return "Tap to fire";
+    case State::Lobby: return "Press to take aim";
     case State::Win: return "Victory! Tap to go on";
     default: return "";
     }
 }
 
-void BeginFight(GameManager& manager) {
-    if (ILevelHud* hud = ILevelHud::Current()) hud->HideLobby();
-    else GameManager::SetGameState(State::InGame);
-    manager.SendLevelStartEvent();
-    manager.FirstPlayerShoot();
+// The shoot button counts in the fight, and in the lobby while no options window is open.
+bool ShootButtonCounts(State state) {
+    if (state == State::InGame) return true;
+    const ILevelHud* hud = ILevelHud::Current();
+    return state == State::Lobby && (hud == nullptr || !hud->IsOptionsOn());
 }
 
 } // namespace
 
 void StandInLevelControls::Update() {
-    if (engine::Input::GetMouseButtonDown(0)) Tap();
+    if (engine::Input::GetMouseButtonDown(0)) Press();
     if (engine::Text* status = statusText.Get()) status->text = StatusFor(GameManager::gameState());
 }
 
-void StandInLevelControls::Tap() {
-    GameManager* manager = GameManager::Instance();
-    if (manager == nullptr) return;
-    switch (GameManager::gameState()) {
-    case State::Lobby: BeginFight(*manager); break;
-    case State::InGame: manager->FirstPlayerShoot(); break;
-    case State::Win:
-        manager->SendWinEvent();
-        manager->GoToNextLevel();
-        break;
-    default: break;
+void StandInLevelControls::Press() {
+    const State state = GameManager::gameState();
+    if (state == State::Win) {
+        if (GameManager* manager = GameManager::Instance()) {
+            manager->SendWinEvent();
+            manager->GoToNextLevel();
+        }
+        return;
     }
+    if (!ShootButtonCounts(state)) return;
+    const Hero* hero = Hero::Instance();
+    CameraController* rig = CameraController::Instance();
+    if (hero != nullptr && hero->GameType() == Hero::GameTypes::Tank && rig != nullptr) rig->MoveToShootPos();
 }

@@ -4,17 +4,17 @@
 #include "engine/data/ComponentFields.h"
 #include "engine/ui/Text.h"
 
-// Plays the hero's and the level screens' part in campaign levels that have neither yet: a tap
-// in the lobby is the first aim and shot (the fight begins and the alarm goes off), a tap during
-// the fight is another shot, and a tap on the won level is the win window's "next". The hero
-// tank, the aiming camera and the win screens replace it.
+// Plays the level screens' part in campaign levels that have none yet: a finger pressed in the
+// lobby or during the fight is the shoot button's press (in the tank mode the aiming camera
+// peeks out; the first press starts the level), and a tap on the won level is the win window's
+// "next". The level HUD's shoot button and the win screens replace it.
 class StandInLevelControls : public engine::Behaviour {
 public:
-    engine::Ref<engine::Text> statusText; // optional: says what a tap does now
+    engine::Ref<engine::Text> statusText; // optional: says what a press does now
     ENGINE_COMPONENT(StandInLevelControls, statusText)
 
-    // One tap, as the finger gives it.
-    void Tap();
+    // One press, as the finger gives it.
+    void Press();
 
     // Lifecycle
     void Update() override;

@@ -73,3 +73,33 @@ TEST(TouchInput, ScriptedTimelineTapsAndDrags) {
     EXPECT_EQ(seen, (std::vector<std::string>{"down@10#0", "up@10#0", "down@50#0", "up@50#0", "down@0#1", "move@25#1",
                                               "move@50#1", "move@75#1", "move@100#1", "up@100#1"}));
 }
+
+// A scripted player's finger waits for its conditions and goes where the script works out at
+// that moment; steps whose conditions already hold fire in the same frame.
+TEST(TouchInput, ScriptedFingerGoesWhereTheConditionFindsIt) {
+    World world;
+    ScriptedInput script;
+    int stage = 0;
+    float targetX = 0.0f;
+    script.PressWhen([&] { return stage >= 1; }, [] { return Vector2(10, 10); })
+        .MoveWhen([&] { return stage >= 2; }, [&] { return Vector2(targetX, 10); })
+        .ReleaseWhen([] { return true; }, [&] { return Vector2(targetX, 10); });
+    script.Attach(world.GetSubsystem<InputSystem>());
+    world.RunSeconds(0.5f);
+    EXPECT_EQ(Input::touchCount(), 0) << "nothing before its condition";
+
+    stage = 1;
+    world.Step(0.016f);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    world.RunSeconds(0.2f);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary) << "a scripted press holds until it is released";
+
+    targetX = 240.0f; // decided after the script was written
+    stage = 2;
+    world.Step(0.016f);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(240, 10));
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended) << "the release whose condition held came in the same frame";
+    EXPECT_TRUE(script.finished());
+}

@@ -58,6 +58,8 @@ public:
         hitColliders.push_back(hit.collider.Get() != nullptr);
     }
     [[nodiscard]] std::optional<Vector3> HomingOffset() const override { return Vector3(0.0f, 1.0f, 0.0f); }
+    [[nodiscard]] bool CheckIfHit(const WeaponTemplates::Weapon&) const override { return false; }
+    [[nodiscard]] bool IsBoss() const override { return false; }
 
     std::vector<int> hits;
     std::vector<bool> hitColliders; // whether each hit carried a collider

@@ -1,0 +1,72 @@
+#include "app/scenarios/ScriptedAim.h"
+
+#include <cmath>
+
+#include "app/scenarios/ScenarioSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Screen.h"
+#include "game/core/level/GameManager.h"
+#include "game/hero/CameraController.h"
+#include "game/hero/Hero.h"
+
+namespace scenarios {
+
+namespace {
+
+using State = GameManager::GameState;
+using CameraStates = CameraController::CameraStates;
+
+constexpr float settledDegrees = 0.05f;
+
+// Where the finger comes down: the middle of the screen, whatever its size in this run.
+engine::Vector2 ScreenMiddle() {
+    return {static_cast<float>(engine::Screen::width()) * 0.5f, static_cast<float>(engine::Screen::height()) * 0.5f};
+}
+
+} // namespace
+
+bool ReadyToPeek() {
+    const CameraController* rig = CameraController::Instance();
+    const State state = GameManager::gameState();
+    return ActiveBuildIndex() == firstLevelScene && (state == State::Lobby || state == State::InGame) && rig != nullptr &&
+           rig->CameraState() == CameraStates::idle && !rig->IsReloading() && Hero::Instance() != nullptr &&
+           !GameManager::tanks().empty();
+}
+
+bool Aiming() {
+    const CameraController* rig = CameraController::Instance();
+    return rig != nullptr && rig->CameraState() == CameraStates::aiming;
+}
+
+// The drag turns the operator by the camera's degrees per screen from the rotation it had when
+// the finger came down.
+engine::Vector2 AimAtFirstEnemy(AimState& aim) {
+    const CameraController* rig = CameraController::Instance();
+    const engine::GameObject* enemy = GameManager::tanks().empty() ? nullptr : GameManager::tanks().front().Get();
+    const engine::Transform* tower = enemy != nullptr ? enemy->transform()->Find("Tank tower") : nullptr;
+    const engine::GameObject* op = rig != nullptr ? rig->operatorObj.Get() : nullptr;
+    if (tower == nullptr || op == nullptr || rig->cameraSpeed == 0.0f) return ScreenMiddle();
+    const engine::Vector3 to = tower->position() + engine::Vector3(0.0f, aimAboveTower, 0.0f) - op->transform()->position();
+    const float yaw = std::atan2(to.x, to.z) * engine::Mathf::Rad2Deg;
+    const float pitch = std::atan2(-to.y, std::sqrt(to.x * to.x + to.z * to.z)) * engine::Mathf::Rad2Deg;
+    aim.aimed = engine::Quaternion::Euler(pitch, yaw, 0.0f);
+    const float yawDrag = (yaw - CameraController::WrapAngle(rig->cameraStartRot.y)) / rig->cameraSpeed;
+    const float pitchDrag = (pitch - CameraController::WrapAngle(rig->cameraStartRot.x)) / rig->cameraSpeed;
+    return ScreenMiddle() + engine::Vector2(yawDrag * static_cast<float>(engine::Screen::width()),
+                                          -pitchDrag * static_cast<float>(engine::Screen::height()));
+}
+
+bool OnTarget(const AimState& aim) {
+    const CameraController* rig = CameraController::Instance();
+    const engine::GameObject* op = rig != nullptr ? rig->operatorObj.Get() : nullptr;
+    return op != nullptr && engine::Quaternion::Angle(op->transform()->localRotation(), aim.aimed) < settledDegrees;
+}
+
+void ScriptAimedShot(engine::ScriptedInput& input, const std::shared_ptr<AimState>& aim, bool fire) {
+    input.PressWhen(&ReadyToPeek, &ScreenMiddle).MoveWhen(&Aiming, [aim] { return AimAtFirstEnemy(*aim); });
+    if (fire) input.ReleaseWhen([aim] { return OnTarget(*aim); }, [aim] { return AimAtFirstEnemy(*aim); });
+}
+
+} // namespace scenarios

@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+
+#include "engine/input/ScriptedInput.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+
+// A scripted tank player for the scenarios: it presses the shoot button, drags the aim onto the
+// tower of the first enemy tank left and, once the camera has come round, lifts the finger to
+// fire, as a person at the screen would.
+namespace scenarios {
+
+// The shell leaves 0.4 units below the camera: aimed this far above a tower's middle it strikes there.
+inline constexpr float aimAboveTower = 0.35f;
+
+// What the current drag asks the operator for.
+struct AimState {
+    engine::Quaternion aimed;
+};
+
+// Level 1 is on, its tank is in cover and ready, an enemy tank is left.
+[[nodiscard]] bool ReadyToPeek();
+// The tank is out and the camera zoomed in: the drag aims.
+[[nodiscard]] bool Aiming();
+// The finger's place for an aim at the first enemy tank left, from where the drag began.
+[[nodiscard]] engine::Vector2 AimAtFirstEnemy(AimState& aim);
+// The operator has come round to the aim.
+[[nodiscard]] bool OnTarget(const AimState& aim);
+
+// Press, drag onto the first enemy's tower, and release there to fire; with `fire` false the
+// finger stays down on the target.
+void ScriptAimedShot(engine::ScriptedInput& input, const std::shared_ptr<AimState>& aim, bool fire = true);
+
+} // namespace scenarios

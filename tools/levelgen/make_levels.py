@@ -12,7 +12,8 @@ Build indices: 0 the start-up scene, 72 the base, 73 the fight, 74 the world map
 import json
 import pathlib
 
-import tank_level
+import tank_level  # noqa: I001 (first: it reads this module's helpers when imported)
+import level_canvas
 
 CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
 LEVEL_COUNT = 77
@@ -103,23 +104,6 @@ def rect(anchor_min, anchor_max, pivot, size, position):
                                                 "sizeDelta": size, "anchoredPosition": position}}
 
 
-def screen_health_bar(root_path):
-    """The hero's bar on the HUD: a fill over a trailing fill, both sized from the left."""
-    left = {"x": 0, "y": 0.5}
-
-    def fill(name, rgb):
-        return {"name": name, "components": [
-            rect(left, left, left, {"x": 588, "y": 32}, {"x": 6, "y": 0}),
-            {"type": "Image", "fields": {"color": colour(rgb), "raycastTarget": False}}]}
-
-    return {"name": "Health Bar", "components": [
-        rect({"x": 0.5, "y": 1}, {"x": 0.5, "y": 1}, {"x": 0.5, "y": 1}, {"x": 600, "y": 44}, {"x": 0, "y": -290}),
-        {"type": "Image", "fields": {"color": colour((0.1, 0.1, 0.1), 0.85), "raycastTarget": False}},
-        {"type": "HealthBarBeh", "fields": {"fillImg": f"{root_path}/Health Bar/Fill",
-                                            "slowFillImg": f"{root_path}/Health Bar/Slow Fill"}}],
-            "children": [fill("Slow Fill", (1.0, 0.6, 0.1)), fill("Fill", (0.3, 0.8, 0.25))]}
-
-
 def hero():
     """The player's side: Hero builds the profile's current tank under its tank container."""
     return {"name": "Hero", "position": vec(0, 0, -7),
@@ -203,7 +187,6 @@ def stand_in_level():
                for i, position in enumerate([vec(-6, 0, 14), vec(0, 0, 18), vec(6, 0, 13)])]
     for enemy in enemies:
         enemy["children"].append(world_health_bar())
-    controls = {"type": "StandInLevelControls", "fields": {}}
     hero_place = vec(0, 0, -7)
     return tank_level.furnish({"type": "Template", "root": {"name": "Level", "children": [
         sun(),
@@ -212,8 +195,7 @@ def stand_in_level():
         {"name": "Enemies", "children": enemies},
         level_container(),
         target_points(hero_place),
-        {"name": "UI", "components": [{"type": "UIManager"}],
-         "children": [status_canvas("Level/UI/HUD", controls, [screen_health_bar("Level/UI/HUD")])]}]}})
+        {"template": "UI/LevelCanvas"}]}})
 
 
 def level_scene(level):
@@ -222,7 +204,8 @@ def level_scene(level):
     shift = ((level * 7) % 5) - 2
     return {"objects": [{"template": "StandIn/Level", "name": "Level", "overrides": [
         {"path": "Ground", "components": [{"type": "MeshRenderer", "fields": {"sharedMaterials": [f"StandIn/Materials/{biome}"]}}]},
-        {"path": "Enemies", "position": vec(float(shift), 0, 0)}]}]}
+        {"path": "Enemies", "position": vec(float(shift), 0, 0)},
+        {"path": "LevelCanvas/Lobby/Title", "components": [{"type": "Text", "fields": {"text": f"LEVEL {level}"}}]}]}]}
 
 
 def scene_table():
@@ -275,6 +258,8 @@ def main():
     material("HealthFrame", (0.08, 0.08, 0.08), "Unlit/Color")
     material("HealthOrange", (1.0, 0.6, 0.1), "Unlit/Color")
     material("HealthRed", (0.9, 0.12, 0.1), "Unlit/Color")
+    write("resources/UI/LevelCanvas.json", level_canvas.template())
+    write("resources/UI/Clips/health.json", level_canvas.health_clip())
     write("resources/StandIn/Level.json", stand_in_level())
     write("resources/Core/SceneTable.json", scene_table())
     write("tables/BuildScenes.json", build_list())

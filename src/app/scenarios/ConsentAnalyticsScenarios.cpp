@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/scenarios/ScenarioSupport.h"
+#include "app/scenarios/ScriptedAim.h"
 #include "engine/base/Json.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/services/ConsentAutoAnswer.h"
@@ -65,8 +66,9 @@ Scenario ConsentAnalyticsScenario(const std::string& name, ConsentAutoAnswer ans
     scenario.name = name;
     scenario.prepare = [answer](const std::filesystem::path&) { ConsentAutoAnswerSetting::Set(answer); };
     scenario.script = [](engine::ScriptedInput& input) {
-        input.TapWhen([] { return scenarios::ActiveBuildIndex() == scenarios::firstLevelScene && GameManager::gameState() == State::Lobby; },
-                      scenarios::screenCentre);
+        scenarios::TapOn(
+            input, [] { return scenarios::ActiveBuildIndex() == scenarios::firstLevelScene && GameManager::gameState() == State::Lobby; },
+            scenarios::shootButtonName);
     };
     scenario.done = [trace] { return Observe(*trace); };
     scenario.maxSeconds = 30.0f;

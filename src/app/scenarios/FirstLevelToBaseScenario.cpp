@@ -77,7 +77,7 @@ Scenario FirstLevelToBaseScenario() {
     scenario.script = [](engine::ScriptedInput& input) {
         const auto aim = std::make_shared<scenarios::AimState>();
         for (int shot = 0; shot < aimedShots; ++shot) scenarios::ScriptAimedShot(input, aim);
-        input.TapWhen([] { return GameManager::gameState() == State::Win; }, scenarios::screenCentre);
+        scenarios::TapOn(input, [] { return GameManager::gameState() == State::Win; }, scenarios::winNextButtonName);
     };
     scenario.done = [trace] { return Observe(*trace); };
     scenario.maxSeconds = 40.0f;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/scenarios/ScenarioSupport.h"
+#include "app/scenarios/ScriptedAim.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -19,10 +20,10 @@ constexpr int barHealth = 60;
 constexpr int barStartHealth = 100;
 constexpr float barFraction = 0.6f;
 constexpr int framesAfterHits = 30;       // the orange bars are still on their way down
-constexpr int lobbyFramesBeforeHits = 10; // the level's components have started
+constexpr int fightFramesBeforeHits = 10; // the fight's HUD is up
 
 struct HealthBarTrace {
-    int lobbyFrames = 0;
+    int fightFrames = 0;
     int framesSinceHits = -1; // -1: not hit yet
 };
 
@@ -43,8 +44,8 @@ HealthBarBeh* HudHealthBar() {
 
 bool HitBarsAndHold(HealthBarTrace& trace) {
     if (trace.framesSinceHits >= 0) return ++trace.framesSinceHits >= framesAfterHits;
-    if (scenarios::ActiveBuildIndex() != scenarios::firstLevelScene || GameManager::gameState() != GameManager::GameState::Lobby) return false;
-    if (++trace.lobbyFrames < lobbyFramesBeforeHits) return false;
+    if (scenarios::ActiveBuildIndex() != scenarios::firstLevelScene || GameManager::gameState() != GameManager::GameState::InGame) return false;
+    if (++trace.fightFrames < fightFramesBeforeHits) return false;
     for (engine::Transform* bar : EnemyHealthBars()) {
         (void)SomeHelper::ShowHealthBar(bar->Find("HP_O"), bar->Find("HP_R"), barHealth, barStartHealth, bar->gameObject(), {}, {});
     }
@@ -74,16 +75,23 @@ ScenarioResult Check() {
 
 } // namespace
 
-// Level 1's stand-in enemies take a hit from 100 to 60 on their world bars and the HUD bar drops
+// Level 1's fight starts at the shoot button; its stand-in enemies take a hit from 100 to 60 on their world bars and the HUD bar drops
 // to 0.6; the run holds half a second while the orange bars slide (with --screenshot, the bars
 // are in the picture).
 Scenario HealthBarsScenario() {
     const auto trace = std::make_shared<HealthBarTrace>();
     Scenario scenario;
     scenario.name = "health_bars";
-    scenario.description = "boots into level 1, hits every stand-in enemy's health bar from 100 to 60 and the HUD bar to 0.6, and holds "
+    scenario.description = "boots into level 1, starts the fight with a finger held on the shoot button, hits every stand-in enemy's health bar from 100 to 60 and the HUD bar to 0.6, and holds "
                            "half a second while the orange bars slide (with --screenshot, the bars are in the picture)";
     scenario.prepare = [](const std::filesystem::path&) { ConsentAutoAnswerSetting::Set(ConsentAutoAnswer::Accept); };
+    // A finger held on the shoot button starts the fight, where the HUD shows the hero's bar, and
+    // keeps the tank peeking out without a shot.
+    scenario.script = [](engine::ScriptedInput& input) {
+        input.PressWhen(
+            [] { return scenarios::ActiveBuildIndex() == scenarios::firstLevelScene && GameManager::gameState() == GameManager::GameState::Lobby; },
+            [] { return scenarios::ScreenPointOf(scenarios::shootButtonName); });
+    };
     scenario.done = [trace] { return HitBarsAndHold(*trace); };
     scenario.maxSeconds = 30.0f;
     scenario.check = [](engine::World&, const std::filesystem::path&) { return Check(); };

@@ -9,7 +9,11 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/WholeFile.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/data/ContentFolder.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/profile/ProfileFile.h"
@@ -18,6 +22,27 @@
 extern char** environ;
 
 namespace scenarios {
+
+engine::Vector2 ScreenPointOf(const std::string& name) {
+    const engine::GameObject* object = engine::GameObject::Find(name);
+    const engine::RectTransform* rect = object != nullptr ? object->GetComponent<engine::RectTransform>() : nullptr;
+    if (rect == nullptr)
+        return {static_cast<float>(engine::Screen::width()) * 0.5f, static_cast<float>(engine::Screen::height()) * 0.5f};
+    const auto corners = rect->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+}
+
+void TapOn(engine::ScriptedInput& input, std::function<bool()> condition, const std::string& name) {
+    const auto pressedAt = std::make_shared<std::int64_t>(-1);
+    input.PressWhen(
+        [condition = std::move(condition), pressedAt] {
+            if (!condition()) return false;
+            *pressedAt = engine::Time::frameCount();
+            return true;
+        },
+        [name] { return ScreenPointOf(name); });
+    input.ReleaseWhen([pressedAt] { return engine::Time::frameCount() > *pressedAt; }, [name] { return ScreenPointOf(name); });
+}
 
 int ActiveBuildIndex() { return engine::SceneManager::GetActiveScene().buildIndex(); }
 

@@ -1,10 +1,12 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/JsonTypes.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/math/Vector2.h"
 
 struct MainValues;
@@ -15,8 +17,16 @@ namespace scenarios {
 
 inline constexpr int firstLevelScene = 1; // scene table entry 1: campaign level 1
 inline const engine::Vector2 screenCentre{540.0f, 960.0f};
+inline constexpr const char* winNextButtonName = "Next Button"; // the plain win layer's "next"
 
 [[nodiscard]] int ActiveBuildIndex();
+
+// The middle of a shown UI object named `name`, in screen pixels; the screen's centre when no
+// shown object has that name.
+[[nodiscard]] engine::Vector2 ScreenPointOf(const std::string& name);
+// Taps the UI object named `name` once `condition` holds, where it is on the screen at that
+// moment: pressed in one frame, lifted in the next.
+void TapOn(engine::ScriptedInput& input, std::function<bool()> condition, const std::string& name);
 
 // The profile the run left on disk, read the way the game reads it; null with `whyNot` set when
 // there is none or it does not read.

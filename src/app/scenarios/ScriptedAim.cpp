@@ -20,10 +20,8 @@ using CameraStates = CameraController::CameraStates;
 
 constexpr float settledDegrees = 0.05f;
 
-// Where the finger comes down: the middle of the screen, whatever its size in this run.
-engine::Vector2 ScreenMiddle() {
-    return {static_cast<float>(engine::Screen::width()) * 0.5f, static_cast<float>(engine::Screen::height()) * 0.5f};
-}
+// Where the finger comes down: on the level's shoot button, wherever it is in this run.
+engine::Vector2 ShootButton() { return ScreenPointOf(shootButtonName); }
 
 } // namespace
 
@@ -47,14 +45,14 @@ engine::Vector2 AimAtFirstEnemy(AimState& aim) {
     const engine::GameObject* enemy = GameManager::tanks().empty() ? nullptr : GameManager::tanks().front().Get();
     const engine::Transform* tower = enemy != nullptr ? enemy->transform()->Find("Tank tower") : nullptr;
     const engine::GameObject* op = rig != nullptr ? rig->operatorObj.Get() : nullptr;
-    if (tower == nullptr || op == nullptr || rig->cameraSpeed == 0.0f) return ScreenMiddle();
+    if (tower == nullptr || op == nullptr || rig->cameraSpeed == 0.0f) return ShootButton();
     const engine::Vector3 to = tower->position() + engine::Vector3(0.0f, aimAboveTower, 0.0f) - op->transform()->position();
     const float yaw = std::atan2(to.x, to.z) * engine::Mathf::Rad2Deg;
     const float pitch = std::atan2(-to.y, std::sqrt(to.x * to.x + to.z * to.z)) * engine::Mathf::Rad2Deg;
     aim.aimed = engine::Quaternion::Euler(pitch, yaw, 0.0f);
     const float yawDrag = (yaw - CameraController::WrapAngle(rig->cameraStartRot.y)) / rig->cameraSpeed;
     const float pitchDrag = (pitch - CameraController::WrapAngle(rig->cameraStartRot.x)) / rig->cameraSpeed;
-    return ScreenMiddle() + engine::Vector2(yawDrag * static_cast<float>(engine::Screen::width()),
+    return ShootButton() + engine::Vector2(yawDrag * static_cast<float>(engine::Screen::width()),
                                           -pitchDrag * static_cast<float>(engine::Screen::height()));
 }
 
@@ -65,7 +63,7 @@ bool OnTarget(const AimState& aim) {
 }
 
 void ScriptAimedShot(engine::ScriptedInput& input, const std::shared_ptr<AimState>& aim, bool fire) {
-    input.PressWhen(&ReadyToPeek, &ScreenMiddle).MoveWhen(&Aiming, [aim] { return AimAtFirstEnemy(*aim); });
+    input.PressWhen(&ReadyToPeek, &ShootButton).MoveWhen(&Aiming, [aim] { return AimAtFirstEnemy(*aim); });
     if (fire) input.ReleaseWhen([aim] { return OnTarget(*aim); }, [aim] { return AimAtFirstEnemy(*aim); });
 }
 

@@ -5,10 +5,12 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 
-// A scripted tank player for the scenarios: it presses the shoot button, drags the aim onto the
+// A scripted tank player for the scenarios: it presses the level's shoot button, drags the aim onto the
 // tower of the first enemy tank left and, once the camera has come round, lifts the finger to
 // fire, as a person at the screen would.
 namespace scenarios {
+
+inline constexpr const char* shootButtonName = "Shoot Button";
 
 // The shell leaves 0.4 units below the camera: aimed this far above a tower's middle it strikes there.
 inline constexpr float aimAboveTower = 0.35f;

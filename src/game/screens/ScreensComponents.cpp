@@ -1,6 +1,8 @@
 #include "game/screens/ScreensComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "game/screens/ButtonToShotUI.h"
+#include "game/screens/MoneySpawn.h"
 #include "game/screens/UIGDPRClose.h"
 #include "game/screens/UIManager.h"
 
@@ -11,4 +13,6 @@ void RegisterScreensComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<UIManager>("UIManager");
     ComponentRegistry::Register<UIGDPRClose>("UIGDPRClose");
+    ComponentRegistry::Register<ButtonToShotUI>("ButtonToShotUI");
+    ComponentRegistry::Register<MoneySpawn>("MoneySpawn");
 }

@@ -3,7 +3,6 @@
 #include "engine/data/ComponentRegistry.h"
 #include "game/standin/StandInBaseScreen.h"
 #include "game/standin/StandInEnemy.h"
-#include "game/standin/StandInLevelControls.h"
 
 void RegisterStandInComponents() {
     static bool registered = false;
@@ -11,6 +10,5 @@ void RegisterStandInComponents() {
     registered = true;
     using engine::ComponentRegistry;
     ComponentRegistry::Register<StandInEnemy>("StandInEnemy");
-    ComponentRegistry::Register<StandInLevelControls>("StandInLevelControls");
     ComponentRegistry::Register<StandInBaseScreen>("StandInBaseScreen");
 }

@@ -1,0 +1,285 @@
+"""The level canvas: one template (resources/UI/LevelCanvas.json) that every level scene holds. It
+carries the level UI manager with every layer it switches, laid out at the 1080x1920 reference
+and readable in a 540x960 window:
+
+- top band: coin and oil bars with their counters, the header (child 0 the enemies counter, child
+  1 the health bar with the low-health warning), the options button;
+- lower part: the shoot button, the pause button, the bullets strip, the drones strip, the reload bar;
+- over the aiming view: the hint, the crosshair, the helicopter's aim marker, the arrow container,
+  the scope with its damage corners and exit button, the special scope with its charge bar and
+  blink row, the coin and oil fly-out;
+- layers and pop-ups: lobby ("TapToStart" and the level's title), the plain win and defeat
+  screens, options, pause, rate-us, no-internet.
+
+make_levels.py calls template() and writes it.
+"""
+
+import make_levels as base
+
+ROOT = "LevelCanvas"
+CENTRE = (0.5, 0.5)
+WHITE = (1, 1, 1)
+DARK = (0.07, 0.08, 0.07)
+GOLD = (0.98, 0.8, 0.22)
+RED = (0.82, 0.16, 0.12)
+GREEN = (0.3, 0.75, 0.3)
+
+
+def rect(anchor_min, anchor_max, pivot, size, position):
+    def xy(v):
+        return {"x": v[0], "y": v[1]}
+    return {"type": "RectTransform", "fields": {"anchorMin": xy(anchor_min), "anchorMax": xy(anchor_max), "pivot": xy(pivot),
+                                                "sizeDelta": xy(size), "anchoredPosition": xy(position)}}
+
+
+def at(anchor, size, position, pivot=None):
+    return rect(anchor, anchor, pivot or anchor, size, position)
+
+
+FULL = rect((0, 0), (1, 1), CENTRE, (0, 0), (0, 0))
+
+
+def obj(name, components=None, children=None, active=True):
+    entry = {"name": name, "components": components or [{"type": "RectTransform"}]}
+    if children:
+        entry["children"] = children
+    if not active:
+        entry["active"] = False
+    return entry
+
+
+def image(rgb, alpha=1.0, raycast=False, extra=None):
+    fields = {"color": base.colour(rgb, alpha), "raycastTarget": raycast}
+    fields.update(extra or {})
+    return {"type": "Image", "fields": fields}
+
+
+def panel(name, rgb, alpha, rect_, children=None, active=True, raycast=False, extra=None):
+    return obj(name, [rect_, image(rgb, alpha, raycast)] + (extra or []), children, active)
+
+
+def text(name, value, size, rect_, rgb=WHITE, alignment=4):
+    return obj(name, [rect_, {"type": "Text", "fields": {
+        "text": value, "font": base.FONT, "fontSize": size, "alignment": alignment, "color": base.colour(rgb),
+        "raycastTarget": False}}])
+
+
+def button(name, caption, rect_, operation, rgb=(0.2, 0.45, 0.75), size=48, active=True):
+    return obj(name, [rect_, image(rgb, 0.95, True),
+                      {"type": "Button", "fields": {"persistentCalls": [{"target": ROOT, "operation": operation}]}}],
+               [text("Text", caption, size, FULL)], active)
+
+
+def popup(name, title, height, rows, active=False, window_extra=None):
+    """A dimmed screen that takes every tap, with a window of rows in its middle (the title is the
+    window's child 0, the rows follow)."""
+    window = panel("Window", (0.13, 0.15, 0.13), 0.97, at(CENTRE, (820, height), (0, 0)),
+                   [text("Title", title, 64, rect((0, 1), (1, 1), (0.5, 1), (0, 120), (0, -20)), GOLD)] + rows,
+                   extra=window_extra)
+    return obj(name, [FULL, image((0, 0, 0), 0.6, True)], [window], active)
+
+
+def row(index):
+    """The rect of a row in a pop-up window, 130 units apart from the title down."""
+    return at((0.5, 1), (700, 110), (0, -170 - index * 130), (0.5, 1))
+
+
+def top_band():
+    coin = panel("Money Bar", DARK, 0.8, at((0, 1), (300, 90), (40, -50), (0, 1)), [
+        panel("Icon", GOLD, 1, at((0, 0.5), (60, 60), (16, 0), (0, 0.5))),
+        text("Text", "0", 52, rect((0, 0), (1, 1), CENTRE, (-90, 0), (40, 0)), alignment=5)])
+    oil = panel("Oil Bar", DARK, 0.8, at((0, 1), (300, 90), (40, -150), (0, 1)), [
+        panel("Icon", (0.15, 0.15, 0.2), 1, at((0, 0.5), (50, 64), (21, 0), (0, 0.5))),
+        text("Text", "0", 52, rect((0, 0), (1, 1), CENTRE, (-90, 0), (40, 0)), alignment=5)])
+    enemies = panel("Enemies", DARK, 0.8, at((0.5, 1), (360, 100), (0, -40), (0.5, 1)), [
+        text("Label", "ENEMIES", 34, rect((0, 0.5), (0.5, 0.5), CENTRE, (0, 80), (20, 0)), (0.9, 0.9, 0.8)),
+        text("Count", "0/0", 60, rect((0.5, 0), (1, 1), CENTRE, (0, 0), (0, 0)))])
+    warning = obj("Last HP", [at((0.5, 0), (600, 60), (0, -10), (0.5, 1))], [
+        obj("Warning", [FULL, image(RED, 0.9), {"type": "Animation", "fields": {
+            "clips": ["UI/Clips/health"], "playAutomatically": False}}],
+            [text("Text", "LOW HEALTH", 40, FULL)])], active=False)
+    health = obj("Health Bar", [at((0.5, 1), (600, 44), (0, -160), (0.5, 1)), image((0.1, 0.1, 0.1), 0.85),
+                                {"type": "HealthBarBeh", "fields": {"fillImg": f"{ROOT}/Header/Health Bar/Fill",
+                                                                    "slowFillImg": f"{ROOT}/Header/Health Bar/Slow Fill"}}],
+                 # Both fills are sized from the left: the bar's own tween narrows them, the level HUD fills them.
+                 [obj("Slow Fill", [at((0, 0.5), (588, 32), (6, 0)),
+                                    image((1.0, 0.6, 0.1), 1, extra={"type": 2, "fillMethod": 0, "fillOrigin": 0})]),
+                  obj("Fill", [at((0, 0.5), (588, 32), (6, 0)),
+                               image(GREEN, 1, extra={"type": 2, "fillMethod": 0, "fillOrigin": 0})]),
+                  warning])
+    header = obj("Header", [FULL], [enemies, health], active=False)
+    options = button("Options Button", "MENU", at((1, 1), (170, 110), (-40, -50)), "ShowOptions", (0.25, 0.28, 0.25), 40)
+    return [coin, oil, header, options]
+
+
+def lower_part():
+    shoot = obj("Shoot Button", [at((0.5, 0), (340, 340), (0, 180), (0.5, 0)), image(RED, 0.9, True),
+                                 {"type": "ButtonToShotUI"}],
+                [text("Text", "FIRE", 72, FULL)])
+    pause = button("Pause Button", "II", at((0, 0), (150, 150), (50, 60)), "ShowReload", (0.25, 0.28, 0.25), 60, active=False)
+    strip = panel("Bullets", GOLD, 1, at((1, 0), (300, 56), (-20, 10)))
+    magazine = panel("Magazine", DARK, 0.7, at((1, 0), (400, 76), (-50, 60)), [
+        text("Label", "AMMO", 34, rect((0, 1), (1, 1), (0.5, 0), (0, 50), (0, 4))), strip])
+    drones = panel("Drones", DARK, 0.7, at((1, 0), (400, 76), (-50, 180)), [
+        text("Label", "DRONES", 34, rect((0, 1), (1, 1), (0.5, 0), (0, 50), (0, 4))),
+        panel("Strip", (0.6, 0.85, 1.0), 1, at((1, 0), (132, 56), (-20, 10)))], active=False)
+    fill = obj("Fill", [rect((0, 0), (1, 1), CENTRE, (-16, -16), (0, 0)),
+                        image((0.95, 0.75, 0.2), 1, extra={"type": 2, "fillMethod": 0, "fillOrigin": 0, "fillAmount": 0.0})])
+    reload_bar = panel("Reload Bar", DARK, 0.85, at((0.5, 0), (640, 64), (0, 560)),
+                       [text("Label", "RELOADING", 40, rect((0, 1), (1, 1), (0.5, 0), (0, 60), (0, 6))), fill], active=False)
+    return [shoot, pause, magazine, drones, reload_bar]
+
+
+def crosshair(name, rgb, alpha, length, width, active=True, gap=0):
+    bars = [panel("H", rgb, alpha, at(CENTRE, (length, width), (0, 0))),
+            panel("V", rgb, alpha, at(CENTRE, (width, length), (0, 0)))]
+    if gap:
+        bars.append(panel("Dot", rgb, alpha, at(CENTRE, (gap, gap), (0, 0))))
+    return obj(name, [at(CENTRE, (length, length), (0, 0))], bars, active)
+
+
+WINDOW = 960  # canvas units: the scope's square window
+
+
+def scope_layer():
+    """Dark bands round a square window, a reticle with range ticks, the four damage corners under
+    "Hit_bars" (1 left top, 2 right top, 3 left down, 4 right down) and the exit button."""
+    half = WINDOW / 2
+    bands = [panel("Top", DARK, 0.9, rect((0, 0.5), (1, 1), (0.5, 0), (0, 0), (0, half))),
+             panel("Bottom", DARK, 0.9, rect((0, 0), (1, 0.5), (0.5, 1), (0, 0), (0, -half))),
+             panel("Left", DARK, 0.9, rect((0, 0.5), (0.5, 0.5), (1, 0.5), (0, WINDOW), (-half, 0))),
+             panel("Right", DARK, 0.9, rect((0.5, 0.5), (1, 0.5), (0, 0.5), (0, WINDOW), (half, 0)))]
+    ticks = [panel(f"Tick {i + 1}", (0.05, 0.05, 0.05), 0.85, at(CENTRE, (36, 4), (0, -y))) for i, y in enumerate([60, 120, 180, 240])]
+    reticle = crosshair("Reticle", (0.05, 0.05, 0.05), 0.85, WINDOW, 4, gap=14)
+    reticle["children"].extend(ticks)
+    corners = [panel(str(i + 1), RED, 0.0, at(anchor, (260, 260), (0, 0)), active=False)
+               for i, anchor in enumerate([(0, 1), (1, 1), (0, 0), (1, 0)])]
+    exit_button = button("Exit", "COVER", at((0, 0), (300, 140), (60, 220)), "ExitButtonSkope", (0.55, 0.16, 0.12), 54)
+    return obj("Scope", [FULL, {"type": "CanvasGroup", "fields": {"alpha": 0.0}}],
+               bands + [reticle, obj("Hit_bars", [FULL], corners), exit_button], active=False)
+
+
+def special_scope():
+    cells = [panel(f"Cell {i + 1}", WHITE, 1, at((0, 0.5), (70, 30), (10 + i * 80, 0), (0, 0.5))) for i in range(4)]
+    blinks = [panel(f"Blink {i + 1}", GOLD, 0.9, at((0, 0.5), (30, 30), (30 + i * 80, 0), (0, 0.5))) for i in range(4)]
+    return obj("Special Scope", [at((0.5, 0), (340, 120), (0, 700)), {"type": "CanvasGroup", "fields": {"alpha": 0.0}}], [
+        text("Label", "SPECIAL", 34, rect((0, 1), (1, 1), (0.5, 1), (0, 40), (0, 0)), GOLD),
+        obj("Charge Bar", [at((0, 0), (340, 40), (0, 10), (0, 0))], cells),
+        obj("Blink", [at((0, 0), (340, 40), (0, 50), (0, 0))], blinks, active=False)], active=False)
+
+
+def hint_layer():
+    return panel("Hint", (0.05, 0.05, 0.05), 0.45, rect((0, 0.5), (1, 0.5), CENTRE, (-120, 150), (0, 330)),
+                 [text("Text", "Hold FIRE to peek out, drag to aim, release to fire", 44, rect((0, 0), (1, 1), CENTRE, (-60, 0), (0, 0)),
+                       (1.0, 0.95, 0.7))])
+
+
+def lobby():
+    return obj("Lobby", [FULL], [
+        text("Title", "LEVEL 1", 96, at((0.5, 1), (900, 140), (0, -330), (0.5, 1)), GOLD),
+        text("TapToStart", "TAP FIRE TO START", 64, at((0.5, 0), (1000, 110), (0, 560)))], active=False)
+
+
+def end_screen(name, title, caption, operation, rgb, button_name):
+    window = panel("Window", (0.1, 0.11, 0.1), 0.95, at(CENTRE, (860, 520), (0, 120)), [
+        text("Title", title, 110, at((0.5, 1), (840, 160), (0, -60), (0.5, 1)), rgb),
+        button(button_name, caption, at((0.5, 0), (440, 150), (0, 60)), operation, (0.2, 0.5, 0.25), 64)])
+    return obj(name, [FULL, image((0, 0, 0), 0.45, True)], [window], active=False)
+
+
+def options_layer():
+    def switch(name, label, on_op, off_op, index):
+        return obj(name, [row(index)], [
+            button("On", f"{label}: ON", FULL, off_op, (0.2, 0.5, 0.25), 48),
+            button("Off", f"{label}: OFF", FULL, on_op, (0.4, 0.2, 0.18), 48, active=False)])
+
+    column = obj("Column", [FULL], [
+        switch("Sound", "SOUND", "MusicOn", "MusicOff", 0),
+        switch("Vibration", "VIBRATION", "VibroOn", "VibroOff", 1),
+        button("Privacy", "PRIVACY POLICY", row(2), "OpenPrivacyLink", size=44),
+        button("Terms", "TERMS OF USE", row(3), "OpenTermsLink", size=44),
+        button("Consent", "PRIVACY CHOICES", row(4), "ShowGDPR", size=44),
+        button("Consent Settings", "CONSENT SETTINGS", row(5), "ShowCMPWindow", size=44, active=False),
+        obj("Hidden", [row(6)], active=False),
+        button("Rate Us", "RATE US", row(6), "ShowRateUsByUser", size=44),
+        button("Restart", "RESTART LEVEL", row(7), "RestartLevelButton", (0.5, 0.3, 0.15), 44)])
+    close = button("Close", "CLOSE", at((0.5, 0), (360, 110), (0, 30)), "CloseOptionsNPause", (0.25, 0.28, 0.25), 48)
+    path = f"{ROOT}/Options/Window/Column"
+    # The options panel is the window: its child 1 is the column, whose children 5 to 7 it switches.
+    return popup("Options", "OPTIONS", 1340, [column, close], window_extra=[{"type": "Options", "fields": {
+        "soundOn": f"{path}/Sound/On", "soundOff": f"{path}/Sound/Off", "vibroOn": f"{path}/Vibration/On",
+        "vibroOff": f"{path}/Vibration/Off", "cmpButton": f"{path}/Consent Settings"}}])
+
+
+def pause_layer():
+    return popup("Pause", "PAUSED", 560, [
+        button("Resume", "RESUME", row(0), "CloseOptionsNPause", (0.2, 0.5, 0.25)),
+        button("Restart", "RESTART LEVEL", row(1), "RestartLevelButton", (0.5, 0.3, 0.15))])
+
+
+def rate_us():
+    slots = [button(f"Slot {i}", "\u2605", at((0, 0.5), (120, 120), (25 + (i - 1) * 135, 0), (0, 0.5)), f"ClickStar{i}",
+                    (0.3, 0.32, 0.3), 80) for i in range(1, 6)]
+    stars = [obj(f"Star_{i}", [at((0, 0.5), (120, 120), (25 + (i - 1) * 135, 0), (0, 0.5))],
+                 [text("Text", "\u2605", 96, FULL, GOLD)], active=False) for i in range(1, 6)]
+    area = lambda name, children: obj(name, [at((0.5, 1), (700, 140), (0, -170), (0.5, 1))], children)
+    return popup("Rate Us", "ENJOYING THE GAME?", 620, [
+        area("Star_slots", slots), area("Star_buttons", stars),
+        button("Rate", "RATE", at((0.5, 0), (300, 110), (-170, 40)), "RateClick", (0.2, 0.5, 0.25)),
+        button("Close", "LATER", at((0.5, 0), (300, 110), (170, 40)), "CloseRateUs", (0.25, 0.28, 0.25))])
+
+
+def no_internet():
+    return popup("No Internet", "NO INTERNET", 480, [
+        text("Text", "Check your connection", 48, row(0)),
+        button("Close", "OK", at((0.5, 0), (300, 110), (0, 40)), "CloseNoInternet", (0.2, 0.5, 0.25))])
+
+
+def money_spawn():
+    return obj("Money Spawn", [FULL, {"type": "MoneySpawn", "fields": {}}], [
+        panel("Coin", GOLD, 1, at((0, 1), (60, 60), (56, -65), (0, 1)), active=False),
+        panel("Oil", (0.15, 0.15, 0.2), 1, at((0, 1), (50, 64), (61, -163), (0, 1)), active=False)])
+
+
+def template():
+    top = top_band()
+    lower = lower_part()
+    children = ([hint_layer(), crosshair("Cross", WHITE, 0.9, 72, 6),
+                 panel("Helicopter Aim", WHITE, 0.35, at(CENTRE, (120, 120), (0, 0)), active=False),
+                 obj("Arrows", [FULL]), scope_layer(), special_scope()] + lower + top +
+                [panel("Attention", RED, 1, at((0, 1), (36, 36), (320, -40)), active=False),
+                 button("Shop Button", "SHOP", at((0, 1), (200, 100), (40, -260)), "ShowOptions", active=False),
+                 obj("Merge", [FULL], active=False), obj("Lose Button", [FULL], active=False), obj("Shop", [FULL], active=False),
+                 lobby(),
+                 end_screen("Win", "VICTORY", "NEXT", "NextButton", GOLD, "Next Button"),
+                 obj("Win Bonus", [FULL], active=False), obj("Win Decal", [FULL], active=False), obj("Win Hero", [FULL], active=False),
+                 end_screen("Lose", "DEFEAT", "RESTART", "Restart", RED, "Restart Button"),
+                 end_screen("Lose Drone", "DRONE LOST", "RESTART", "Restart", RED, "Restart Drone Button"),
+                 money_spawn(), options_layer(), pause_layer(), rate_us(), no_internet()])
+    p = lambda path: f"{ROOT}/{path}"
+    manager = {"type": "UIManager", "fields": {
+        "lose": p("Lose"), "loseDrone": p("Lose Drone"), "winStandart": p("Win"), "winBonus": p("Win Bonus"),
+        "shop": p("Shop"), "lobby": p("Lobby"), "reloadBar": p("Reload Bar"), "moneyText": p("Money Bar/Text"),
+        "oilBarrelsText": p("Oil Bar/Text"), "tanksLeftText": p("Header/Enemies/Count"), "loseButton": p("Lose Button"),
+        "moneyBar": p("Money Bar"), "helperLayer": p("Hint"), "shootHeader": p("Header"), "optionsButton": p("Options Button"),
+        "reloadButton": p("Pause Button"), "scopeLayer": p("Scope"), "shopButton": p("Shop Button"), "optionsLayer": p("Options"),
+        "reloadLayer": p("Pause"), "arrowContainer": p("Arrows"), "attention": p("Attention"), "rateUs": p("Rate Us"),
+        "lastHP": p("Header/Health Bar/Last HP"), "cross": p("Cross"), "exitButton": p("Scope/Exit"),
+        "fillHealthBar": p("Header/Health Bar/Fill"), "bulletsRect": p("Magazine/Bullets"), "dronesRect": p("Drones/Strip"),
+        "specialScope": p("Special Scope"), "specialScopeBar": p("Special Scope/Charge Bar"),
+        "specialScopeBlink": p("Special Scope/Blink"), "noInternet": p("No Internet"), "mergeLayer": p("Merge"),
+        "winDecalLayer": p("Win Decal"), "droneCountLayer": p("Drones"), "winHero": p("Win Hero"),
+        "helicopterAim": p("Helicopter Aim"), "moneySpawn": p("Money Spawn")}}
+    canvas = {"name": ROOT, "components": [
+        {"type": "RectTransform"}, {"type": "Canvas"},
+        {"type": "CanvasScaler", "fields": {"referenceResolution": {"x": 1080, "y": 1920}}}, manager],
+        "children": children}
+    return {"type": "Template", "root": canvas}
+
+
+def health_clip():
+    """The warning's pulse: its frame follows the last quarter of health (start near 0, end at 25 %)."""
+    def key(t, v):
+        return {"time": t, "value": v}
+    return {"type": "AnimationClip", "fields": {"wrapMode": "ClampForever", "tracks": [
+        {"path": "", "property": f"localScale.{axis}", "curve": [key(0, 1.25), key(1, 1.0)]} for axis in ("x", "y")]}}

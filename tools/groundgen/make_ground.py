@@ -207,6 +207,43 @@ def effects():
                   seed=23)])})
 
 
+    # An enemy's death blast: bigger and longer than a shell's burst, readable from across the level.
+    write("Vfx/Boom_effect_air", {"type": "Template", "root": obj("Boom_effect_air", children=[
+        particles("Fire", "BurstFire", 0, 2.4, 7.0, 0.8, (1.0, 0.5, 0.12), shape=SPHERE, radius=0.6, burst=48, loop=False,
+                  seed=31),
+        particles("Smoke", "BurstSmoke", 0, 2.2, 2.8, 2.5, (0.35, 0.33, 0.3), shape=CONE, radius=1.0, angle=45, burst=20,
+                  loop=False, seed=32, rotation=vec(-90, 0, 0)),
+        particles("Sparks", "Flash", 0, 0.25, 14.0, 0.5, (1.0, 0.9, 0.5), shape=SPHERE, radius=0.2, burst=30, loop=False,
+                  seed=33)])})
+    # The muzzle flash of small guns (a mech's arm guns): a short spray along the barrel.
+    write("Vfx/HelicopterShoot", {"type": "Template", "root": obj("HelicopterShoot", children=[
+        particles("Flash", "Flash", 0, 0.35, 5.0, 0.1, (1.0, 0.85, 0.45), shape=CONE, radius=0.05, angle=15, burst=8,
+                  loop=False, seed=5)])})
+
+
+# ---- off-screen arrow ----
+
+def rect(position=(0, 0), size=(0, 0)):
+    half = {"x": 0.5, "y": 0.5}
+    return {"type": "RectTransform", "fields": {"anchorMin": half, "anchorMax": half, "pivot": half,
+                                                "sizeDelta": {"x": size[0], "y": size[1]},
+                                                "anchoredPosition": {"x": position[0], "y": position[1]}}}
+
+
+def image(rgb, alpha=1.0):
+    return {"type": "Image", "fields": {"color": rgba(rgb, alpha), "raycastTarget": False}}
+
+
+def arrow():
+    """The HUD arrow of an off-screen enemy: a root at the screen centre that the enemy turns toward
+    itself (about the screen's forward axis) and fades in as it leaves the middle of the screen, with
+    the pointer standing out toward the screen edge along its x axis."""
+    pointer = obj("Pointer", components=[rect((300, 0), (56, 22)), image((0.9, 0.12, 0.1), 0.9)], children=[
+        obj("Tip", rotation=vec(0, 0, 45), components=[rect((26, 0), (30, 30)), image((0.9, 0.12, 0.1), 0.9)])])
+    root = obj("Arrow", components=[rect(), {"type": "CanvasGroup", "fields": {"alpha": 0.0}}], children=[pointer])
+    write("UI/Arrow", {"type": "Template", "root": root})
+
+
 # ---- panes ----
 
 PANE_DEPTH = 0.05
@@ -245,6 +282,7 @@ def main():
     rifle_bullet()
     rpg_rocket()
     effects()
+    arrow()
     panes()
 
 

@@ -10,7 +10,10 @@
 #include "engine/core/World.h"
 #include "engine/data/ContentFolder.h"
 #include "engine/data/ContentResources.h"
+#include "engine/data/ObjectPath.h"
 #include "engine/data/SceneFile.h"
+#include "engine/data/Template.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 namespace {
@@ -42,7 +45,38 @@ std::vector<std::pair<std::string, ContentValidator::FileCheck>>& FileChecks() {
     return checks;
 }
 
+std::vector<ContentValidator::ObjectCheck>& ObjectChecks() {
+    static std::vector<ContentValidator::ObjectCheck> checks;
+    return checks;
+}
+
+std::optional<ContentError> CheckTree(const GameObject& object) {
+    for (const auto& check : ObjectChecks()) {
+        if (std::optional<ContentError> fault = check(object)) {
+            if (fault->objectPath.empty()) fault->objectPath = ObjectPath::Of(object);
+            return fault;
+        }
+    }
+    for (const auto& child : object.children()) {
+        if (std::optional<ContentError> fault = CheckTree(*child)) return fault;
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+void ContentValidator::RegisterObjectCheck(ObjectCheck check) { ObjectChecks().push_back(std::move(check)); }
+
+std::optional<ContentError> ContentValidator::CheckObjects(const std::vector<const GameObject*>& roots, std::string_view file) {
+    for (const GameObject* root : roots) {
+        if (root == nullptr) continue;
+        if (std::optional<ContentError> fault = CheckTree(*root)) {
+            fault->file = std::string(file);
+            return fault;
+        }
+    }
+    return std::nullopt;
+}
 
 void ContentValidator::RegisterFileCheck(std::string suffix, FileCheck check) {
     for (auto& [known, existing] : FileChecks()) {
@@ -81,6 +115,9 @@ std::optional<ContentLoadResult> ContentValidator::CheckFile(std::string_view na
         const std::string_view path = name.substr(kResources.size(), name.size() - kResources.size() - kJson.size());
         ContentResources::FileResult loaded = ContentResources::LoadFile(path);
         if (!loaded.found) return ContentLoadResult::Failure(ContentError{std::string(name), "", "", "the file vanished while being checked"});
+        if (const auto* original = dynamic_cast<const Template*>(loaded.asset.get())) {
+            if (std::optional<ContentError> fault = CheckObjects({&original->root()}, name)) return ContentLoadResult::Failure(*fault);
+        }
         return std::move(loaded.result);
     }
     Json parsed;

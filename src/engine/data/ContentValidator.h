@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class GameObject;
+
 struct ContentCheckReport {
     int filesChecked = 0;
     int filesSkipped = 0;             // kinds of file the check does not read (sounds, licences)
@@ -32,6 +34,15 @@ public:
     // its check. Process-wide.
     using FileCheck = std::function<ContentLoadResult(std::string_view name)>;
     static void RegisterFileCheck(std::string suffix, FileCheck check);
+
+    // Scene contracts: what a component needs of the objects around it (a child at a fixed
+    // index, a container with children to pick from). Every registered check reads each object
+    // of every scene file and template the check reads, roots first; the first fault it returns
+    // (its file is filled in, its object path too when left empty) fails the file. Process-wide.
+    using ObjectCheck = std::function<std::optional<ContentError>(const GameObject& object)>;
+    static void RegisterObjectCheck(ObjectCheck check);
+    // The registered checks on `roots` and everything below them; the first fault, or nothing.
+    [[nodiscard]] static std::optional<ContentError> CheckObjects(const std::vector<const GameObject*>& roots, std::string_view file);
 };
 
 } // namespace engine

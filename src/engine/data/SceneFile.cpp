@@ -10,6 +10,7 @@
 #include "engine/data/BulkCreateScope.h"
 #include "engine/data/ContentFolder.h"
 #include "engine/data/ContentResources.h"
+#include "engine/data/ContentValidator.h"
 #include "engine/data/ObjectFileReader.h"
 #include "engine/data/ObjectFileWriter.h"
 
@@ -76,7 +77,11 @@ ContentLoadResult SceneFile::Validate(std::string_view file) {
 
 ContentLoadResult SceneFile::ValidateJson(const Json& json, std::string_view file) {
     Roots roots;
-    return ReadRoots(json, file, roots);
+    if (ContentLoadResult read = ReadRoots(json, file, roots); !read) return read;
+    std::vector<const GameObject*> objects;
+    for (const auto& root : roots) objects.push_back(root.get());
+    if (std::optional<ContentError> fault = ContentValidator::CheckObjects(objects, file)) return ContentLoadResult::Failure(*fault);
+    return {};
 }
 
 Json SceneFile::Write(Scene scene) {

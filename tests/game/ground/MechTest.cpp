@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/hero/ShotTestSupport.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/ground/GroundComponents.h"
+#include "game/ground/Mech.h"
+#include "game/hero/TargetsContainer.h"
+#include "game/hero/WaypointCircuit.h"
+
+using namespace shottest;
+
+namespace {
+
+class MechTest : public ShotTest {
+protected:
+    void SetUp() override {
+        ShotTest::SetUp();
+        RegisterGroundComponents();
+        engine::GameObject::Create("Core")->AddComponent<GameManager>();
+        GameManager::tanks().emplace_back(engine::GameObject::Create("Another enemy")); // the level goes on
+        targets = herotest::Spawn<TargetsContainer>("Targets", [](TargetsContainer& t) {
+            t.targetPoints = engine::GameObject::Create("TargetPoints", t.transform());
+            engine::GameObject::Create("Hit 1", t.targetPoints.Get()->transform())->transform()->SetPosition(Vector3(0.0f, 1.0f, 5.0f));
+            t.missPoints = engine::GameObject::Create("MissPoints", t.transform());
+            engine::GameObject::Create("Miss 1", t.missPoints.Get()->transform())->transform()->SetPosition(Vector3(4.0f, 1.0f, 5.0f));
+        });
+        // What the hit point sits on: the line of fire is free when it meets the hero's tank.
+        Box("Hero front", Vector3(0.0f, 1.0f, 5.0f), Vector3(2.0f, 2.0f, 0.5f))->SetTag("Hero tank");
+        GameManager::SetGameState(GameManager::GameState::InGame);
+    }
+
+    static engine::GameObject* Part(const std::string& name, engine::Transform* parent, Vector3 local) {
+        engine::GameObject* part = engine::GameObject::Create(name, parent);
+        part->transform()->SetLocalPosition(local);
+        part->AddComponent<engine::MeshRenderer>();
+        return part;
+    }
+
+    // A mech at `at` facing `facing`: body (0), legs (1), health bar (2) with its three fills,
+    // and two arms with a gun and a shoot point each.
+    template <class Setup> Mech* MakeMech(Vector3 at, Vector3 facing, Setup setup) {
+        return herotest::Spawn<Mech>("Mech", [&](Mech& m) {
+            engine::Transform* self = m.transform();
+            self->SetPosition(at);
+            self->SetRotation(engine::Quaternion::LookRotation(facing));
+            engine::GameObject* body = Part("Body", self, Vector3(0.0f, 2.0f, 0.0f));
+            Part("Legs", self, Vector3(0.0f, 1.0f, 0.0f));
+            engine::GameObject* bar = engine::GameObject::Create("HealthBar", self);
+            for (const char* fill : {"Back", "Orange", "Red"}) engine::GameObject::Create(fill, bar->transform());
+            m.parts.bodyTop = body->transform();
+            for (int side = 0; side < 2; ++side) {
+                engine::GameObject* arm = Part(side == 0 ? "LeftArm" : "RightArm", body->transform(), Vector3(side == 0 ? -1.0f : 1.0f, 0.0f, 0.0f));
+                engine::GameObject* gun = Part("Gun", arm->transform(), Vector3::zero);
+                engine::GameObject* muzzle = engine::GameObject::Create("ShootPoint", gun->transform());
+                muzzle->transform()->SetLocalPosition(Vector3(0.0f, 0.0f, 1.0f));
+                (side == 0 ? m.parts.LeftArm : m.parts.RightArm) = arm;
+                m.guns.push_back(Mech::Gun{gun->transform(), muzzle->transform()});
+            }
+            setup(m);
+        });
+    }
+
+    WaypointCircuit* Circuit(const std::vector<std::pair<std::string, Vector3>>& points) {
+        return herotest::Spawn<WaypointCircuit>("Circuit", [&points](WaypointCircuit& c) {
+            for (const auto& [name, at] : points) {
+                engine::GameObject* point = engine::GameObject::Create(name, c.transform());
+                point->transform()->SetPosition(at);
+                c.waypointList.items.emplace_back(point->transform());
+            }
+        });
+    }
+
+    TargetsContainer* targets = nullptr;
+};
+
+TEST_F(MechTest, WaitsTwoSecondsAtAWaitPointAndStopsForGoodAtAStopPoint) {
+    const Vector3 p0(0.0f, 0.0f, 20.0f), pW(10.0f, 0.0f, 20.0f), p2(10.0f, 0.0f, 30.0f), pS(0.0f, 0.0f, 30.0f);
+    WaypointCircuit* square = Circuit({{"p0", p0}, {"pW", pW}, {"p2", p2}, {"pS", pS}});
+    Mech* mech = MakeMech(p0, Vector3::right, [square](Mech& m) {
+        m.idleLogic = Mech::MechIdleLogic::IdleMove;
+        m.circuitIdle = square;
+    });
+    engine::Transform* body = mech->transform();
+
+    float stoppedAt = -1.0f, walkedOnAt = -1.0f;
+    for (int i = 0; i < 60 * 20 && walkedOnAt < 0.0f; ++i) {
+        Steps(1);
+        if (stoppedAt < 0.0f && mech->mechState == Mech::MechStates::Stop) {
+            stoppedAt = engine::Time::time();
+            EXPECT_LT(Vector3::Distance(body->position(), pW), 1.5f) << "stops at the wait point";
+        }
+        if (stoppedAt >= 0.0f && mech->mechState == Mech::MechStates::IdleMoving) walkedOnAt = engine::Time::time();
+    }
+    ASSERT_GE(stoppedAt, 0.0f) << "never stopped";
+    ASSERT_GE(walkedOnAt, 0.0f) << "never walked on";
+    EXPECT_NEAR(walkedOnAt - stoppedAt, 2.0f, 0.05f);
+
+    for (int i = 0; i < 60 * 30 && mech->mechState != Mech::MechStates::Stop; ++i) Steps(1);
+    ASSERT_EQ(mech->mechState, Mech::MechStates::Stop);
+    const Vector3 stand = body->position();
+    EXPECT_LT(Vector3::Distance(stand, pS), 1.5f) << "stops at the stop point";
+    Steps(60 * 5);
+    EXPECT_EQ(mech->mechState, Mech::MechStates::Stop) << "a stop point has no exit";
+    EXPECT_LT(Vector3::Distance(body->position(), stand), 0.01f);
+}
+
+TEST_F(MechTest, AlarmWakesOnceAfterItsDelayAndTheArmsFire) {
+    Mech* mech = MakeMech(Vector3(0.0f, 0.0f, 20.0f), Vector3::back, [](Mech& m) {
+        m.timeOutAfterAlarm = 1.0f;
+        m.fireRate = 0.1f;
+    });
+    Steps(1);
+    GameManager::Instance()->FirstPlayerShoot();
+    Steps(10);
+    GameManager::Instance()->FirstPlayerShoot(); // a second hero shot during the delay
+    EXPECT_FALSE(mech->alarm.isAlarm);
+    EXPECT_EQ(mech->IsInvoking("LateStart"), true);
+    Steps(45);
+    EXPECT_TRUE(mech->alarm.isAlarm);
+    EXPECT_FALSE(mech->IsInvoking("LateStart")) << "the repeat scheduled no second wake-up";
+
+    int fired = 0;
+    for (int i = 0; i < 60 * 4 && fired < 3; ++i) {
+        Steps(1);
+        fired = EffectsNamed("BulletVFXStandart");
+    }
+    EXPECT_GE(fired, 3) << "one burst of three";
+}
+
+TEST_F(MechTest, OneHitPerTimeStampThenDeathBreaksItApart) {
+    Mech* mech = MakeMech(Vector3(0.0f, 0.0f, 20.0f), Vector3::back, [](Mech& m) { m.health = 100; });
+    Steps(1);
+    ASSERT_TRUE(EnemyRegistration::IsListed(GameManager::tanks(), mech->gameObject()));
+    const int kills = hero->KilledEnemys();
+
+    mech->HitByBullet({}, 60);
+    mech->HitByBullet({}, 60); // the area stage of the same shot
+    EXPECT_EQ(mech->health, 40);
+    EXPECT_TRUE(mech->healthBar.IsOn());
+    Steps(1);
+    mech->HitByBullet({}, 60);
+    ASSERT_TRUE(mech->IsDead());
+    EXPECT_EQ(hero->KilledEnemys(), kills + 1);
+    EXPECT_FALSE(EnemyRegistration::IsListed(GameManager::tanks(), mech->gameObject()));
+    EXPECT_EQ(mech->transform()->parent(), level->transform());
+
+    engine::GameObject* legs = mech->transform()->Find("Legs")->gameObject();
+    auto* body = legs->GetComponent<engine::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_FLOAT_EQ(body->mass(), 30.0f);
+    EXPECT_FLOAT_EQ(body->velocity().magnitude(), 0.0f) << "the push waits for the next step";
+
+    const int health = mech->health;
+    Steps(1);
+    mech->HitByBullet({}, 60);
+    EXPECT_EQ(mech->health, health) << "a dead mech ignores hits";
+    EXPECT_GT(body->velocity().magnitude(), 0.0f);
+
+    const engine::Ref<Mech> kept(mech);
+    const float diedAt = engine::Time::time() - kStep;
+    while (engine::Time::time() < diedAt + 5.2f) Steps(1);
+    EXPECT_NE(kept.Get(), nullptr) << "still there after 5.2 s";
+    while (engine::Time::time() < diedAt + 5.4f) Steps(1);
+    EXPECT_EQ(kept.Get(), nullptr) << "gone after 5.3 s";
+}
+
+} // namespace

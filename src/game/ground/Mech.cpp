@@ -218,35 +218,14 @@ void Mech::Shoot(engine::Transform& shootPoint) {
     if (aim == nullptr) return;
     const engine::Vector3 direction = (aim->position() - shootPoint.position()).normalized();
     if (EnemyAim::HeroInCover() && isTankTarget) UpdateTarget();
-    engine::Transform* aimed = targetForShot.Get();
-    if (aimed == nullptr) return;
-    const bool meantToHit = !EnemyAim::HeroInCover();
+    if (targetForShot.Get() == nullptr) return;
     const bool guns_ = mechType == MechType::Guns;
     const auto* bullet = engine::Resources::Load<engine::Template>(guns_ ? tankBulletPath : soldierBulletPath);
     if (bullet == nullptr) return;
-    PlayOn(gameObject(), guns_ ? AudioManager::SoundTypes::TankFireGun : AudioManager::SoundTypes::CombatHelicopterGunFire);
-    engine::GameObject* shot = engine::Instantiate(*bullet, shootPoint.position(), transform()->rotation(), LevelRoot());
-    if (shot == nullptr) return;
     if (guns_) {
-        shot->transform()->SetLocalScale(shot->transform()->localScale() * kGunsBulletScale);
-        const std::vector<EnemyBullet*> found = shot->GetComponentsInChildren<EnemyBullet>(true);
-        if (!found.empty()) {
-            EnemyBullet* shell = found.front();
-            shell->enemyTank = gameObject();
-            shell->damageValue = static_cast<float>(Damage::Truncate(gunDamage));
-            shell->bulletTypes = EnemyTank::EnemyBulletTypes::Standart;
-            shell->isShootInTank = meantToHit;
-            shell->setVector(aimed->gameObject());
-        }
+        InstantiateTankBullet(*bullet, direction, shootPoint);
     } else {
-        const std::vector<SoldierBullet*> found = shot->GetComponentsInChildren<SoldierBullet>(true);
-        if (!found.empty()) {
-            SoldierBullet* round = found.front();
-            round->shootDirection = direction;
-            round->enemySoldier = gameObject();
-            round->damage = gunDamage;
-            round->isShootInTank = meantToHit;
-        }
+        InstantiateBullet(*bullet, direction, shootPoint);
     }
     if (const auto* flash = engine::Resources::Load<engine::Template>(guns_ ? tankFlashPath : gunFlashPath)) {
         if (engine::GameObject* made = engine::Instantiate(*flash, shootPoint.position(), shootPoint.rotation(), &shootPoint)) {
@@ -254,6 +233,36 @@ void Mech::Shoot(engine::Transform& shootPoint) {
             engine::Object::Destroy(made, kFlashSeconds);
         }
     }
+}
+
+void Mech::InstantiateTankBullet(const engine::Template& bullet, engine::Vector3 /*direction*/, engine::Transform& gunShootPoint) {
+    engine::Transform* aimed = targetForShot.Get();
+    if (aimed == nullptr) return;
+    PlayOn(gameObject(), AudioManager::SoundTypes::TankFireGun);
+    engine::GameObject* shot = engine::Instantiate(bullet, gunShootPoint.position(), transform()->rotation(), LevelRoot());
+    if (shot == nullptr) return;
+    if (mechType == MechType::Guns) shot->transform()->SetLocalScale(shot->transform()->localScale() * kGunsBulletScale);
+    const std::vector<EnemyBullet*> found = shot->GetComponentsInChildren<EnemyBullet>(true);
+    if (found.empty()) return;
+    EnemyBullet* shell = found.front();
+    shell->enemyTank = gameObject();
+    shell->damageValue = static_cast<float>(Damage::Truncate(gunDamage));
+    shell->bulletTypes = EnemyTank::EnemyBulletTypes::Standart;
+    shell->isShootInTank = !EnemyAim::HeroInCover();
+    shell->setVector(aimed->gameObject());
+}
+
+void Mech::InstantiateBullet(const engine::Template& bullet, engine::Vector3 direction, engine::Transform& gunShootPoint) {
+    PlayOn(gameObject(), AudioManager::SoundTypes::CombatHelicopterGunFire);
+    engine::GameObject* shot = engine::Instantiate(bullet, gunShootPoint.position(), transform()->rotation(), LevelRoot());
+    if (shot == nullptr) return;
+    const std::vector<SoldierBullet*> found = shot->GetComponentsInChildren<SoldierBullet>(true);
+    if (found.empty()) return;
+    SoldierBullet* round = found.front();
+    round->shootDirection = direction;
+    round->enemySoldier = gameObject();
+    round->damage = gunDamage;
+    round->isShootInTank = !EnemyAim::HeroInCover();
 }
 
 // ---- Damage and death ----

@@ -18,7 +18,8 @@
 
 namespace engine {
 class Animator;
-}
+class Template;
+} // namespace engine
 
 // The walking mech: two legs under an upper body that turns on its own and two arm guns. It
 // joins the tank registry, sleeps until the alarm (then, after `timeOutAfterAlarm`, switches to
@@ -114,6 +115,10 @@ public:
     [[nodiscard]] bool CheckIfCanShoot(const engine::Transform& gunShootPoint) const;
     void RotateBodyToHero();
     engine::Routine Fire();
+    // The shot of a Guns mech: an enemy shell aimed (setVector) at targetForShot, scaled 0.7.
+    void InstantiateTankBullet(const engine::Template& bullet, engine::Vector3 direction, engine::Transform& gunShootPoint);
+    // The shot of a GunsAndRockets mech: a soldier-type bullet along `direction`.
+    void InstantiateBullet(const engine::Template& bullet, engine::Vector3 direction, engine::Transform& gunShootPoint);
 
     // IExplosion: one hit per time stamp; a dead mech ignores it.
     void HitByBullet(const engine::RaycastHit& hit, int damage) override;

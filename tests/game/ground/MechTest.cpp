@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "game/hero/ShotTestSupport.h"
+#include "engine/core/Singleton.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiComponents.h"
+#include "game/core/level/ILevelHud.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/ground/GroundComponents.h"
 #include "game/ground/Mech.h"
@@ -15,11 +19,44 @@ using namespace shottest;
 
 namespace {
 
+// A HUD with an arrow container, in place of the recording one, for the off-screen arrows.
+class ArrowHud final : public engine::Behaviour, public ILevelHud {
+public:
+    engine::Ref<engine::GameObject> arrows;
+    [[nodiscard]] bool IsOptionsOn() const override { return false; }
+    [[nodiscard]] engine::GameObject* ArrowContainer() const override { return arrows.Get(); }
+    [[nodiscard]] engine::GameObject* HelperLayer() const override { return nullptr; }
+    [[nodiscard]] engine::GameObject* HelicopterAim() const override { return nullptr; }
+    [[nodiscard]] engine::GameObject* Cross() const override { return nullptr; }
+    void UpdateLeftTanksText() override {}
+    void HideLobby() override {}
+    void HideForSlowMo() override {}
+    void HideAll() override {}
+    void ShowLose() override {}
+    void UpdateHealthBar() override {}
+    void UpdateLastHpUi() override {}
+    void ShowDamageHeroUI(engine::Transform*) override {}
+    void UpdateCharge(int, int) override {}
+    void SetBulletNumberUI(int) override {}
+    void ShowSpecialScope() override {}
+    void HideSpecialScope() override {}
+    void MoveToShootPosUI() override {}
+    void MoveToCoverUI() override {}
+    void SetExitButtonState(bool) override {}
+    void SetRoloadButtonState(bool) override {}
+    void StartReload() override {}
+    void SetDroneCountState(bool) override {}
+    void UpdateDroneCountText(int) override {}
+    void Awake() override { engine::Singleton<ILevelHud>::ClaimForScene(*this); }
+    void OnDestroy() override { engine::Singleton<ILevelHud>::Release(*this); }
+};
+
 class MechTest : public ShotTest {
 protected:
     void SetUp() override {
         ShotTest::SetUp();
         RegisterGroundComponents();
+        engine::RegisterUiComponents(); // the HUD's arrow template
         engine::GameObject::Create("Core")->AddComponent<GameManager>();
         GameManager::tanks().emplace_back(engine::GameObject::Create("Another enemy")); // the level goes on
         targets = herotest::Spawn<TargetsContainer>("Targets", [](TargetsContainer& t) {
@@ -166,6 +203,29 @@ TEST_F(MechTest, OneHitPerTimeStampThenDeathBreaksItApart) {
     EXPECT_NE(kept.Get(), nullptr) << "still there after 5.2 s";
     while (engine::Time::time() < diedAt + 5.4f) Steps(1);
     EXPECT_EQ(kept.Get(), nullptr) << "gone after 5.3 s";
+}
+
+TEST_F(MechTest, TheArrowShowsAnAlarmedMechOffScreenAndGoesAtItsDeath) {
+    engine::Object::Destroy(hud->gameObject());
+    Steps(1);
+    auto* arrowHud = herotest::Spawn<ArrowHud>("Arrow HUD", [](ArrowHud& h) { h.arrows = engine::GameObject::Create("Arrows", h.transform()); });
+    Mech* aside = MakeMech(Vector3(80.0f, 0.0f, 20.0f), Vector3::back, [](Mech&) {});
+    Mech* ahead = MakeMech(Vector3(0.0f, 0.0f, 20.0f), Vector3::back, [](Mech&) {});
+    Steps(1);
+    ASSERT_EQ(arrowHud->arrows.Get()->transform()->childCount(), 2) << "one arrow per enemy";
+    const engine::CanvasGroup* asideArrow = aside->arrow.canvasGroupArrow.Get();
+    const engine::CanvasGroup* aheadArrow = ahead->arrow.canvasGroupArrow.Get();
+    ASSERT_NE(asideArrow, nullptr);
+    Steps(5);
+    EXPECT_FLOAT_EQ(asideArrow->alpha, 0.0f) << "asleep: no arrow";
+
+    GameManager::Instance()->FirstPlayerShoot();
+    Steps(5);
+    EXPECT_FLOAT_EQ(asideArrow->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(aheadArrow->alpha, 0.0f) << "on screen, near the centre";
+
+    aside->HitByBullet({}, aside->health);
+    EXPECT_FLOAT_EQ(asideArrow->alpha, 0.0f) << "no arrow left behind";
 }
 
 } // namespace

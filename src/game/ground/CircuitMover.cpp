@@ -66,6 +66,7 @@ void CircuitMover::Turn(engine::Transform& self, engine::Transform* bodyTop, boo
 
 CircuitMover::StepEvent CircuitMover::Step(engine::Transform& self, engine::Transform* bodyTop, bool holdBody, bool waiting, float dt) {
     StepEvent event = StepEvent::None;
+    if (circuit.Get() == nullptr) return event; // no route: the enemy stands where it was placed
     const auto freeWay = [this] { return nextPointType == NextPointType::Move || nextPointType == NextPointType::Unknown; };
     if (freeWay()) UpdateNextPointInfo(waiting);
     if (freeWay()) {

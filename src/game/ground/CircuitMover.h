@@ -51,7 +51,8 @@ public:
     // The next waypoint ahead; with `waiting` only its index changes.
     void UpdateNextPointInfo(bool waiting);
     // One physics step while walking or braking (`waiting`: the owner is in its braking state).
-    // `bodyTop` (may be null) keeps its world rotation while `holdBody` (alarmed).
+    // `bodyTop` (may be null) keeps its world rotation while `holdBody` (alarmed). Without a
+    // circuit the enemy does not move.
     StepEvent Step(engine::Transform& self, engine::Transform* bodyTop, bool holdBody, bool waiting, float dt);
     // Turns toward `target` as the walk does (legs yaw only; `bodyTop` held while `holdBody`).
     void Turn(engine::Transform& self, engine::Transform* bodyTop, bool holdBody, float dt);

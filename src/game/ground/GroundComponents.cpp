@@ -1,11 +1,15 @@
 #include "game/ground/GroundComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "game/ground/DestructibleObject.h"
 #include "game/ground/EnemyBullet.h"
 #include "game/ground/EnemyRocket.h"
 #include "game/ground/GroundSceneContracts.h"
+#include "game/ground/House.h"
 #include "game/ground/Mech.h"
 #include "game/ground/SoldierBullet.h"
+#include "game/ground/WallPiece.h"
+#include "game/ground/WindowsConnections.h"
 
 void RegisterGroundComponents() {
     static bool registered = false;
@@ -17,4 +21,8 @@ void RegisterGroundComponents() {
     ComponentRegistry::Register<Mech>("Mech");
     GroundSceneContracts::Register();
     ComponentRegistry::Register<SoldierBullet>("SoldierBullet");
+    ComponentRegistry::Register<DestructibleObject>("DestructibleObject");
+    ComponentRegistry::Register<House>("House");
+    ComponentRegistry::Register<WindowsConnections>("WindowsConnections");
+    ComponentRegistry::Register<WallPiece>("WallPiece");
 }

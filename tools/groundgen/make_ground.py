@@ -244,6 +244,15 @@ def arrow():
     write("UI/Arrow", {"type": "Template", "root": root})
 
 
+def barrel_burst():
+    """The small burst an explosive barrel leaves where it stood."""
+    write("Vfx/Boom_effect_small", {"type": "Template", "root": obj("Boom_effect_small", children=[
+        particles("Fire", "BurstFire", 0, 1.6, 6.0, 0.55, (1.0, 0.55, 0.15), shape=SPHERE, radius=0.4, burst=40, loop=False,
+                  seed=31),
+        particles("Smoke", "BurstSmoke", 0, 1.6, 2.5, 1.6, (0.3, 0.28, 0.26), shape=CONE, radius=0.6, angle=35, burst=16,
+                  loop=False, seed=32, rotation=vec(-90, 0, 0))])})
+
+
 # ---- panes ----
 
 PANE_DEPTH = 0.05
@@ -282,6 +291,7 @@ def main():
     rifle_bullet()
     rpg_rocket()
     effects()
+    barrel_burst()
     arrow()
     panes()
 

@@ -14,6 +14,7 @@ import pathlib
 
 import tank_level  # noqa: I001 (first: it reads this module's helpers when imported)
 import level_canvas
+import scenery
 
 CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
 LEVEL_COUNT = 77
@@ -205,7 +206,8 @@ def level_scene(level):
     return {"objects": [{"template": "StandIn/Level", "name": "Level", "overrides": [
         {"path": "Ground", "components": [{"type": "MeshRenderer", "fields": {"sharedMaterials": [f"StandIn/Materials/{biome}"]}}]},
         {"path": "Enemies", "position": vec(float(shift), 0, 0)},
-        {"path": "LevelCanvas/Lobby/Title", "components": [{"type": "Text", "fields": {"text": f"LEVEL {level}"}}]}]}]}
+        {"path": "LevelCanvas/Lobby/Title", "components": [{"type": "Text", "fields": {"text": f"LEVEL {level}"}}]}]}]
+        + scenery.scene_objects(level)}
 
 
 def scene_table():
@@ -260,6 +262,7 @@ def main():
     material("HealthRed", (0.9, 0.12, 0.1), "Unlit/Color")
     write("resources/UI/LevelCanvas.json", level_canvas.template())
     write("resources/UI/Clips/health.json", level_canvas.health_clip())
+    scenery.materials()
     write("resources/StandIn/Level.json", stand_in_level())
     write("resources/Core/SceneTable.json", scene_table())
     write("tables/BuildScenes.json", build_list())

@@ -1,6 +1,7 @@
 #include "game/ground/GroundComponents.h"
 
 #include "engine/data/ComponentRegistry.h"
+#include "game/ground/Barrel_explosiv.h"
 #include "game/ground/DestructibleObject.h"
 #include "game/ground/EnemyBullet.h"
 #include "game/ground/EnemyRocket.h"
@@ -25,4 +26,5 @@ void RegisterGroundComponents() {
     ComponentRegistry::Register<House>("House");
     ComponentRegistry::Register<WindowsConnections>("WindowsConnections");
     ComponentRegistry::Register<WallPiece>("WallPiece");
+    ComponentRegistry::Register<Barrel_explosiv>("Barrel_explosiv");
 }

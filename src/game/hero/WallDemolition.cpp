@@ -74,7 +74,7 @@ engine::DemolitionRigid* WallDemolition::PieceOf(const engine::Collider& collide
 
 void WallDemolition::ImpactHit(engine::DemolitionRigid& struck, const engine::RaycastHit& hit, const Blow& blow) {
     std::vector<engine::Ref<engine::Collider>> around;
-    std::vector<engine::Collider*> raw = engine::Physics::OverlapSphere(blow.center, demolitionRadius, engine::Physics::kAllLayers);
+    std::vector<engine::Collider*> raw = engine::Physics::OverlapSphere(blow.center, blow.radius, engine::Physics::kAllLayers);
     if (struck.objectType == engine::DemolitionRigid::ObjectType::ConnectedCluster) (void)struck.DemolishCluster(raw);
     for (engine::Collider* collider : raw) around.emplace_back(collider);
 

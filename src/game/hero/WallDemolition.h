@@ -16,9 +16,10 @@ struct RaycastHit;
 class WallDemolition {
 public:
     struct Blow {
-        engine::Vector3 center;       // the wall pieces within 1 unit of it give way
+        engine::Vector3 center;       // the wall pieces within `radius` of it give way
         engine::Vector3 cutDirection; // the way the fragments are cut from the blow
         bool houseShakeAndSound = true; // the building shake and the house's collapse sound
+        float radius = demolitionRadius; // a barrel's blast reaches as far as its own radius
     };
 
     // Cut-face texture rectangle of a piece that belongs to no house.

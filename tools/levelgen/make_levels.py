@@ -15,6 +15,7 @@ import pathlib
 import tank_level  # noqa: I001 (first: it reads this module's helpers when imported)
 import level_canvas
 import scenery
+import drone_level  # after tank_level: it reads this module's helpers too
 
 CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
 LEVEL_COUNT = 77
@@ -200,6 +201,8 @@ def stand_in_level():
 
 
 def level_scene(level):
+    if level == drone_level.LEVEL:
+        return drone_level.scene()
     biome = BIOMES[((level - 1) // 10) % len(BIOMES)][0]
     # Enemies stand a little differently from level to level, so consecutive levels look apart.
     shift = ((level * 7) % 5) - 2
@@ -264,6 +267,7 @@ def main():
     write("resources/UI/Clips/health.json", level_canvas.health_clip())
     scenery.materials()
     write("resources/StandIn/Level.json", stand_in_level())
+    drone_level.write_resources()
     write("resources/Core/SceneTable.json", scene_table())
     write("tables/BuildScenes.json", build_list())
     for level in range(1, LEVEL_COUNT + 1):

@@ -21,6 +21,7 @@
 #include "game/core/profile/MainValues.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/hero/BulletCamera.h"
+#include "game/hero/FPVDroneController.h"
 #include "game/hero/Hero.h"
 #include "game/hero/IEnemyTank.h"
 #include "game/hero/LevelContainer.h"
@@ -125,6 +126,10 @@ void CameraController::Update() {
     const Hero* hero = Hero::Instance();
     const Hero::GameTypes mode = hero != nullptr ? hero->GameType() : Hero::GameTypes::Tank;
     if (mode == Hero::GameTypes::Helicopter || mode == Hero::GameTypes::Plane) return;
+    // While a drone arrives or flies, the player looks through it, not around the stand.
+    if (const FPVDroneController* drones = FPVDroneController::Instance();
+        mode == Hero::GameTypes::FPVDrone && drones != nullptr && drones->ControllerStates() == FPVDroneController::DroneControllerStates::Wait)
+        return;
     if (!TrackFinger()) return;
     SmoothOperator();
     if (mode == Hero::GameTypes::Tank) Triggers();

@@ -2,11 +2,16 @@
 
 #include "engine/data/AssetTypeRegistry.h"
 #include "engine/data/ComponentRegistry.h"
+#include "game/hero/BackbufferPassCamera.h"
 #include "game/hero/BulletCamera.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/CameraShake.h"
 #include "game/hero/CamShake.h"
 #include "game/hero/Custom_Laser.h"
+#include "game/hero/DroneZone.h"
+#include "game/hero/FPVDrone.h"
+#include "game/hero/FPVDroneController.h"
+#include "game/hero/FishEyeImage.h"
 #include "game/hero/HealthBarBeh.h"
 #include "game/hero/HealthBarGradual.h"
 #include "game/hero/HelicopterController.h"
@@ -18,6 +23,8 @@
 #include "game/hero/HeroTanks.h"
 #include "game/hero/LevelContainer.h"
 #include "game/hero/PlaneController.h"
+#include "game/hero/PostprocessingBeh.h"
+#include "game/hero/PostprocessingBehSingleCamera.h"
 #include "game/hero/SkinTexture.h"
 #include "game/hero/SpawnManager.h"
 #include "game/hero/SpawnPoint.h"
@@ -56,6 +63,13 @@ void RegisterHeroComponents() {
     ComponentRegistry::Register<PlaneController>("PlaneController");
     ComponentRegistry::Register<HeroTankTemplate>("HeroTankTemplate");
     ComponentRegistry::Register<WeaponTemplates>("WeaponTemplates");
+    ComponentRegistry::Register<FPVDroneController>("FPVDroneController");
+    ComponentRegistry::Register<FPVDrone>("FPVDrone");
+    ComponentRegistry::Register<DroneZone>("DroneZone");
+    ComponentRegistry::Register<PostprocessingBehSingleCamera>("PostprocessingBehSingleCamera");
+    ComponentRegistry::Register<PostprocessingBeh>("PostprocessingBeh");
+    ComponentRegistry::Register<BackbufferPassCamera>("BackbufferPassCamera");
+    ComponentRegistry::Register<FishEyeImage>("FishEyeImage");
     using engine::AssetTypeRegistry;
     AssetTypeRegistry::RegisterLoader(HeroTankTemplate::CatalogueKind, &HeroCatalogueCheck::LoadTanks);
     AssetTypeRegistry::RegisterLoader(WeaponTemplates::CatalogueKind, &HeroCatalogueCheck::LoadWeapons);

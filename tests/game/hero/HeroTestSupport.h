@@ -12,6 +12,7 @@
 #include "engine/data/ContentResources.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
 #include "game/core/level/CoreComponents.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/level/RecordingLevelHud.h"
@@ -63,6 +64,7 @@ protected:
         engine::RegisterRenderComponents();
         engine::RegisterPhysicsComponents();
         engine::RegisterAnimationTypes();
+        engine::RegisterUiComponents();
         RegisterCoreComponents();
         RegisterHeroComponents();
         engine::ContentResources::Install();

@@ -200,7 +200,7 @@ def enemies():
 def walls():
     return base.node("Walls", children=[
         wall("Wall 1", base.vec(-9, 0, 18), 6, 2.4, -10), wall("Wall 2", base.vec(2, 0, 25.5), 7, 2.4),
-        wall("Wall 3", base.vec(11, 0, 15), 5, 2.4, 20), wall("Wall 4", base.vec(-2, 0, 12), 4, 1.6, 5)])
+        wall("Wall 3", base.vec(11, 0, 15), 5, 2.4, 20), wall("Wall 4", base.vec(0, 0, 5), 5, 2.4)])
 
 
 def camera_rig():
@@ -212,7 +212,7 @@ def camera_rig():
     shake = base.node("Camera Shake", children=[house], components=[{"type": "CamShake"}])
     slide = base.node("Camera Slide", children=[shake])
     operator = base.node("Operator", children=[slide])
-    operator["rotation"] = base.vec(8, 0, 0)
+    operator["rotation"] = base.vec(5, 0, 0)
     controller = {"type": "CameraController", "fields": {
         "mainCamera": f"{ROOT}/Camera Rig/Operator/Camera Slide/Camera Shake/House Shake/Main Camera",
         "cameraTransform": f"{ROOT}/Camera Rig/Operator/Camera Slide"}}

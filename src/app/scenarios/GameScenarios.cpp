@@ -12,4 +12,5 @@ void RegisterGameScenarios() {
     ScenarioRegistry::Add(EnemyShotsScenario());
     ScenarioRegistry::Add(HeroShotsScenario());
     ScenarioRegistry::Add(AimFromCoverScenario());
+    ScenarioRegistry::Add(DroneFlightsScenario());
 }

@@ -11,3 +11,4 @@
 [[nodiscard]] Scenario EnemyShotsScenario();
 [[nodiscard]] Scenario HeroShotsScenario();
 [[nodiscard]] Scenario AimFromCoverScenario();
+[[nodiscard]] Scenario DroneFlightsScenario();

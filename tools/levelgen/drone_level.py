@@ -125,7 +125,7 @@ def boom_air():
                 "emission": {"enabled": True, "rateOverTime": 0, "bursts": [{"time": 0, "count": count}]},
                 "shape": {"shapeType": 0, "radius": 0.4},
                 "useAutoRandomSeed": False, "randomSeed": seed}},
-            {"type": "ParticleSystemRenderer", "fields": {"sharedMaterial": "StandIn/Materials/DroneBoom"}}]}
+            {"type": "ParticleSystemRenderer", "fields": {"sharedMaterials": ["StandIn/Materials/DroneBoom"]}}]}
     return {"type": "Template", "root": {"name": "Boom_effect_air", "children": [
         burst("Fireball", 1.6, 4.0, 0.6, (1.0, 0.62, 0.2), 36, 21),
         burst("Smoke", 2.0, 1.5, 1.6, (0.3, 0.3, 0.3), 20, 23)]}}
@@ -160,8 +160,7 @@ def drone_mode():
     return {"name": "Drone Mode", "position": base.vec(0, 0, -7), "components": [
         {"type": "FPVDroneController", "fields": {"drones": SUPPLY, "droneContainer": f"{MODE}/Stand",
                                                   "startPos": f"{MODE}/Stand Start", "heroContainer": f"{MODE}/Tank Men",
-                                                  "crossOffset": 0.0}},
-        {"type": "AudioListener"}], "children": [stand, legs, start, figures]}
+                                                  "crossOffset": 0.0}}], "children": [stand, legs, start, figures]}
 
 
 def hero():

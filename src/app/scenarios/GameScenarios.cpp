@@ -12,5 +12,4 @@ void RegisterGameScenarios() {
     ScenarioRegistry::Add(EnemyShotsScenario());
     ScenarioRegistry::Add(HeroShotsScenario());
     ScenarioRegistry::Add(AimFromCoverScenario());
-    ScenarioRegistry::Add(DroneFlightsScenario());
 }

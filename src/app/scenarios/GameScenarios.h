@@ -11,4 +11,3 @@
 [[nodiscard]] Scenario EnemyShotsScenario();
 [[nodiscard]] Scenario HeroShotsScenario();
 [[nodiscard]] Scenario AimFromCoverScenario();
-[[nodiscard]] Scenario DroneFlightsScenario();

@@ -39,7 +39,8 @@ FPVDroneController* FPVDroneController::Instance() { return instance.Get(); }
 
 void FPVDroneController::Awake() {
     instance = this;
-    audioListener = GetComponent<engine::AudioListener>();
+    engine::AudioListener* ears = GetComponent<engine::AudioListener>();
+    audioListener = ears != nullptr ? ears : gameObject()->AddComponent<engine::AudioListener>();
     RegisterOperation("AimPressed", [this] { AimPressed(); });
 }
 

@@ -1,7 +1,6 @@
 """The drone level: the player stands on a rise with a remote control and goggles beside the drone
 stand, and flies kamikaze drones one at a time at enemy tanks behind demolishable walls; the drone
-template with its fish-eye camera and goggles overlay; the material of the fish-eye pass and the
-drone's air burst.
+template with its fish-eye camera and goggles overlay; the material of the fish-eye pass.
 
 make_levels.py writes the level's scene from scene() and the shared resources from write_resources().
 """
@@ -113,22 +112,6 @@ def goggles():
         {"type": "Canvas", "fields": {"renderMode": 1, "worldCamera": "Drone/Cam Container/Drone Camera", "planeDistance": 0.5}},
         {"type": "CanvasScaler", "fields": {"referenceResolution": {"x": 1080, "y": 1920}}},
         {"type": "FishEyeImage"}], "children": [overlay]}
-
-
-def boom_air():
-    """The drone's air burst: a quick fireball and a puff of grey smoke."""
-    def burst(name, size, speed, life, rgb, count, seed):
-        return {"name": name, "rotation": base.vec(-90, 0, 0), "components": [
-            {"type": "ParticleSystem", "fields": {
-                "main": {"duration": 1.0, "loop": False, "startLifetime": life, "startSpeed": speed, "startSize": size,
-                         "startColor": base.colour(rgb), "simulationSpace": 0, "maxParticles": 100},
-                "emission": {"enabled": True, "rateOverTime": 0, "bursts": [{"time": 0, "count": count}]},
-                "shape": {"shapeType": 0, "radius": 0.4},
-                "useAutoRandomSeed": False, "randomSeed": seed}},
-            {"type": "ParticleSystemRenderer", "fields": {"sharedMaterials": ["StandIn/Materials/DroneBoom"]}}]}
-    return {"type": "Template", "root": {"name": "Boom_effect_air", "children": [
-        burst("Fireball", 1.6, 4.0, 0.6, (1.0, 0.62, 0.2), 36, 21),
-        burst("Smoke", 2.0, 1.5, 1.6, (0.3, 0.3, 0.3), 20, 23)]}}
 
 
 def figure(index):
@@ -282,7 +265,6 @@ def write_resources():
                       ("Uniform1", (0.33, 0.4, 0.24)), ("Uniform2", (0.42, 0.38, 0.28)), ("Uniform3", (0.28, 0.33, 0.36)),
                       ("Uniform4", (0.4, 0.42, 0.3))]:
         base.material(name, rgb)
-    base.material("DroneBoom", (1.0, 0.7, 0.35), "Particles/Additive")
     base.write(f"resources/{FISH_EYE}.json", {"type": "Material", "fields": {"shader": "Hidden/FishEye",
                                                                              "floats": {"_Pow": 0.2}}})
     base.write(f"resources/{DRONE}.json", drone_template())

@@ -113,7 +113,7 @@ def top_band():
 
 
 def lower_part():
-    shoot = obj("Shoot Button", [at((0.5, 0), (340, 340), (0, 180), (0.5, 0)), image(RED, 0.9, True),
+    shoot = obj("Shoot Button", [at((0.5, 0), (320, 320), (0, 110), (0.5, 0)), image(RED, 0.9, True),
                                  {"type": "ButtonToShotUI"}],
                 [text("Text", "FIRE", 72, FULL)])
     pause = button("Pause Button", "II", at((0, 0), (150, 150), (50, 60)), "ShowReload", (0.25, 0.28, 0.25), 60, active=False)
@@ -189,9 +189,10 @@ def end_screen(name, title, caption, operation, rgb, button_name):
 
 def options_layer():
     def switch(name, label, on_op, off_op, index):
+        # The "on" picture is the button that switches it off, and the other way round.
         return obj(name, [row(index)], [
-            button("On", f"{label}: ON", FULL, off_op, (0.2, 0.5, 0.25), 48),
-            button("Off", f"{label}: OFF", FULL, on_op, (0.4, 0.2, 0.18), 48, active=False)])
+            button(f"{name} On", f"{label}: ON", FULL, off_op, (0.2, 0.5, 0.25), 48),
+            button(f"{name} Off", f"{label}: OFF", FULL, on_op, (0.4, 0.2, 0.18), 48, active=False)])
 
     column = obj("Column", [FULL], [
         switch("Sound", "SOUND", "MusicOn", "MusicOff", 0),
@@ -203,18 +204,18 @@ def options_layer():
         obj("Hidden", [row(6)], active=False),
         button("Rate Us", "RATE US", row(6), "ShowRateUsByUser", size=44),
         button("Restart", "RESTART LEVEL", row(7), "RestartLevelButton", (0.5, 0.3, 0.15), 44)])
-    close = button("Close", "CLOSE", at((0.5, 0), (360, 110), (0, 30)), "CloseOptionsNPause", (0.25, 0.28, 0.25), 48)
+    close = button("Options Close", "CLOSE", at((0.5, 0), (360, 110), (0, 30)), "CloseOptionsNPause", (0.25, 0.28, 0.25), 48)
     path = f"{ROOT}/Options/Window/Column"
     # The options panel is the window: its child 1 is the column, whose children 5 to 7 it switches.
     return popup("Options", "OPTIONS", 1340, [column, close], window_extra=[{"type": "Options", "fields": {
-        "soundOn": f"{path}/Sound/On", "soundOff": f"{path}/Sound/Off", "vibroOn": f"{path}/Vibration/On",
-        "vibroOff": f"{path}/Vibration/Off", "cmpButton": f"{path}/Consent Settings"}}])
+        "soundOn": f"{path}/Sound/Sound On", "soundOff": f"{path}/Sound/Sound Off", "vibroOn": f"{path}/Vibration/Vibration On",
+        "vibroOff": f"{path}/Vibration/Vibration Off", "cmpButton": f"{path}/Consent Settings"}}])
 
 
 def pause_layer():
     return popup("Pause", "PAUSED", 560, [
         button("Resume", "RESUME", row(0), "CloseOptionsNPause", (0.2, 0.5, 0.25)),
-        button("Restart", "RESTART LEVEL", row(1), "RestartLevelButton", (0.5, 0.3, 0.15))])
+        button("Pause Restart", "RESTART LEVEL", row(1), "RestartLevelButton", (0.5, 0.3, 0.15))])
 
 
 def rate_us():
@@ -225,14 +226,14 @@ def rate_us():
     area = lambda name, children: obj(name, [at((0.5, 1), (700, 140), (0, -170), (0.5, 1))], children)
     return popup("Rate Us", "ENJOYING THE GAME?", 620, [
         area("Star_slots", slots), area("Star_buttons", stars),
-        button("Rate", "RATE", at((0.5, 0), (300, 110), (-170, 40)), "RateClick", (0.2, 0.5, 0.25)),
-        button("Close", "LATER", at((0.5, 0), (300, 110), (170, 40)), "CloseRateUs", (0.25, 0.28, 0.25))])
+        button("Rate Button", "RATE", at((0.5, 0), (300, 110), (-170, 40)), "RateClick", (0.2, 0.5, 0.25)),
+        button("Rate Later", "LATER", at((0.5, 0), (300, 110), (170, 40)), "CloseRateUs", (0.25, 0.28, 0.25))])
 
 
 def no_internet():
     return popup("No Internet", "NO INTERNET", 480, [
         text("Text", "Check your connection", 48, row(0)),
-        button("Close", "OK", at((0.5, 0), (300, 110), (0, 40)), "CloseNoInternet", (0.2, 0.5, 0.25))])
+        button("No Internet Close", "OK", at((0.5, 0), (300, 110), (0, 40)), "CloseNoInternet", (0.2, 0.5, 0.25))])
 
 
 def money_spawn():

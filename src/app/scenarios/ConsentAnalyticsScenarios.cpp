@@ -67,7 +67,7 @@ Scenario ConsentAnalyticsScenario(const std::string& name, ConsentAutoAnswer ans
     scenario.prepare = [answer](const std::filesystem::path&) { ConsentAutoAnswerSetting::Set(answer); };
     scenario.script = [](engine::ScriptedInput& input) {
         scenarios::TapOn(
-            input, [] { return scenarios::ActiveBuildIndex() == scenarios::firstLevelScene && GameManager::gameState() == State::Lobby; },
+            input, &scenarios::FirstLevelLobbyShown,
             scenarios::shootButtonName);
     };
     scenario.done = [trace] { return Observe(*trace); };

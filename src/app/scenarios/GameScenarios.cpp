@@ -12,4 +12,6 @@ void RegisterGameScenarios() {
     ScenarioRegistry::Add(EnemyShotsScenario());
     ScenarioRegistry::Add(HeroShotsScenario());
     ScenarioRegistry::Add(AimFromCoverScenario());
+    ScenarioRegistry::Add(LevelHudLoopScenario());
+    ScenarioRegistry::Add(RateUsAtLevelTenScenario());
 }

@@ -11,3 +11,5 @@
 [[nodiscard]] Scenario EnemyShotsScenario();
 [[nodiscard]] Scenario HeroShotsScenario();
 [[nodiscard]] Scenario AimFromCoverScenario();
+[[nodiscard]] Scenario LevelHudLoopScenario();
+[[nodiscard]] Scenario RateUsAtLevelTenScenario();

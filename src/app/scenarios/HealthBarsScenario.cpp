@@ -89,7 +89,7 @@ Scenario HealthBarsScenario() {
     // keeps the tank peeking out without a shot.
     scenario.script = [](engine::ScriptedInput& input) {
         input.PressWhen(
-            [] { return scenarios::ActiveBuildIndex() == scenarios::firstLevelScene && GameManager::gameState() == GameManager::GameState::Lobby; },
+            &scenarios::FirstLevelLobbyShown,
             [] { return scenarios::ScreenPointOf(scenarios::shootButtonName); });
     };
     scenario.done = [trace] { return HitBarsAndHold(*trace); };

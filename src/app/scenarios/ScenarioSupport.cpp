@@ -15,6 +15,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/data/ContentFolder.h"
+#include "game/core/level/GameManager.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/profile/ProfileFile.h"
 #include "game/core/services/GameServices.h"
@@ -22,6 +23,11 @@
 extern char** environ;
 
 namespace scenarios {
+
+bool FirstLevelLobbyShown() {
+    return ActiveBuildIndex() == firstLevelScene && GameManager::gameState() == GameManager::GameState::Lobby &&
+           engine::GameObject::Find("TapToStart") != nullptr;
+}
 
 engine::Vector2 ScreenPointOf(const std::string& name) {
     const engine::GameObject* object = engine::GameObject::Find(name);

@@ -21,6 +21,9 @@ inline constexpr const char* winNextButtonName = "Next Button"; // the plain win
 
 [[nodiscard]] int ActiveBuildIndex();
 
+// Level 1's lobby is on the screen: its scene is shown, the state is Lobby and the level canvas
+// has started (its "TapToStart" is up).
+[[nodiscard]] bool FirstLevelLobbyShown();
 // The middle of a shown UI object named `name`, in screen pixels; the screen's centre when no
 // shown object has that name.
 [[nodiscard]] engine::Vector2 ScreenPointOf(const std::string& name);

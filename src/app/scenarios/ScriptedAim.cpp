@@ -28,7 +28,10 @@ engine::Vector2 ShootButton() { return ScreenPointOf(shootButtonName); }
 bool ReadyToPeek() {
     const CameraController* rig = CameraController::Instance();
     const State state = GameManager::gameState();
-    return ActiveBuildIndex() == firstLevelScene && (state == State::Lobby || state == State::InGame) && rig != nullptr &&
+    // In the lobby only once the level canvas is up, as a player sees it.
+    // No finger is down yet: a player lifts the last tap's finger before pressing again.
+    return ActiveBuildIndex() == firstLevelScene && (FirstLevelLobbyShown() || state == State::InGame) && rig != nullptr &&
+           !CameraController::IsFingerDown() &&
            rig->CameraState() == CameraStates::idle && !rig->IsReloading() && Hero::Instance() != nullptr &&
            !GameManager::tanks().empty();
 }

@@ -2,6 +2,12 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "game/screens/ButtonToShotUI.h"
+#include "game/screens/CoinUi.h"
+#include "game/screens/FontCache.h"
+#include "game/screens/HeroHealBar.h"
+#include "game/screens/MoneyMove.h"
+#include "game/screens/StydioLogo.h"
+#include "game/screens/TextDamageUI.h"
 #include "game/screens/MoneySpawn.h"
 #include "game/screens/UIGDPRClose.h"
 #include "game/screens/UIManager.h"
@@ -15,4 +21,10 @@ void RegisterScreensComponents() {
     ComponentRegistry::Register<UIGDPRClose>("UIGDPRClose");
     ComponentRegistry::Register<ButtonToShotUI>("ButtonToShotUI");
     ComponentRegistry::Register<MoneySpawn>("MoneySpawn");
+    ComponentRegistry::Register<MoneyMove>("MoneyMove");
+    ComponentRegistry::Register<HeroHealBar>("HeroHealBar");
+    ComponentRegistry::Register<TextDamageUI>("TextDamageUI");
+    ComponentRegistry::Register<FontCache>("FontCache");
+    ComponentRegistry::Register<StydioLogo>("StydioLogo");
+    ComponentRegistry::Register<CoinUi>("CoinUi");
 }

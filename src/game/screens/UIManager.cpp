@@ -364,6 +364,7 @@ void UIManager::ApplyRateUsRule() {
     if (!RateUsRule::WillShow(profile->globalLevel - 1, manager->lvlCountForRateUs - 1)) return;
     ShowRateUs(false);
     engine::PlayerPrefs::SetString(RateUsRule::shownDateKey, RateUsRule::TodayDayOfMonth());
+    engine::PlayerPrefs::Save();
 }
 
 void UIManager::CloseOptionsLayerForPopUp() {
@@ -412,6 +413,7 @@ void UIManager::RateClick() {
         analytics->SendEvent("rate_us", AnalyticsParams().Set("show_reason", RateShowReason()).Set("rate_result", rating));
     if (rating == 5) engine::LinkOpener::OpenURL("market://details?id=" + engine::Application::identifier());
     engine::PlayerPrefs::SetInt(RateUsRule::isRatedKey, 1);
+    engine::PlayerPrefs::Save();
     CloseRateUs(true);
 }
 

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationState.h"
 #include "engine/base/LinkOpener.h"
 #include "engine/base/PlayerPrefs.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +17,7 @@
 #include "game/core/level/ILevelHud.h"
 #include "game/core/level/RateUsRule.h"
 #include "game/hero/Hero.h"
+#include "game/hero/HeroTankTemplate.h"
 #include "game/screens/ButtonToShotUI.h"
 #include "game/screens/UIManager.h"
 
@@ -348,4 +352,63 @@ TEST(ShootButton, CountsInTheFightAndTheFreeLobby) {
                          Case{State::Lobby, true, false}, Case{State::Win, false, false}, Case{State::Lose, false, false},
                          Case{State::SlowMo, false, false}, Case{State::PreWin, false, false}, Case{State::Merge, false, false}})
         EXPECT_EQ(ButtonToShotUI::PressCounts(c.state, c.optionsOn), c.counts) << static_cast<int>(c.state) << " " << c.optionsOn;
+}
+
+// The warning shows from just above 0 to exactly a quarter of the health, its frame following
+// the health across that quarter; at 0 and above the quarter it is hidden.
+TEST_F(LevelHud, TheLowHealthWarningTracksTheLastQuarter) {
+    AddLevelHud();
+    engine::GameObject* warning = Layer("Last HP");
+    auto* animation = Layer("Picture", warning)->AddComponent<engine::Animation>();
+    engine::AnimationClip clip;
+    clip.length = 2.0f;
+    animation->AddClip(&clip, UIManager::lastHpClip);
+    warning->SetActive(false);
+    hud->lastHP = warning;
+    hero->heroTankMaxHealth = 400.0f;
+    struct Case {
+        float health;
+        bool shown;
+        float clipTime; // seconds into the 2 s clip
+    };
+    for (const Case c : {Case{4.0f, true, 0.08f}, Case{100.0f, true, 2.0f}, Case{0.0f, false, 0.0f}, Case{101.0f, false, 0.0f}}) {
+        SCOPED_TRACE(c.health);
+        hero->health = c.health;
+        hud->UpdateLastHpUi();
+        EXPECT_EQ(warning->activeSelf(), c.shown);
+        if (!c.shown) continue;
+        const engine::AnimationState* state = animation->GetState(UIManager::lastHpClip);
+        ASSERT_NE(state, nullptr);
+        EXPECT_NEAR(state->time, c.clipTime, 1e-4f);
+        EXPECT_EQ(state->speed, 0.0f) << "held at that frame";
+    }
+}
+
+// The attention dot: on for any unopened decal (decal 0 too) or pattern other than pattern 0,
+// and off for the rest of the scene once the shop was opened.
+TEST_F(LevelHud, TheAttentionDotCountsDecalZeroButNotPatternZero) {
+    auto* catalogue = engine::GameObject::Create("Catalogue")->AddComponent<HeroTankTemplate>();
+    catalogue->patternsTexture.resize(3);
+    catalogue->decalsTexture.resize(2);
+    AddLevelHud();
+    struct Case {
+        bool pattern0, pattern1, pattern2, decal0, decal1;
+        bool dot;
+    };
+    for (const Case c : {Case{false, true, true, true, true, false}, Case{true, true, false, true, true, true},
+                         Case{true, true, true, false, true, true}, Case{true, true, true, true, true, false}}) {
+        profile->patternsOpen = {};
+        profile->decalsOpen = {};
+        profile->patternsOpen[0] = c.pattern0;
+        profile->patternsOpen[1] = c.pattern1;
+        profile->patternsOpen[2] = c.pattern2;
+        profile->decalsOpen[0] = c.decal0;
+        profile->decalsOpen[1] = c.decal1;
+        hud->UpdateAttention();
+        EXPECT_EQ(hud->attention->activeSelf(), c.dot) << c.pattern0 << c.pattern1 << c.pattern2 << c.decal0 << c.decal1;
+    }
+    profile->decalsOpen[0] = false;
+    hud->shopWasOpen = true;
+    hud->UpdateAttention();
+    EXPECT_FALSE(hud->attention->activeSelf());
 }

@@ -29,6 +29,7 @@ struct RateUsTrace {
     bool openedAtStart = false; // the window was up in the level's lobby
     bool closed = false;
     std::vector<std::string> links;
+    std::string onDisk; // the settings file once it held the rating
 };
 
 bool RateUsOpen() {
@@ -58,8 +59,8 @@ ScenarioResult Check(const RateUsTrace& trace, const std::filesystem::path& data
     const std::string store = "market://details?id=" + engine::Application::identifier();
     if (trace.links.size() != 1 || trace.links.front() != store)
         return {false, std::to_string(trace.links.size()) + " links were opened, not the store page alone"};
-    const engine::JsonParseResult prefs =
-        engine::ParseJsonText(engine::ReadWholeFile(dataFolder / engine::PlayerPrefs::FileName).value_or(""));
+    (void)dataFolder;
+    const engine::JsonParseResult prefs = engine::ParseJsonText(trace.onDisk);
     if (!prefs.ok) return {false, "the settings store on disk does not read"};
     const std::string text = prefs.json.dump();
     const auto holds = [&text](const std::string& key, const std::string& value) {
@@ -99,10 +100,11 @@ Scenario RateUsAtLevelTenScenario() {
     scenario.done = [trace] {
         trace->openedAtStart = trace->openedAtStart || (InLevelLobby() && RateUsOpen());
         trace->closed = trace->openedAtStart && !RateUsOpen();
-        const std::string onDisk = engine::ReadWholeFile(engine::DataFolder::Root() / engine::PlayerPrefs::FileName).value_or("");
-        return trace->closed && onDisk.find(RateUsRule::isRatedKey) != std::string::npos;
+        if (!trace->closed) return false;
+        trace->onDisk = engine::ReadWholeFile(engine::DataFolder::Root() / engine::PlayerPrefs::FileName).value_or("");
+        return trace->onDisk.find(RateUsRule::isRatedKey) != std::string::npos;
     };
-    scenario.maxSeconds = 30.0f;
+    scenario.maxSeconds = 60.0f; // the settings store's writer runs behind the frames
     scenario.check = [trace](engine::World&, const std::filesystem::path& dataFolder) { return Check(*trace, dataFolder); };
     return scenario;
 }

@@ -425,9 +425,10 @@ def projectile(path, body, shot=True):
     return path
 
 
-def beam_shot(path, mat, trail_first, shot_component=True, trail=True):
+def beam_shot(path, mat, trail_first, shot_component=HERO_BULLET, trail=True):
     """A beam or trail shot: the beam node carries the line (off until the shot shows it) and its beam
-    component; a trail's line runs from the trail start (the beam node's child 0 or 1) to the shot."""
+    component; a trail's line runs from the trail start (the beam node's child 0 or 1) to the shot. A laser
+    or chain hop is drawn the same way: from where it started to where it struck."""
     name = path.split("/")[-1]
     line = {"type": "LineRenderer", "enabled": False,
             "fields": {"sharedMaterials": [f"{MAT}/{mat}"], "widthMultiplier": 0.3 if trail else 0.2,
@@ -435,11 +436,25 @@ def beam_shot(path, mat, trail_first, shot_component=True, trail=True):
                        "positions": [vec(), vec(0, 0, 1)]}}
     beam = {"type": "Custom_Laser", "fields": {"_oldLaserSystem": not trail, "MaxLength": 300.0,
                                                "HitEffect": f"{name}/Beam/Shot", "startPointPos": f"{name}/Beam/TrailStart"}}
-    shot = obj("Shot", components=[HERO_BULLET] if shot_component else None,
+    shot = obj("Shot", components=[shot_component],
                children=[mesh("Body", "Sphere", f"{MAT}/{mat}", vec(), vec(0.18, 0.18, 0.18))])
     start = obj("TrailStart")
     children = [start, shot] if trail_first else [shot, start]
     write(path, {"type": "Template", "root": obj(name, children=[obj("Beam", components=[line, beam], children=children)])})
+    return path
+
+
+def pellet(path, blast):
+    """A buckshot pellet: a ball that bounces away from the shell's impact and bursts on its fuse. Child 1 is
+    the visible ball (hidden at the burst); child 0 the fuse's sparks."""
+    name = path.split("/")[-1]
+    sparks = particles("Fuse", "Spark", True, 40, 0.12, 1.0, 0.25, (1.0, 0.8, 0.4), radius=0.05, angle=40.0, seed=5)
+    ball = mesh("Body", "Sphere", f"{MAT}/Pellet", vec(), vec(0.3, 0.3, 0.3))
+    write(path, {"type": "Template", "root": obj(name, components=[
+        {"type": "Rigidbody", "fields": {"mass": 1.0, "drag": 0.2}},
+        {"type": "SphereCollider", "fields": {"radius": 0.15}},
+        {"type": "Buck", "fields": {"explosionPrefab": prefab(blast, 0.8), "shakeParams": shake(1.2, 0.4)}}],
+        children=[sparks, ball])})
     return path
 
 
@@ -485,11 +500,10 @@ def weapon_assets():
         "flame": projectile(f"{w}/Fireball", mesh("Body", "Sphere", f"{MAT}/Flame", vec(), vec(0.5, 0.5, 0.5))),
         "bolt": projectile(f"{w}/Bolt", mesh("Body", "Capsule", f"{MAT}/Bolt", vec(), vec(0.1, 0.3, 0.1), vec(90, 0, 0))),
         "buck": projectile(f"{w}/BuckShell", mesh("Body", "Sphere", f"{MAT}/Shell", vec(), vec(0.25, 0.25, 0.25))),
-        "pellet": projectile(f"{w}/Pellet", mesh("Body", "Sphere", f"{MAT}/Pellet", vec(), vec(0.15, 0.15, 0.15)), shot=False),
-        "laser": beam_shot(f"{w}/LaserBeam", "Beam", trail_first=False, trail=False),
+        "laser": beam_shot(f"{w}/LaserBeam", "Beam", trail_first=False),
         "trail": beam_shot(f"{w}/TracerShell", "Tracer", trail_first=False),
         "gun": beam_shot(f"{w}/GunTracer", "Tracer", trail_first=True),
-        "chain": beam_shot(f"{w}/ChainHop", "Beam", trail_first=False, shot_component=False, trail=False),
+        "chain": beam_shot(f"{w}/ChainHop", "Bolt", trail_first=False, shot_component={"type": "LaserChain"}),
         "hit": effect(f"{w}/Hits/Explosion", flash(3.2),
                       ("Fire", "Fire", 30, 1.0, 5.0, (1.0, 0.6, 0.2), 0.6, 60.0, 0.0),
                       ("Smoke", "Smoke", 12, 1.6, 1.5, (0.45, 0.42, 0.4), 1.4, 50.0, -0.05),
@@ -505,6 +519,10 @@ def weapon_assets():
                       ("Sparks", "Zap", 12, 0.12, 8.0, (0.8, 1.0, 1.0), 0.35, 70.0, 0.5)),
         "killcam": kill_camera(f"{w}/KillCamera"),
     }
+    assets["blast"] = effect(f"{w}/Hits/PelletBlast", flash(2.2),
+                             ("Fire", "Fire", 18, 0.8, 4.0, (1.0, 0.6, 0.2), 0.45, 70.0, 0.0),
+                             ("Smoke", "Smoke", 6, 1.2, 1.2, (0.45, 0.42, 0.4), 1.0, 50.0, -0.05))
+    assets["pellet"] = pellet(f"{w}/Pellet", assets["blast"])
     return assets
 
 

@@ -11,6 +11,7 @@ void RegisterGameScenarios() {
     ScenarioRegistry::Add(ConsentDeclinedAnalyticsScenario());
     ScenarioRegistry::Add(EnemyShotsScenario());
     ScenarioRegistry::Add(HeroShotsScenario());
+    ScenarioRegistry::Add(HeroSpecialShotsScenario());
     ScenarioRegistry::Add(AimFromCoverScenario());
     ScenarioRegistry::Add(LevelHudLoopScenario());
     ScenarioRegistry::Add(RateUsAtLevelTenScenario());

@@ -10,6 +10,7 @@
 [[nodiscard]] Scenario ConsentDeclinedAnalyticsScenario();
 [[nodiscard]] Scenario EnemyShotsScenario();
 [[nodiscard]] Scenario HeroShotsScenario();
+[[nodiscard]] Scenario HeroSpecialShotsScenario();
 [[nodiscard]] Scenario AimFromCoverScenario();
 [[nodiscard]] Scenario LevelHudLoopScenario();
 [[nodiscard]] Scenario RateUsAtLevelTenScenario();

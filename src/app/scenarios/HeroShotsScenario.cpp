@@ -1,5 +1,6 @@
 #include "app/scenarios/GameScenarios.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -17,8 +18,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/services/ConsentAutoAnswer.h"
+#include "game/hero/Buck.h"
 #include "game/hero/Hero.h"
 #include "game/hero/HeroBullet.h"
+#include "game/hero/LaserChain.h"
 #include "game/hero/LevelContainer.h"
 #include "game/hero/WeaponTemplates.h"
 
@@ -116,7 +119,98 @@ ScenarioResult Check(const ShotsTrace& trace) {
                       " pieces with its blast, and a tracer flies with its streak"};
 }
 
+// The special weapons, each at its own mark, timed so the last frame shows them all at once:
+// the buckshot's pellets bursting, the flower's rockets rising out of an enemy, the chain laser
+// jumping on from a second enemy and a laser beam fresh on a third.
+struct SpecialShot {
+    Kind kind;
+    int frame;  // frames after the first shot
+    int target; // an enemy of the level, or -1 for the ground ahead of the tank
+};
+constexpr SpecialShot specialShots[] = {
+    {Kind::BuckShot, 0, -1}, {Kind::ChainLaser, 24, 1}, {Kind::LaserHomingRockets, 36, 0}, {Kind::Laser, 42, 2}};
+constexpr int specialFramesInPicture = 46;
+const Vector3 buckshotAim{-1.5f, 0.0f, 7.0f};
+
+struct SpecialTrace {
+    int lobbyFrames = 0;
+    int framesSinceFirst = -1;
+    int pellets = 0;
+    int hops = 0;
+    int rockets = 0;
+    engine::Ref<HeroBullet> laser;
+};
+
+Vector3 AimOf(int target) {
+    const GameManager::Registry& tanks = GameManager::tanks();
+    if (target < 0 || static_cast<std::size_t>(target) >= tanks.size() || !tanks[static_cast<std::size_t>(target)]) return buckshotAim;
+    return tanks[static_cast<std::size_t>(target)]->transform()->position() + Vector3(0.0f, 0.8f, 0.0f);
+}
+
+void CountUnderTheLevel(SpecialTrace& trace) {
+    const LevelContainer* level = LevelContainer::Instance();
+    if (level == nullptr) return;
+    int pellets = 0;
+    int hops = 0;
+    int rockets = 0;
+    for (const auto& child : level->gameObject()->children()) {
+        pellets += child->GetComponent<Buck>() != nullptr ? 1 : 0;
+        hops += child->GetComponentInChildren<LaserChain>(true) != nullptr ? 1 : 0;
+        const HeroBullet* shot = child->GetComponentInChildren<HeroBullet>(true);
+        rockets += shot != nullptr && shot->WeaponTemplate() != nullptr && shot->WeaponTemplate()->templateName == Kind::HomingRocket3 ? 1 : 0;
+    }
+    trace.pellets = std::max(trace.pellets, pellets);
+    trace.hops = std::max(trace.hops, hops);
+    trace.rockets = std::max(trace.rockets, rockets);
+}
+
+bool FireSpecialShots(SpecialTrace& trace) {
+    if (trace.framesSinceFirst < 0) {
+        if (scenarios::ActiveBuildIndex() != scenarios::firstLevelScene || GameManager::gameState() != GameManager::GameState::Lobby) return false;
+        if (++trace.lobbyFrames < lobbyFramesBeforeFire) return false;
+    }
+    ++trace.framesSinceFirst;
+    for (const SpecialShot& shot : specialShots) {
+        if (shot.frame != trace.framesSinceFirst) continue;
+        HeroBullet* fired = FireAt(shot.kind, AimOf(shot.target));
+        if (fired == nullptr) return true; // nothing to fire with: the check says why
+        if (shot.kind == Kind::Laser) trace.laser = fired;
+    }
+    CountUnderTheLevel(trace);
+    return trace.framesSinceFirst >= specialFramesInPicture;
+}
+
+ScenarioResult Check(const SpecialTrace& trace) {
+    if (trace.framesSinceFirst < specialFramesInPicture) return {false, "a special weapon could not be fired"};
+    const WeaponTemplates* catalogue = WeaponTemplates::Instance();
+    const WeaponTemplates::Weapon* buckshot = catalogue != nullptr ? catalogue->GetWeaponeTemplate(Kind::BuckShot) : nullptr;
+    const WeaponTemplates::Weapon* flower = catalogue != nullptr ? catalogue->GetWeaponeTemplate(Kind::LaserHomingRockets) : nullptr;
+    if (buckshot == nullptr || trace.pellets != buckshot->bucksNumber) return {false, "the buckshot threw " + std::to_string(trace.pellets) + " pellets"};
+    if (trace.hops < 1) return {false, "the chain laser made no hop"};
+    if (flower == nullptr || trace.rockets != flower->rocketsNumber) return {false, "the flower released " + std::to_string(trace.rockets) + " rockets"};
+    const HeroBullet* laser = trace.laser.Get();
+    const engine::LineRenderer* beam = laser != nullptr ? laser->lineRenderer.Get() : nullptr;
+    if (beam == nullptr || !beam->enabled()) return {false, "the laser shows no beam"};
+    return {true, "the buckshot threw " + std::to_string(trace.pellets) + " pellets, the chain laser hopped on, the flower released " +
+                      std::to_string(trace.rockets) + " rockets and the laser's beam shows"};
+}
+
 } // namespace
+
+// The tank of level 1 fires its special weapons one after another; the run ends with all of them
+// in the air, so a --screenshot shows the pellets, the chain's beams, the rockets and a laser beam.
+Scenario HeroSpecialShotsScenario() {
+    const auto trace = std::make_shared<SpecialTrace>();
+    Scenario scenario;
+    scenario.name = "hero_special_shots";
+    scenario.description = "boots into level 1 and fires the buckshot, the chain laser, the rocket-flower laser and a laser, "
+                           "ending with all of them in the picture (with --screenshot: pellets, chain beams, rockets, a laser beam)";
+    scenario.prepare = [](const std::filesystem::path&) { ConsentAutoAnswerSetting::Set(ConsentAutoAnswer::Accept); };
+    scenario.done = [trace] { return FireSpecialShots(*trace); };
+    scenario.maxSeconds = 30.0f;
+    scenario.check = [trace](engine::World&, const std::filesystem::path&) { return Check(*trace); };
+    return scenario;
+}
 
 // The tank of level 1 fires a shell that bursts a crate, then a tracer over the enemies; the run
 // ends with the tracer in flight, so a --screenshot shows a shot, its streak, the blast and the

@@ -13,9 +13,11 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/level/GameLayers.h"
 #include "game/core/sound/AudioManager.h"
+#include "game/hero/Buck.h"
 #include "game/hero/CamShake.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/Custom_Laser.h"
@@ -23,6 +25,7 @@
 #include "game/hero/Hero.h"
 #include "game/hero/HomingSearch.h"
 #include "game/hero/ISoldier.h"
+#include "game/hero/LaserChain.h"
 #include "game/hero/LevelContainer.h"
 #include "game/hero/ShotImpact.h"
 #include "game/hero/WallDemolition.h"
@@ -310,16 +313,44 @@ void HeroBullet::Impact(const engine::RaycastHit& touched) {
     if (!at) return;
     const engine::RaycastHit& hit = *at;
     isStart = false;
-    if (!gun) ShakeForImpact(hit.point);
+    if (!gun) ShakeAt(hit.point);
     PlayImpactSound();
     if (lineMat) FadeBeam();
     if (ShotGroup() == Group::Projectile) {
         if (engine::GameObject* body = Body()) body->SetActive(false);
     }
     ShowImpactEffect(hit);
-    // TODO: a buckshot impact releases its pellets, which come with the buckshot; until then a
-    // buckshot explodes like an ordinary projectile.
-    DealDamage(hit);
+    if (IsKind(Kind::BuckShot)) StartCoroutine(BuckExplosion());
+    const Hero* hero = Hero::Instance();
+    DealDamage(hit, hero != nullptr && hero->gameType == Hero::GameTypes::Helicopter);
+}
+
+// From the next frame on, when the impact has halved the shot's damage: each pellet gets the
+// halved damage and a fuse one step longer than the one before, and is thrown in the physics
+// step after it was made. Pellets not thrown when the shot's root goes are never thrown.
+engine::Routine HeroBullet::BuckExplosion() {
+    co_await engine::NextFrame{};
+    const WeaponTemplates::Weapon& record = *weaponTemplate;
+    const engine::Template* prefab = record.bucksPrefab.prefab.Get();
+    if (prefab == nullptr || record.bucksNumber <= 0) co_return;
+    const float first = record.bucksMinTime;
+    const float step = (record.bucksMaxTime - first) / static_cast<float>(record.bucksNumber);
+    for (int i = 0; i < record.bucksNumber; ++i) {
+        engine::GameObject* pellet = engine::Instantiate(*prefab, transform()->position(), Quaternion::identity, LevelRoot());
+        if (pellet == nullptr) co_return;
+        if (auto* buck = pellet->GetComponentInChildren<Buck>(true)) {
+            buck->destroyTime = first + step * static_cast<float>(i);
+            buck->damage = damage;
+            buck->explosionRadius = explosionRadius;
+        }
+        const engine::Ref<engine::Rigidbody> body(pellet->GetComponent<engine::Rigidbody>());
+        co_await engine::WaitForFixedUpdate{};
+        if (engine::Rigidbody* thrown = body.Get()) {
+            const Vector3 side = engine::Random::onUnitSphere();
+            const float lift = engine::Random::Range(pelletLiftMin, pelletLiftMax);
+            thrown->AddForce(Vector3(pelletSideImpulse * side.x, lift, pelletSideImpulse * side.z), engine::ForceMode::Impulse);
+        }
+    }
 }
 
 // A projectile hurts a soldier on foot and flies on, unless something other than soldiers lies
@@ -336,8 +367,7 @@ std::optional<engine::RaycastHit> HeroBullet::ImpactPastSoldier(const engine::Ra
     return ahead.front();
 }
 
-// 4 next to the hero, falling to 0.5 from 100 units on.
-void HeroBullet::ShakeForImpact(Vector3 point) const {
+void HeroBullet::ShakeAt(Vector3 point) {
     CamShake* shake = CamShake::Instance();
     if (shake == nullptr) return;
     const float distance = Vector3::Distance(point, HeroPosition(point));
@@ -380,18 +410,73 @@ void HeroBullet::FadeBeam() {
 }
 
 // The direct hit at full damage, then the area at half, which the shot keeps from then on.
-void HeroBullet::DealDamage(const engine::RaycastHit& hit) {
-    const Hero* hero = Hero::Instance();
-    const bool helicopter = hero != nullptr && hero->gameType == Hero::GameTypes::Helicopter;
-    ShotImpact impact(hit, {helicopter, transform()->forward()});
+void HeroBullet::DealDamage(const engine::RaycastHit& hit, bool askWallHealth) {
+    ShotImpact impact(hit, {askWallHealth, transform()->forward()});
     impact.Direct(damage);
     damage = Damage::Half(damage);
     impact.Area(hit.point, explosionRadius, damage);
 }
 
-// TODO: the laser kinds' ray, chain hop and rocket flower come with the laser shots; until then
-// a laser shot only shows its beam and deals no damage.
-void HeroBullet::LaserFire() { isStart = false; }
+// Lasers
+
+// The shot never flies: the ray runs the laser's range from the shot, and the shot goes where
+// it ends. Loose debris does not stop it: the ray starts again 1 unit past each piece with its
+// full range, up to a bound so a heap of debris cannot stretch it without end.
+void HeroBullet::LaserFire() {
+    isStart = false;
+    engine::Transform* self = transform();
+    for (int passed = 0;; ++passed) {
+        const Vector3 forward = self->forward().normalized();
+        const std::optional<engine::RaycastHit> hit = engine::Physics::Raycast(self->position(), forward, Speed, layerMask);
+        if (!hit) {
+            self->SetPosition(self->position() + forward * Speed);
+            return;
+        }
+        const engine::Transform* touched = hit->transform();
+        if (touched != nullptr && touched->gameObject()->CompareTag(kDebrisTag)) {
+            self->SetPosition(hit->point + forward * debrisStepUnits);
+            if (passed + 1 >= maxDebrisPasses) return;
+            continue;
+        }
+        self->SetPosition(hit->point);
+        LaserImpact(*hit);
+        return;
+    }
+}
+
+// A laser's impact: the chain's first hop before the area stage halves the damage, the shake,
+// sound, beam fade and effect, the rocket flower, then the damage, with no soldier
+// pass-through and no wall-health test.
+void HeroBullet::LaserImpact(const engine::RaycastHit& hit) {
+    if (IsKind(Kind::ChainLaser) || IsKind(Kind::ChainLaser2)) AddChainLaser();
+    ShakeAt(hit.point);
+    PlayImpactSound();
+    if (lineMat) FadeBeam();
+    ShowImpactEffect(hit);
+    if (IsKind(Kind::LaserHomingRockets)) StartCoroutine(RocketsFlower(hit));
+    DealDamage(hit, false);
+}
+
+void HeroBullet::AddChainLaser() { (void)LaserChain::Create(*weaponTemplate, transform()->position(), damage, 1); }
+
+engine::Routine HeroBullet::RocketsFlower(engine::RaycastHit hit) {
+    const WeaponTemplates* catalogue = WeaponTemplates::Instance();
+    const WeaponTemplates::Weapon* found = catalogue != nullptr ? catalogue->GetWeaponeTemplate(weaponTemplate->homingRocketTemplate) : nullptr;
+    if (found == nullptr) {
+        engine::Debug::LogError("HeroBullet: the rocket flower's weapon " +
+                                std::string(WeaponTemplates::TemplateNameText(weaponTemplate->homingRocketTemplate)) + " is not in the catalogue");
+        co_return;
+    }
+    const WeaponTemplates::Weapon rocket = *found;
+    co_await engine::NextFrame{};
+    LaunchSettings settings;
+    settings.position = hit.point;
+    settings.rotation = Quaternion::FromToRotation(Vector3::up, hit.normal);
+    settings.direction = hit.normal;
+    for (int i = 0; i < weaponTemplate->rocketsNumber; ++i) {
+        if (Launch(rocket, settings) == nullptr) co_return;
+    }
+}
 
 void HeroBullet::ImpactHit(engine::DemolitionRigid& rigid, const engine::RaycastHit& hit, Vector3 point, Vector3 /*direction*/) {
     WallDemolition::ImpactHit(rigid, hit, {point, transform()->forward(), true});

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/data/ComponentFields.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -94,6 +95,11 @@ public:
     static constexpr float fanSwingSeconds = 0.7f;
     static constexpr float beamEmission = 2.0f;
     static constexpr float beamRiseSeconds = 0.1f;
+    static constexpr int maxDebrisPasses = 32;          // a laser goes past at most this many pieces of debris
+    static constexpr float debrisStepUnits = 1.0f;      // and restarts this far beyond each
+    static constexpr float pelletSideImpulse = 7.0f; // a pellet's throw: up to this sideways,
+    static constexpr float pelletLiftMin = 1.0f;     // and between these two upwards
+    static constexpr float pelletLiftMax = 7.0f;
 
     // Run one frame after the launch for the laser and trail kinds: the beam's line shows and
     // its glow rises from 0 to full in 0.1 s.
@@ -101,8 +107,20 @@ public:
     // Where the shot touched something (the sweep's hit): effects, damage, area damage. A
     // projectile passing through a soldier on foot hurts it and may fly on.
     void Impact(const engine::RaycastHit& hit);
-    // The laser kinds' instant ray (run by the launch).
+    // The laser kinds' instant ray (run by the launch): the shot jumps to the first thing the
+    // ray meets within the laser's range, past loose debris, and makes its impact there.
     void LaserFire();
+    // A chain laser's first hop, where the shot struck, with the shot's full damage.
+    void AddChainLaser();
+    // The rocket flower: one frame after the strike, the record's rockets rise out of the
+    // struck surface along its normal.
+    engine::Routine RocketsFlower(engine::RaycastHit hit);
+    void HideLaser() {}
+    // The camera shake of a strike at `point`: 4 next to the hero, falling to 0.5 from 100
+    // units on.
+    static void ShakeAt(engine::Vector3 point);
+    // A buckshot impact's pellets, thrown one physics step apart from where the shell burst.
+    engine::Routine BuckExplosion();
     // Wall demolition at an impact point: the wall pieces around `point` give way and are cut
     // along the shot's heading (`direction` is not used).
     void ImpactHit(engine::DemolitionRigid& rigid, const engine::RaycastHit& hit, engine::Vector3 point, engine::Vector3 direction);
@@ -140,11 +158,11 @@ private:
     void SearchTarget(const WeaponTemplates::HomingParams& params);
     void Fly(float stepSeconds);
     [[nodiscard]] std::optional<engine::RaycastHit> ImpactPastSoldier(const engine::RaycastHit& hit);
-    void ShakeForImpact(engine::Vector3 point) const;
+    void LaserImpact(const engine::RaycastHit& hit);
     void PlayImpactSound();
     void ShowImpactEffect(const engine::RaycastHit& hit) const;
     void FadeBeam();
-    void DealDamage(const engine::RaycastHit& hit);
+    void DealDamage(const engine::RaycastHit& hit, bool askWallHealth);
     [[nodiscard]] engine::GameObject* Root() const;
     [[nodiscard]] engine::GameObject* BeamNode() const;
     [[nodiscard]] engine::GameObject* Body() const;

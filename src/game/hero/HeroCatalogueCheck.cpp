@@ -7,10 +7,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/data/AssetTypeRegistry.h"
 #include "engine/data/RecordAsset.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "game/core/profile/MainValues.h"
 #include "game/hero/Hero.h"
+#include "game/hero/Buck.h"
 #include "game/hero/Custom_Laser.h"
+#include "game/hero/LaserChain.h"
 #include "game/hero/HeroBullet.h"
 #include "game/hero/HeroTankTemplate.h"
 
@@ -47,9 +50,20 @@ std::optional<Fault> CheckWeaponRecord(const WeaponTemplates::Weapon& weapon, st
     if (weapon.bulletsNumber < 1) return Fault{At("templates", i, "bulletsNumber"), "weapon '" + kind + "' fires no shot per pull"};
     if (weapon.templateName == Kind::BuckShot && weapon.bucksPrefab.prefab.IsEmpty())
         return Fault{At("templates", i, "bucksPrefab"), "the buckshot needs its pellet"};
+    if (const engine::Template* pellet = weapon.templateName == Kind::BuckShot ? weapon.bucksPrefab.prefab.Get() : nullptr) {
+        const engine::GameObject& root = pellet->root();
+        if (root.GetComponent<Buck>() == nullptr || root.GetComponent<engine::SphereCollider>() == nullptr || root.children().size() < 2)
+            return Fault{At("templates", i, "bucksPrefab"), "the pellet needs a Buck and a SphereCollider on its root and its ball as child 1"};
+    }
     const bool chain = weapon.templateName == Kind::ChainLaser || weapon.templateName == Kind::ChainLaser2;
     if (chain && weapon.chainPrefab.prefab.IsEmpty())
         return Fault{At("templates", i, "chainPrefab"), "weapon '" + kind + "' needs its chain hop"};
+    if (const engine::Template* hop = chain ? weapon.chainPrefab.prefab.Get() : nullptr) {
+        const auto* link = hop->root().GetComponentInChildren<LaserChain>(true);
+        const auto* beam = link != nullptr ? link->GetComponentInParent<Custom_Laser>(true) : nullptr;
+        if (beam == nullptr || beam->GetComponent<engine::LineRenderer>() == nullptr)
+            return Fault{At("templates", i, "chainPrefab"), "the chain hop of weapon '" + kind + "' needs a LaserChain below its beam (a Custom_Laser with a LineRenderer)"};
+    }
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/data/AssetTypeRegistry.h"
 #include "engine/data/ComponentRegistry.h"
 #include "game/hero/BackbufferPassCamera.h"
+#include "game/hero/Buck.h"
 #include "game/hero/BulletCamera.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/CameraShake.h"
@@ -21,6 +22,8 @@
 #include "game/hero/HeroHitCollider.h"
 #include "game/hero/HeroTankTemplate.h"
 #include "game/hero/HeroTanks.h"
+#include "game/hero/HoleWorldPos.h"
+#include "game/hero/LaserChain.h"
 #include "game/hero/LevelContainer.h"
 #include "game/hero/PlaneController.h"
 #include "game/hero/PostprocessingBeh.h"
@@ -42,9 +45,12 @@ void RegisterHeroComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<CameraController>("CameraController");
     ComponentRegistry::Register<BulletCamera>("BulletCamera");
+    ComponentRegistry::Register<Buck>("Buck");
     ComponentRegistry::Register<CameraShake>("CameraShake");
     ComponentRegistry::Register<CamShake>("CamShake");
     ComponentRegistry::Register<Custom_Laser>("Custom_Laser");
+    ComponentRegistry::Register<LaserChain>("LaserChain");
+    ComponentRegistry::Register<HoleWorldPos>("HoleWorldPos");
     ComponentRegistry::Register<LevelContainer>("LevelContainer");
     ComponentRegistry::Register<TargetsContainer>("TargetsContainer");
     ComponentRegistry::Register<SpawnManager>("SpawnManager");

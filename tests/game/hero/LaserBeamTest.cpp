@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "game/hero/HeroTestSupport.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/hero/Custom_Laser.h"
+#include "game/hero/HoleWorldPos.h"
 
 using herotest::HeroTest;
 
@@ -57,4 +63,26 @@ TEST_F(LaserBeam, EndsAtWhatItMeetsOrAtItsFullLength) {
     Frame();
     EXPECT_FALSE(line->enabled());
     EXPECT_EQ(line->GetPosition(1), engine::Vector3(0.0f, 0.0f, 10.0f)) << "it no longer follows its cast";
+}
+
+// The two hole nodes' world positions reach the renderer's shared material every frame, with
+// w = 0, wherever the nodes have moved.
+TEST_F(LaserBeam, HolePositionsFollowTheirNodes) {
+    engine::GameObject* first = engine::GameObject::Create("Hole 1");
+    engine::GameObject* second = engine::GameObject::Create("Hole 2");
+    first->transform()->SetPosition({1.0f, 2.0f, 3.0f});
+    auto owned = std::make_unique<engine::Material>("Unlit/Color");
+    engine::Material* shield = owned.get();
+    engine::Resources::Register("Test/Shield", std::move(owned));
+    HoleWorldPos* holes = herotest::Spawn<HoleWorldPos>("Shield", [first, second, shield](HoleWorldPos& h) {
+        h.gameObject()->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(shield);
+        h._hole1Pos = first;
+        h._hole2Pos = second;
+    });
+    Frame();
+    second->transform()->SetPosition({-4.0f, 0.5f, 9.0f});
+    Frame();
+    ASSERT_EQ(holes->GetComponent<engine::MeshRenderer>()->sharedMaterial(), shield);
+    EXPECT_TRUE(shield->GetVector("_positionsHole1") == engine::Vector4(1.0f, 2.0f, 3.0f, 0.0f));
+    EXPECT_TRUE(shield->GetVector("_positionsHole2") == engine::Vector4(-4.0f, 0.5f, 9.0f, 0.0f));
 }

@@ -598,7 +598,7 @@ def weapons(a):
         rec("LaserHomingRockets", "laser", coeff=1.2, homingRocketTemplate="HomingRocket3", rocketsNumber=4,
             homing=True, homingParams=homing_shoot["homingParams"], **laser),
         rec("HomingRocket3", "rocket", coeff=0.8, radius=4.0, speed=50.0, sound=2, **homing_shoot),
-        rec("HeroHelicopter", "gun", coeff=1.0, radius=1.5, speed=200.0, rndAngle=vec(1, 1, 0), hideTime=0.2,
+        rec("HeroHelicopter", "gun", rate=0.1, coeff=1.0, radius=1.5, speed=200.0, rndAngle=vec(1, 1, 0), hideTime=0.2,
             hit="smallhit", fovChange=0.0, upPower=0.0, upTime=0.0),
         rec("HeroHelicopterFast", "gun", coeff=0.8, radius=1.0, speed=260.0, rndAngle=vec(1.5, 1.5, 0), hideTime=0.15,
             hit="smallhit", fovChange=0.0, upPower=0.0, upTime=0.0),

@@ -16,6 +16,7 @@ import tank_level  # noqa: I001 (first: it reads this module's helpers when impo
 import level_canvas
 import scenery
 import drone_level  # after tank_level: it reads this module's helpers too
+import helicopter_level  # after tank_level: it reads this module's helpers too
 
 CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
 LEVEL_COUNT = 77
@@ -203,6 +204,8 @@ def stand_in_level():
 def level_scene(level):
     if level == drone_level.LEVEL:
         return drone_level.scene()
+    if level == helicopter_level.LEVEL:
+        return helicopter_level.level_scene(level)
     biome = BIOMES[((level - 1) // 10) % len(BIOMES)][0]
     # Enemies stand a little differently from level to level, so consecutive levels look apart.
     shift = ((level * 7) % 5) - 2
@@ -270,6 +273,7 @@ def main():
     drone_level.write_resources()
     write("resources/Core/SceneTable.json", scene_table())
     write("tables/BuildScenes.json", build_list())
+    helicopter_level.write_content()
     for level in range(1, LEVEL_COUNT + 1):
         write(f"scenes/levels/Level_{level}.json", level_scene(level))
     write("scenes/BaseCamp.json", base_scene())

@@ -15,4 +15,6 @@ void RegisterGameScenarios() {
     ScenarioRegistry::Add(AimFromCoverScenario());
     ScenarioRegistry::Add(LevelHudLoopScenario());
     ScenarioRegistry::Add(RateUsAtLevelTenScenario());
+    ScenarioRegistry::Add(HelicopterFlightScenario());
+    ScenarioRegistry::Add(HelicopterCrashAndContinueScenario());
 }

@@ -14,3 +14,5 @@
 [[nodiscard]] Scenario AimFromCoverScenario();
 [[nodiscard]] Scenario LevelHudLoopScenario();
 [[nodiscard]] Scenario RateUsAtLevelTenScenario();
+[[nodiscard]] Scenario HelicopterFlightScenario();
+[[nodiscard]] Scenario HelicopterCrashAndContinueScenario();

@@ -7,6 +7,7 @@
 #include "game/ground/EnemyRocket.h"
 #include "game/ground/GroundSceneContracts.h"
 #include "game/ground/House.h"
+#include "game/ground/IdleSoldier.h"
 #include "game/ground/Mech.h"
 #include "game/ground/SoldierBullet.h"
 #include "game/ground/WallPiece.h"
@@ -21,6 +22,7 @@ void RegisterGroundComponents() {
     ComponentRegistry::Register<EnemyRocket>("EnemyRocket");
     ComponentRegistry::Register<Mech>("Mech");
     GroundSceneContracts::Register();
+    ComponentRegistry::Register<IdleSoldier>("IdleSoldier");
     ComponentRegistry::Register<SoldierBullet>("SoldierBullet");
     ComponentRegistry::Register<DestructibleObject>("DestructibleObject");
     ComponentRegistry::Register<House>("House");

@@ -16,6 +16,7 @@
 #include "game/hero/HealthBarBeh.h"
 #include "game/hero/HealthBarGradual.h"
 #include "game/hero/HelicopterController.h"
+#include "game/hero/WaypointsMove.h"
 #include "game/hero/Hero.h"
 #include "game/hero/HeroBullet.h"
 #include "game/hero/HeroCatalogueCheck.h"
@@ -66,6 +67,7 @@ void RegisterHeroComponents() {
     ComponentRegistry::Register<HeroTanks>("HeroTanks");
     ComponentRegistry::Register<HeroHitCollider>("HeroHitCollider");
     ComponentRegistry::Register<HelicopterController>("HelicopterController");
+    ComponentRegistry::Register<WaypointsMove>("WaypointsMove");
     ComponentRegistry::Register<PlaneController>("PlaneController");
     ComponentRegistry::Register<HeroTankTemplate>("HeroTankTemplate");
     ComponentRegistry::Register<WeaponTemplates>("WeaponTemplates");

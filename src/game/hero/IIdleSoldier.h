@@ -5,4 +5,7 @@
 class IIdleSoldier {
 public:
     virtual ~IIdleSoldier() = default;
+
+    // The figure falls as a lifeless body (the helicopter crash kills its gunner this way).
+    virtual void KillSoldier() {}
 };

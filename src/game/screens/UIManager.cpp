@@ -285,7 +285,7 @@ void UIManager::ShowLose() {
     const GameTypes type = HeroType();
     if (type == GameTypes::Tank && hero != nullptr) hero->DestroyHeroTank();
     else if (type == GameTypes::Helicopter)
-        if (HelicopterController* helicopter = HelicopterController::Instance()) helicopter->HeroExplosionHelicopter();
+        if (HelicopterController* helicopter = HelicopterController::Instance()) helicopter->DestroyHeroHelicopter();
     StartCoroutine(LosePause());
 }
 

@@ -94,16 +94,16 @@ TEST_F(HeroDamage, HitsOutsideTheFightOrOnTheDroneAreIgnored) {
 // The flying heroes hear of every hit, the fatal one too: their hit box rests for a moment.
 TEST_F(HeroDamage, TheHelicopterAndThePlaneHearOfEveryHit) {
     auto* helicopter = engine::GameObject::Create("Helicopter")->AddComponent<HelicopterController>();
-    helicopter->hitBox = helicopter->gameObject()->AddComponent<engine::BoxCollider>();
+    helicopter->partsHelicopter.hitBox = helicopter->gameObject()->AddComponent<engine::BoxCollider>();
     AddHero(Hero::GameTypes::Helicopter);
     Fight();
     hero->SetDamage(1.0f, nullptr);
-    EXPECT_FALSE(helicopter->hitBox->enabled());
+    EXPECT_FALSE(helicopter->partsHelicopter.hitBox->enabled());
     EXPECT_GE(helicopter->mainTimeOut, engine::Time::time() + 0.15f);
     EXPECT_LE(helicopter->mainTimeOut, engine::Time::time() + 0.3f);
-    helicopter->hitBox->SetEnabled(true);
+    helicopter->partsHelicopter.hitBox->SetEnabled(true);
     hero->SetDamage(5000.0f, nullptr);
-    EXPECT_FALSE(helicopter->hitBox->enabled()) << "the fatal hit as well";
+    EXPECT_FALSE(helicopter->partsHelicopter.hitBox->enabled()) << "the fatal hit as well";
     EXPECT_EQ(hud->Count("ShowLose"), 1);
     EXPECT_EQ(hud->Count("UpdateLastHpUi"), 0) << "the low-health warning is the tank's";
 

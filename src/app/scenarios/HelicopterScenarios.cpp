@@ -24,6 +24,7 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr int helicopterLevel = 5; // campaign level and build index
+constexpr const char* shootButton = "Shoot Button";
 constexpr int aimSteps = 400;      // finger moves while the gunner aims, one every other frame
 constexpr float fireSeconds = 5.0f; // on the attack route with the finger down before the check (or the hit)
 constexpr float crashAfterSeconds = 2.0f; // of fire on the attack route before the lethal hit
@@ -35,7 +36,7 @@ struct Pilot {
     bool switched = false;
     int frame = 0;                 // frames since the level's helicopter was ready
     int attackFrames = 0;          // frames on the attack route
-    Vector2 finger{540.0f, 960.0f}; // where the finger is
+    Vector2 finger;                // where the finger is
     float attackSince = -1.0f;     // game time the helicopter took its attack route
     int volleys = 0;
     float lastFire = 0.0f;
@@ -103,7 +104,10 @@ Vector2 AimAtEnemy(Pilot& pilot) {
 // Press to start and keep the finger down; with `aimAtEnemies` the drag brings the crosshair onto
 // the enemies, otherwise it lifts the crosshair over them to the top of its range.
 void ScriptGunner(engine::ScriptedInput& input, const std::shared_ptr<Pilot>& pilot, bool aimAtEnemies) {
-    input.PressWhen(&Ready, [pilot] { return pilot->finger; });
+    input.PressWhen(&Ready, [pilot] {
+        pilot->finger = scenarios::ScreenPointOf(shootButton);
+        return pilot->finger;
+    });
     if (!aimAtEnemies) {
         input.MoveWhen([pilot] { return pilot->attackFrames >= 2; }, [pilot] { return pilot->finger + Vector2(0.0f, 900.0f); });
         return;

@@ -6,8 +6,9 @@ Layout of the helicopter object that HelicopterController reads (child indices f
   Helicopter [HelicopterController, WaypointsMove]
     0 Body (wobbles)
       0 Models: 0 the intact model, 1 the crash model (hidden in flight)
-      1 Camera Rig [CameraController] > Operator > Follower > Camera Shake > Seat > Main Camera
-      2 Door Gun Mount: 0 Gun (1, 2 the hands, 3 the barrel, 9 the cases), 1 Left IK, 2 Right IK
+      1 Camera Rig [CameraController] > Operator > Follower > (Camera Shake > Seat > Main Camera,
+        Door Gun Mount: 0 Gun (1, 2 the hands, 3 the barrel, 9 the cases), 1 Left IK, 2 Right IK)
+      2 Door
       3 Crash View > View: 0 Chase Rig, 3 Travel Point
       4 Hit Box
   In the crash model 0/0/0/0 is the fuselage, whose parent's child 7 is the rotor; 0/0/1 the windows.
@@ -22,7 +23,7 @@ ROOT = "Level"
 HELI = f"{ROOT}/Helicopter"
 BODY = f"{HELI}/Body"
 RIG = f"{BODY}/Camera Rig"
-GUN_MOUNT = f"{BODY}/Door Gun Mount"
+GUN_MOUNT = f"{RIG}/Operator/Follower/Door Gun Mount"
 GUN = f"{GUN_MOUNT}/Gun"
 CRASH_TEMPLATE = "Hero/Helicopter/CrashModel"
 
@@ -133,10 +134,10 @@ def door_gun():
         box("Grip R", "GunMetal", v(0.12, -0.1, -0.4), v(0.05, 0.14, 0.05)),
         box("Ammo Box", "HeliDark", v(-0.22, -0.12, 0.0), v(0.2, 0.22, 0.3)),
         box("Sight", "GunMetal", v(0, 0.17, 0.15), v(0.04, 0.08, 0.04)),
-        box("Shield", "HeliDark", v(0, 0.05, 0.3), v(0.5, 0.3, 0.04)),
+        box("Belt", "GunMetal", v(-0.14, -0.05, 0.05), v(0.06, 0.04, 0.3)),
         particles("Cases", v(0.15, 0, 0), (0.85, 0.7, 0.3), 0.05, 3.0, 0.5, 1),
         base.node("Muzzle", v(0, 0.02, 1.65), [particles("Flash", v(), (1.0, 0.85, 0.4), 0.5, 1.0, 0.06, 4)])])
-    return base.node("Door Gun Mount", v(1.3, 1.55, 1.3), [
+    return base.node("Door Gun Mount", v(0.12, -0.5, 3.0), [
         gun, base.node("Left IK", v(-0.3, -0.2, -0.6)), base.node("Right IK", v(0.3, -0.2, -0.6))])
 
 
@@ -147,7 +148,8 @@ def camera_rig():
     main_camera["components"][0]["fields"]["fieldOfView"] = 50
     seat = base.node("Seat", children=[main_camera])
     shake = base.node("Camera Shake", children=[seat], components=[{"type": "CamShake"}])
-    follower = base.node("Follower", children=[shake])
+    # The door gun hangs in front of the gunner's view, below the crosshair's middle.
+    follower = base.node("Follower", children=[shake, door_gun()])
     operator = base.node("Operator", children=[follower])
     controller = {"type": "CameraController", "fields": {"mainCamera": f"{RIG}/Operator/Follower/Camera Shake/Seat/Main Camera",
                                                          "cameraTransform": f"{RIG}/Operator/Follower"}}
@@ -164,7 +166,7 @@ def helicopter():
     body = base.node("Body", children=[
         base.node("Models", children=[intact_model(),
                                       {"template": CRASH_TEMPLATE, "name": "Crash Model", "active": False}]),
-        camera_rig(), door_gun(), crash_view(),
+        camera_rig(), base.node("Door"), crash_view(),
         base.node("Hit Box", base.vec(0, 1.2, 0), components=[
             {"type": "BoxCollider", "fields": {"isTrigger": True, "size": base.vec(2.0, 1.8, 6.0)}}])])
     body["children"][-1]["tag"] = "Hero tank"

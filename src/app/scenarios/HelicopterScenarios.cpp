@@ -74,6 +74,8 @@ bool OnAttackRoute() {
 void GoToHelicopterLevel(Pilot& pilot) {
     if (pilot.switched || scenarios::ActiveBuildIndex() != scenarios::firstLevelScene || GameManager::gameState() != State::Lobby) return;
     if (MainValues* profile = MainValues::mv()) profile->level = helicopterLevel;
+    GameManager::ClearRegistries();
+    if (GameManager* manager = GameManager::Instance()) manager->ResetLevelState();
     pilot.switched = engine::SceneManager::LoadScene(helicopterLevel);
 }
 

@@ -248,7 +248,7 @@ def template():
     children = ([hint_layer(), crosshair("Cross", WHITE, 0.9, 72, 6),
                  crosshair("Helicopter Aim", (1.0, 0.35, 0.2), 0.95, 110, 8, active=False, gap=16),
                  obj("Arrows", [FULL]), scope_layer(), special_scope()] + lower + top +
-                [panel("Attention", RED, 1, at((0, 1), (36, 36), (320, -40)), active=False),
+                [panel("Attention", RED, 1, at((0, 1), (32, 32), (326, -36)), active=False),
                  button("Shop Button", "SHOP", at((0, 1), (200, 100), (40, -260)), "ShowOptions", active=False),
                  obj("Merge", [FULL], active=False), obj("Lose Button", [FULL], active=False), obj("Shop", [FULL], active=False),
                  lobby(),

@@ -5,10 +5,12 @@
 
 #include "app/scenarios/ScenarioSupport.h"
 #include "app/scenarios/ScriptedAim.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/services/ConsentAutoAnswer.h"
+#include "game/core/ui/Fade.h"
 #include "game/hero/Hero.h"
 #include "game/screens/UIManager.h"
 
@@ -26,6 +28,12 @@ struct HudLoopTrace {
     std::string counterFault;   // the first counter that did not read kills "/" maximum
     int framesInBase = 0;
 };
+
+bool ScreenFadedIn() {
+    const Fade* fade = Fade::Instance();
+    const engine::CanvasGroup* cover = fade != nullptr ? fade->canvasGroup.Get() : nullptr;
+    return cover == nullptr || cover->alpha == 0.0f;
+}
 
 bool OptionsOpen() {
     const UIManager* hud = UIManager::Instance();
@@ -79,7 +87,8 @@ Scenario LevelHudLoopScenario() {
                            "both switches off in the saved profile";
     scenario.prepare = [](const std::filesystem::path&) { ConsentAutoAnswerSetting::Set(ConsentAutoAnswer::Accept); };
     scenario.script = [](engine::ScriptedInput& input) {
-        scenarios::TapOn(input, &scenarios::FirstLevelLobbyShown, "Options Button");
+        // Once the level has faded in, as a player would see the button.
+        scenarios::TapOn(input, [] { return scenarios::FirstLevelLobbyShown() && ScreenFadedIn(); }, "Options Button");
         scenarios::TapOn(input, &OptionsOpen, "Sound On");
         scenarios::TapOn(input, [] { return engine::GameObject::Find("Sound Off") != nullptr; }, "Vibration On");
         scenarios::TapOn(input, [] { return engine::GameObject::Find("Vibration Off") != nullptr; }, "Options Close");

@@ -177,3 +177,23 @@ TEST_F(HelicopterMode, TheDoorGunFiresItsVolleyOnlyInTheFight) {
 }
 
 } // namespace
+
+namespace {
+
+// Only the first tap starts the level: later taps show the crosshair and refresh the bar but
+// neither count, report nor save a level start, nor restart the level clock.
+TEST_F(HelicopterMode, OnlyTheFirstTapStartsTheLevel) {
+    GameManager* manager = GameObject::Create("Core")->AddComponent<GameManager>();
+    Frame();
+    const int before = profile->level_count;
+    helicopter->AimPressed();
+    const float startedAt = manager->gameStartTime;
+    EXPECT_EQ(profile->level_count, before + 1);
+    Frames(30);
+    helicopter->AimPressed();
+    EXPECT_EQ(profile->level_count, before + 1);
+    EXPECT_EQ(manager->gameStartTime, startedAt);
+    EXPECT_EQ(hud->Count("UpdateHealthBar"), 2);
+}
+
+} // namespace

@@ -166,4 +166,41 @@ TEST_F(RouteFollower, AnEnemyGroupHoldsTheVehicleUntilTheFirstCheckAfterItIsEmpt
     EXPECT_EQ(mover->nextPointType, WaypointsMove::NextPointType::Move);
 }
 
+// The alarm: Idle4 takes the attack circuit at the distance reached on the idle one; Idle2,
+// stopped at the transit-out point of its mid circuit, crosses to the attack circuit's first
+// TransitIn point.
+TEST_F(RouteFollower, TheAlarmCrossesToTheAttackCircuit) {
+    WaypointCircuit* idle = MakeCircuit({{{0, 0, 0}}, {{40, 0, 0}}, {{40, 0, 40}}, {{0, 0, 40}}});
+    WaypointCircuit* attack = MakeCircuit({{{0, 5, 0}}, {{20, 5, 0}}, {{40, 5, 0}, MoveTypes::TransitIn}, {{40, 5, 40}}});
+    WaypointsMove* cruiser = MakeVehicle(idle);
+    cruiser->moveLogic = WaypointsMove::MoveLogic::Idle4;
+    cruiser->circuitAtack = attack;
+    cruiser->speedAtack = 8.0f;
+
+    WaypointCircuit* mid = MakeCircuit({{{0, 0, 0}}, {{30, 0, 0}, MoveTypes::TransitOut}, {{30, 0, 30}}, {{0, 0, 30}}});
+    WaypointsMove* waiter = MakeVehicle(mid);
+    waiter->moveLogic = WaypointsMove::MoveLogic::Idle2;
+    waiter->circuitIdle = nullptr;
+    waiter->circuitMid = mid;
+    waiter->circuitAtack = attack;
+    Frames(600);
+    ASSERT_EQ(waiter->movingState, States::Stop) << "before the alarm a transit-out point stops Idle2";
+    ASSERT_EQ(cruiser->movingState, States::MoveIdle);
+
+    const float reached = cruiser->progressDistance;
+    cruiser->LateStart();
+    EXPECT_EQ(cruiser->circuit.Get(), attack);
+    EXPECT_FLOAT_EQ(cruiser->progressDistance, reached);
+    EXPECT_EQ(cruiser->movingState, States::AtackMove);
+    EXPECT_FLOAT_EQ(cruiser->maxSpeed, 8.0f);
+
+    waiter->LateStart();
+    EXPECT_EQ(waiter->circuit.Get(), attack);
+    EXPECT_FLOAT_EQ(waiter->progressDistance, attack->Distances()[2]);
+    EXPECT_EQ(waiter->movingState, States::AtackMove);
+    const Vector3 stoppedAt = waiter->transform()->position();
+    Frames(60);
+    EXPECT_GT(Vector3::Distance(waiter->transform()->position(), stoppedAt), 1.0f) << "and drives on";
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "game/core/level/ILevelHud.h"
 #include "game/hero/CameraController.h"
+#include "game/hero/FPVDroneController.h"
 #include "game/hero/HelicopterController.h"
 #include "game/hero/PlaneController.h"
 
@@ -31,7 +32,7 @@ void ButtonToShotUI::Press() {
         break;
     case GameTypes::Helicopter: AimPressed(HelicopterController::Instance()); break;
     case GameTypes::Plane: AimPressed(PlaneController::Instance()); break;
-    case GameTypes::FPVDrone: break; // the drone launches from its own controller's press, once the mode lands
+    case GameTypes::FPVDrone: AimPressed(FPVDroneController::Instance()); break;
     }
 }
 

@@ -144,7 +144,7 @@ def door_gun():
 def camera_rig():
     """The aiming camera sits in the door; in the lobby it looks on from behind and comes to the
     seat at the first tap."""
-    main_camera = base.camera("Main Camera", base.vec(-2.0, 1.2, -8.0), 0)
+    main_camera = base.camera("Main Camera", base.vec(-2.5, 2.2, -12.0), 0)
     main_camera["components"][0]["fields"]["fieldOfView"] = 50
     seat = base.node("Seat", children=[main_camera])
     shake = base.node("Camera Shake", children=[seat], components=[{"type": "CamShake"}])

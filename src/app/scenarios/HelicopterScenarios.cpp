@@ -34,6 +34,7 @@ constexpr float flyOnSeconds = 2.0f;
 // What the scripted gunner sees and does, frame by frame.
 struct Pilot {
     bool switched = false;
+    int firstLevelFrames = 0;      // frames in level 1's lobby before the change: its enemies have counted in
     int frame = 0;                 // frames since the level's helicopter was ready
     int attackFrames = 0;          // frames on the attack route
     Vector2 finger;                // where the finger is
@@ -73,6 +74,7 @@ bool OnAttackRoute() {
 // the level scene.
 void GoToHelicopterLevel(Pilot& pilot) {
     if (pilot.switched || scenarios::ActiveBuildIndex() != scenarios::firstLevelScene || GameManager::gameState() != State::Lobby) return;
+    if (++pilot.firstLevelFrames < 10) return;
     if (MainValues* profile = MainValues::mv()) profile->level = helicopterLevel;
     GameManager::ClearRegistries();
     if (GameManager* manager = GameManager::Instance()) manager->ResetLevelState();

@@ -17,11 +17,13 @@ import level_canvas
 import scenery
 import drone_level  # after tank_level: it reads this module's helpers too
 import helicopter_level  # after tank_level: it reads this module's helpers too
+import plane_level
 
 CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
 LEVEL_COUNT = 77
 BASE, FIGHT, WORLD_MAP = 72, 73, 74
 FONT = "fonts/DejaVuSans"
+PLANE_LEVEL = 12  # flown with the plane (plane_level.py)
 
 # Ground colours by biome: desert, green, snow (the campaign's worlds cycle through them).
 BIOMES = [("Sand", (0.83, 0.72, 0.48)), ("Grass", (0.36, 0.55, 0.27)), ("Snow", (0.9, 0.93, 0.96))]
@@ -201,12 +203,17 @@ def stand_in_level():
         {"template": "UI/LevelCanvas"}]}})
 
 
+def level_biome(level):
+    """The campaign's worlds cycle through the biomes ten levels at a time: 0 desert, 1 green, 2 snow."""
+    return ((level - 1) // 10) % len(BIOMES)
+
+
 def level_scene(level):
     if level == drone_level.LEVEL:
         return drone_level.scene()
     if level == helicopter_level.LEVEL:
         return helicopter_level.level_scene(level)
-    biome = BIOMES[((level - 1) // 10) % len(BIOMES)][0]
+    biome = BIOMES[level_biome(level)][0]
     # Enemies stand a little differently from level to level, so consecutive levels look apart.
     shift = ((level * 7) % 5) - 2
     return {"objects": [{"template": "StandIn/Level", "name": "Level", "overrides": [
@@ -275,7 +282,10 @@ def main():
     write("tables/BuildScenes.json", build_list())
     helicopter_level.write_content()
     for level in range(1, LEVEL_COUNT + 1):
-        write(f"scenes/levels/Level_{level}.json", level_scene(level))
+        if level == PLANE_LEVEL:
+            plane_level.write_all(level, level_biome(level))
+        else:
+            write(f"scenes/levels/Level_{level}.json", level_scene(level))
     write("scenes/BaseCamp.json", base_scene())
     write("scenes/Fight.json", placeholder_scene("Fight", "Sand", "Base assault"))
     write("scenes/WorldMap.json", placeholder_scene("WorldMap", "Grass", "World map"))

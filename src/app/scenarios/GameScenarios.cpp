@@ -17,4 +17,5 @@ void RegisterGameScenarios() {
     ScenarioRegistry::Add(RateUsAtLevelTenScenario());
     ScenarioRegistry::Add(HelicopterFlightScenario());
     ScenarioRegistry::Add(HelicopterCrashAndContinueScenario());
+    ScenarioRegistry::Add(PlaneLevelScenario());
 }

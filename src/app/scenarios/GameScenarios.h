@@ -16,3 +16,4 @@
 [[nodiscard]] Scenario RateUsAtLevelTenScenario();
 [[nodiscard]] Scenario HelicopterFlightScenario();
 [[nodiscard]] Scenario HelicopterCrashAndContinueScenario();
+[[nodiscard]] Scenario PlaneLevelScenario();

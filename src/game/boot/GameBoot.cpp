@@ -17,6 +17,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "game/airnaval/AirNavalComponents.h"
 #include "game/core/analytics/AppMetricaActivator.h"
 #include "game/core/level/CoreComponents.h"
 #include "game/core/level/RunSeed.h"
@@ -115,6 +116,7 @@ void GameBoot::RegisterComponents() {
     RegisterCoreComponents();
     RegisterHeroComponents();
     RegisterGroundComponents();
+    RegisterAirNavalComponents();
     RegisterScreensComponents();
     RegisterStandInComponents();
     engine::ContentValidator::RegisterFileCheck(kBuildScenesTable, &CheckTableFile);

@@ -3,16 +3,20 @@
 #include "engine/data/AssetTypeRegistry.h"
 #include "engine/data/ComponentRegistry.h"
 #include "game/hero/BackbufferPassCamera.h"
+#include "game/hero/BiomSelect.h"
 #include "game/hero/Buck.h"
 #include "game/hero/BulletCamera.h"
 #include "game/hero/CameraController.h"
 #include "game/hero/CameraShake.h"
 #include "game/hero/CamShake.h"
+#include "game/hero/CircleSelect.h"
 #include "game/hero/Custom_Laser.h"
 #include "game/hero/DroneZone.h"
 #include "game/hero/FPVDrone.h"
 #include "game/hero/FPVDroneController.h"
 #include "game/hero/FishEyeImage.h"
+#include "game/hero/EnableDepthBuffer.h"
+#include "game/hero/EnableDepthBufferEditor.h"
 #include "game/hero/HealthBarBeh.h"
 #include "game/hero/HealthBarGradual.h"
 #include "game/hero/HelicopterController.h"
@@ -24,6 +28,7 @@
 #include "game/hero/HeroTankTemplate.h"
 #include "game/hero/HeroTanks.h"
 #include "game/hero/HoleWorldPos.h"
+#include "game/hero/Lake.h"
 #include "game/hero/LaserChain.h"
 #include "game/hero/LevelContainer.h"
 #include "game/hero/PlaneController.h"
@@ -33,6 +38,8 @@
 #include "game/hero/SpawnManager.h"
 #include "game/hero/SpawnPoint.h"
 #include "game/hero/TargetsContainer.h"
+#include "game/hero/Water.h"
+#include "game/hero/WaveGenerator.h"
 #include "game/hero/Waypoint.h"
 #include "game/hero/WaypointCircuit.h"
 #include "game/hero/WaypointParams.h"
@@ -69,6 +76,13 @@ void RegisterHeroComponents() {
     ComponentRegistry::Register<HelicopterController>("HelicopterController");
     ComponentRegistry::Register<WaypointsMove>("WaypointsMove");
     ComponentRegistry::Register<PlaneController>("PlaneController");
+    ComponentRegistry::Register<BiomSelect>("BiomSelect");
+    ComponentRegistry::Register<CircleSelect>("CircleSelect");
+    ComponentRegistry::Register<EnableDepthBuffer>("EnableDepthBuffer");
+    ComponentRegistry::Register<EnableDepthBufferEditor>("EnableDepthBufferEditor");
+    ComponentRegistry::Register<Lake>("Lake");
+    ComponentRegistry::Register<Water>("Water");
+    ComponentRegistry::Register<WaveGenerator>("WaveGenerator");
     ComponentRegistry::Register<HeroTankTemplate>("HeroTankTemplate");
     ComponentRegistry::Register<WeaponTemplates>("WeaponTemplates");
     ComponentRegistry::Register<FPVDroneController>("FPVDroneController");

@@ -108,11 +108,11 @@ TEST_F(HeroDamage, TheHelicopterAndThePlaneHearOfEveryHit) {
     EXPECT_EQ(hud->Count("UpdateLastHpUi"), 0) << "the low-health warning is the tank's";
 
     auto* plane = engine::GameObject::Create("Plane")->AddComponent<PlaneController>();
-    plane->hitBox = plane->gameObject()->AddComponent<engine::BoxCollider>();
+    plane->partsHelicopter.hitBox = plane->gameObject()->AddComponent<engine::BoxCollider>();
     hero->SetGameType(Hero::GameTypes::Plane);
     hero->health = 100.0f;
     hero->SetDamage(1.0f, nullptr);
-    EXPECT_FALSE(plane->hitBox->enabled());
+    EXPECT_FALSE(plane->partsHelicopter.hitBox->enabled());
 }
 
 // A charge count of 3: three ordinary pulls, the fourth fires the special weapon, and the count

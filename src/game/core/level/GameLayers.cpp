@@ -9,4 +9,6 @@ void GameLayers::NameAll() {
     engine::LayerMask::SetLayerName(LightHitEffect, "LightHitEffect");
     engine::LayerMask::SetLayerName(ExplosionInteraction, "Explosion interaction");
     engine::LayerMask::SetLayerName(ScreenQuad, "ScreenQuad");
+    engine::LayerMask::SetLayerName(Ground, "Ground");
+    engine::LayerMask::SetLayerName(Water, "Water");
 }

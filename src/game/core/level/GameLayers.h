@@ -10,6 +10,8 @@ public:
     static constexpr int LightHitEffect = 11;       // an enemy tank's hit flash
     static constexpr int ExplosionInteraction = 12; // "Explosion interaction": props that blasts set loose
     static constexpr int ScreenQuad = 13;
+    static constexpr int Ground = 14;               // the level's land, baked from its scenery
+    static constexpr int Water = 15;                // the water surface's own layer
 
     // Names the layers in the engine's table; called when the game core registers its
     // components, before any content is read. Repeated calls change nothing.

@@ -9,6 +9,7 @@
 #include "game/core/level/GameManager.h"
 #include "game/core/level/IAimingCamera.h"
 #include "game/core/level/IContinueShoot.h"
+#include "game/core/level/IEnemyWave.h"
 #include "game/core/level/ILevelHero.h"
 #include "game/core/level/ILevelHud.h"
 #include "game/core/level/IRobotHealth.h"
@@ -55,7 +56,8 @@ engine::Event<LevelFlow>& LevelFlow::WinPauseStarted() { return engine::WorldLoc
 
 bool LevelFlow::AnyEnemyLeft() {
     return GameManager::LivingCount(GameManager::tanks()) > 0 || GameManager::LivingCount(GameManager::soldiers()) > 0 ||
-           GameManager::LivingCount(GameManager::airEnemies()) > 0 || GameManager::LivingCount(GameManager::jeeps()) > 0 || RobotHoldsLevel();
+           GameManager::LivingCount(GameManager::airEnemies()) > 0 || GameManager::LivingCount(GameManager::jeeps()) > 0 || RobotHoldsLevel() ||
+           IEnemyWave::AnyHoldsLevel();
 }
 
 void LevelFlow::CheckLeftEnemys(GameManager& manager) {

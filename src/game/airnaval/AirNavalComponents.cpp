@@ -1,0 +1,14 @@
+#include "game/airnaval/AirNavalComponents.h"
+
+#include "engine/data/ComponentRegistry.h"
+#include "game/airnaval/AirContainer.h"
+#include "game/airnaval/AirPlane.h"
+
+void RegisterAirNavalComponents() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<AirContainer>("AirContainer");
+    ComponentRegistry::Register<AirPlane>("AirPlane");
+}

@@ -119,11 +119,12 @@ def hero_plane():
     air = base.node("Air Container", components=[{"type": "AirContainer"}])
     air["rotation"] = base.vec(0, 180, 0)
     targets = base.node("TargetPoints", children=base.points("Hit", [base.vec(-2, 0, 0), base.vec(2, 0, 0), base.vec(0, 0.5, 1)]))
+    misses = base.node("MissPoints", children=base.points("Miss", [base.vec(-6, 1, 0), base.vec(6, -1, 0), base.vec(0, 4, 2)]))
     controller = {"type": "PlaneController", "fields": {
         "partsHelicopter": {"speed": SPEED, "gun": [f"{PLANE}/Gun 1", f"{PLANE}/Gun 2"],
                             "shootPoint": [f"{PLANE}/Muzzle 1", f"{PLANE}/Muzzle 2"], "hitBox": f"{PLANE}/Hit Box"},
         "fireInterval": 0.12}}
-    entry = base.node("Hero Plane", base.vec(0, 30, 0), [model] + guns + muzzles + [camera, hit_box, air, targets],
+    entry = base.node("Hero Plane", base.vec(0, 30, 0), [model] + guns + muzzles + [camera, hit_box, air, targets, misses],
                       [controller])
     entry["rotation"] = base.vec(0, 180, 0)
     return entry
@@ -202,8 +203,8 @@ def waves():
 
 
 def targets():
-    root = f"{ROOT}/Targets"
-    return base.node("Targets", components=[{"type": "TargetsContainer", "fields": {"targetPoints": f"{PLANE}/TargetPoints"}}])
+    return base.node("Targets", components=[{"type": "TargetsContainer", "fields": {
+        "targetPoints": f"{PLANE}/TargetPoints", "missPoints": f"{PLANE}/MissPoints"}}])
 
 
 def scene(biome):
@@ -224,7 +225,7 @@ def enemy_plane():
     flash = box("Muzzle Flash", "EnemyFlash", base.vec(0, 0, 2.7), base.vec(0.5, 0.5, 0.9))
     flash["active"] = False
     root = {"name": enemy, "children": [body] + parts + [flash], "components": [{"type": "AirPlane", "fields": {
-        "health": 90, "muzzleFlash": f"{enemy}/Muzzle Flash",
+        "health": 90, "damage": 40.0, "muzzleFlash": f"{enemy}/Muzzle Flash",
         "parts": [f"{enemy}/Left Wing", f"{enemy}/Right Wing", f"{enemy}/Tail"]}}]}
     return {"type": "Template", "root": root}
 

@@ -225,7 +225,7 @@ def enemy_plane():
     flash = box("Muzzle Flash", "EnemyFlash", base.vec(0, 0, 2.7), base.vec(0.5, 0.5, 0.9))
     flash["active"] = False
     root = {"name": enemy, "children": [body] + parts + [flash], "components": [{"type": "AirPlane", "fields": {
-        "health": 90, "damage": 40.0, "muzzleFlash": f"{enemy}/Muzzle Flash",
+        "health": 90, "damage": 25.0, "fireTimeOut": 3.5, "muzzleFlash": f"{enemy}/Muzzle Flash",
         "parts": [f"{enemy}/Left Wing", f"{enemy}/Right Wing", f"{enemy}/Tail"]}}]}
     return {"type": "Template", "root": root}
 

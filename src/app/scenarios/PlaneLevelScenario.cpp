@@ -17,6 +17,7 @@
 #include "game/core/profile/ProfileFile.h"
 #include "game/core/services/ConsentAutoAnswer.h"
 #include "game/core/services/GameSettings.h"
+#include "game/hero/CrosshairDrag.h"
 #include "game/hero/Hero.h"
 #include "game/hero/LevelContainer.h"
 #include "game/hero/PlaneController.h"
@@ -55,9 +56,10 @@ std::optional<engine::Vector2> TargetInView(const PlaneController& plane) {
     for (const AirPlane* enemy : level->GetComponentsInChildren<AirPlane>()) {
         if (enemy->isDead) continue;
         const engine::Vector3 v = camera->WorldToViewportPoint(enemy->transform()->position());
-        if (v.z <= 0.0f || v.x < 0.05f || v.x > 0.95f || v.y < 0.05f || v.y > 0.95f) continue;
+        if (v.z <= 0.0f || v.x < CrosshairDrag::minViewport || v.x > CrosshairDrag::maxViewport || v.y < CrosshairDrag::minViewport ||
+            v.y > CrosshairDrag::maxViewport) continue;
         const engine::Vector2 point(v.x, v.y);
-        const float distance = (point - plane.touchPositionLerp).sqrMagnitude();
+        const float distance = (point - plane.drag.touchPositionLerp).sqrMagnitude();
         if (distance < bestDistance) {
             bestDistance = distance;
             best = point;
@@ -75,8 +77,8 @@ engine::Vector2 FollowTarget(PlaneRunTrace& trace) {
     if (!target) return trace.finger;
     const auto width = static_cast<float>(engine::Screen::width());
     const auto height = static_cast<float>(engine::Screen::height());
-    engine::Vector2 step((target->x - plane->touchPositionLerp.x) * width / plane->dragSensitivity,
-                         (target->y - plane->touchPositionLerp.y) * height / plane->dragSensitivity);
+    engine::Vector2 step((target->x - plane->drag.touchPositionLerp.x) * width,
+                         (target->y - plane->drag.touchPositionLerp.y) * height);
     if (step.magnitude() > fingerStepPixels) step = step.normalized() * fingerStepPixels;
     trace.finger.x = std::clamp(trace.finger.x + step.x, 0.0f, width);
     trace.finger.y = std::clamp(trace.finger.y + step.y, 0.0f, height);

@@ -1,7 +1,5 @@
 #include "game/hero/PlaneController.h"
 
-#include <algorithm>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -10,7 +8,6 @@
 #include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/level/GameLayers.h"
 #include "game/core/level/GameManager.h"
@@ -53,7 +50,7 @@ void PlaneController::Awake() {
 void PlaneController::OnDestroy() { engine::Singleton<PlaneController>::Release(*this); }
 
 void PlaneController::Start() {
-    touchPositionLerp = engine::Vector2(0.5f, 0.5f);
+    drag.touchPositionLerp = engine::Vector2(0.5f, 0.5f);
     mainCamera = GetComponentInChildren<engine::Camera>(true);
     if (const WeaponTemplates* catalogue = WeaponTemplates::Instance()) {
         if (const WeaponTemplates::Weapon* record = catalogue->GetWeaponeTemplate(WeaponTemplates::TemplateName::HeroHelicopterFast))
@@ -71,6 +68,8 @@ void PlaneController::Start() {
     if (engine::GameObject* crosshair = aim.Get()) crosshair->SetActive(false);
     StartEngineSound();
     layerMask = GameLayers::ShotLayers();
+    // The plane keeps the hero's scene health; the HUD's bar measures it against a full one.
+    if (Hero* hero = Hero::Instance(); hero != nullptr && hero->heroTankMaxHealth <= 0.0f) hero->heroTankMaxHealth = hero->health;
 }
 
 void PlaneController::CollectGuns() {
@@ -172,38 +171,18 @@ void PlaneController::HeroShootTypes(engine::Vector3 cameraDirection, const Weap
 // The finger
 
 void PlaneController::TouchControls() {
-    if (!isAimPressed || GameManager::gameState() != State::InGame) {
-        touch = false;
+    const ILevelHud* hud = ILevelHud::Current();
+    const bool fingerDown = isAimPressed && GameManager::gameState() == State::InGame && engine::Input::GetMouseButton(0) &&
+                            (hud == nullptr || !hud->IsOptionsOn());
+    if (!fingerDown) {
+        drag.Release();
         return;
     }
-    if (const ILevelHud* hud = ILevelHud::Current(); hud != nullptr && hud->IsOptionsOn()) {
-        touch = false;
-        return;
-    }
-    const engine::Vector2 finger = engine::Input::mousePosition();
-    if (engine::Input::GetMouseButtonDown(0)) {
-        touch = true;
-        touchStartPosition = finger;
-        touchLastEndPos = finger;
-        lastFire = -fireInterval; // the press fires at once
-    }
-    if (!touch) return;
-    if (!engine::Input::GetMouseButton(0)) {
-        touch = false;
-        return;
-    }
-    touchEndPosition = finger;
-    const float width = static_cast<float>(std::max(1, engine::Screen::width()));
-    const float height = static_cast<float>(std::max(1, engine::Screen::height()));
-    const engine::Vector2 moved = touchEndPosition - touchLastEndPos;
-    touchLastEndPos = touchEndPosition;
-    touchPositionLerp.x = std::clamp(touchPositionLerp.x + moved.x / width * dragSensitivity, 0.05f, 0.95f);
-    touchPositionLerp.y = std::clamp(touchPositionLerp.y + moved.y / height * dragSensitivity, 0.05f, 0.95f);
+    const CrosshairDrag::Finger finger = drag.Follow();
+    if (finger == CrosshairDrag::Finger::NoTouch) return;
+    drag.Drag();
     MoveAim();
-    if (engine::Time::time() - lastFire >= fireInterval) {
-        lastFire = engine::Time::time();
-        FireAtCrosshair();
-    }
+    if (finger == CrosshairDrag::Finger::Aiming && drag.FireDue(engine::Time::time(), fireInterval)) FireAtCrosshair();
 }
 
 // The crosshair sits at its viewport point: its anchors are that point of the canvas.
@@ -211,7 +190,7 @@ void PlaneController::MoveAim() {
     engine::GameObject* crosshair = aim.Get();
     if (crosshair == nullptr) return;
     if (auto* rect = crosshair->GetComponent<engine::RectTransform>()) {
-        rect->SetAnchors(touchPositionLerp, touchPositionLerp);
+        rect->SetAnchors(drag.touchPositionLerp, drag.touchPositionLerp);
         rect->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
     }
 }
@@ -219,7 +198,7 @@ void PlaneController::MoveAim() {
 void PlaneController::FireAtCrosshair() {
     const engine::Camera* camera = mainCamera.Get();
     if (camera == nullptr || !weaponTemplate) return;
-    const engine::Ray ray = camera->ViewportPointToRay(engine::Vector3(touchPositionLerp.x, touchPositionLerp.y, 0.0f));
+    const engine::Ray ray = camera->ViewportPointToRay(engine::Vector3(drag.touchPositionLerp.x, drag.touchPositionLerp.y, 0.0f));
     const std::optional<engine::RaycastHit> hit = engine::Physics::Raycast(ray.origin, ray.direction, aimReach, layerMask);
     HeroShootTypes(ray.direction, *weaponTemplate, hit.value_or(engine::RaycastHit{}));
 }

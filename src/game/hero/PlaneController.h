@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/hero/CrosshairDrag.h"
 #include "game/hero/WeaponTemplates.h"
 
 // The hero plane of plane levels, on the plane's root object; the level's singleton. The plane
@@ -47,8 +48,7 @@ public:
     float hitTimeOut = 0.15f;       // seconds: fixed part of the invulnerability after a hit
     float hitRandomTimeOut = 0.15f; // seconds: random extra part, 0 up to this
     float fireInterval = 0.12f;     // seconds between volleys while the finger is held down
-    float dragSensitivity = 1.0f;   // crosshair travel in viewport units per screen width dragged
-    ENGINE_COMPONENT(PlaneController, partsHelicopter, hitTimeOut, hitRandomTimeOut, fireInterval, dragSensitivity)
+    ENGINE_COMPONENT(PlaneController, partsHelicopter, hitTimeOut, hitRandomTimeOut, fireInterval)
 
     // Built at start
     engine::Ref<engine::AudioSource> engineSound;
@@ -58,17 +58,12 @@ public:
     std::vector<engine::Ref<engine::ParticleSystem>> shootVfx;
     std::vector<engine::Ref<engine::ParticleSystem>> bulletCaseVfx;
     std::vector<float> gunRotSpeed; // set by a volley; the barrels are not turned by it
-    float lastFire = 0.0f;          // game time of the last volley of the held finger
-    engine::Vector2 touchPositionLerp{0.5f, 0.5f}; // crosshair in viewport units
+    CrosshairDrag drag; // the crosshair (touchPositionLerp), the finger's drag and the fire cadence
     engine::Ref<engine::Transform> planeMain;
     engine::Ref<engine::Transform> planeOperator;
     engine::Ref<engine::Transform> planeOperatorSecond;
     engine::Ref<engine::Transform> headTilt;
     engine::Ref<engine::Camera> mainCamera;
-    engine::Vector2 touchStartPosition;  // screen pixels: where the crosshair drag started
-    engine::Vector2 touchEndPosition;    // screen pixels: the finger now
-    engine::Vector2 touchLastEndPos;     // screen pixels: the finger in the last frame
-    bool touch = false;                  // a finger is down for the crosshair
     std::optional<WeaponTemplates::Weapon> weaponTemplate; // HeroHelicopterFast
     int layerMask = 0;
     int shootGunID = 0; // the gun of the next volley, 0 or 1

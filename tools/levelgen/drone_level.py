@@ -7,6 +7,7 @@ make_levels.py writes the level's scene from scene() and the shared resources fr
 
 import make_levels as base
 import tank_level
+import enemy_tanks
 
 LEVEL = 8
 ROOT = "Level"
@@ -172,10 +173,7 @@ def enemies():
     positions = [(base.vec(-9, 0, 22), 170), (base.vec(2, 0, 30), 185), (base.vec(11, 0, 19), 200)]
     tanks = []
     for i, (position, yaw) in enumerate(positions):
-        enemy = base.tank(f"Enemy {i + 1}", "EnemyHull", "EnemyTurret", position, yaw, [{"type": "StandInEnemy"}])
-        enemy["children"].append(base.world_health_bar())
-        tank_level.arm_enemy(enemy)
-        tanks.append(enemy)
+        tanks.append(enemy_tanks.model(f"Enemy {i + 1}", position, {}, yaw=yaw))
     return {"name": "Enemies", "children": tanks}
 
 

@@ -17,6 +17,7 @@ make_levels.py calls write_content() once and level_scene() for LEVEL.
 """
 
 import make_levels as base
+import enemy_tanks
 
 LEVEL = 5  # the campaign level flown as the helicopter's door gunner
 ROOT = "Level"
@@ -204,17 +205,11 @@ def routes():
 
 
 def camp():
-    """Stand-in enemy tanks among sandbagged bunkers: each takes the door gun's hits."""
+    """Enemy tanks among sandbagged bunkers: each takes the door gun's hits and fires back."""
     v = base.vec
     tanks = []
     for i, (x, z, yaw) in enumerate([(-8, 40, 160), (6, 48, 200), (-2, 56, 180), (12, 36, 220)]):
-        enemy = base.tank(f"Enemy {i + 1}", "EnemyHull", "EnemyTurret", v(x, 0, z), yaw, [{"type": "StandInEnemy"}])
-        for part in enemy["children"]:
-            part["components"].append({"type": "BoxCollider"})
-            if part["name"] == "Turret":
-                part["name"] = "Tank tower"
-        enemy["children"].append(base.world_health_bar())
-        tanks.append(enemy)
+        tanks.append(enemy_tanks.model(f"Enemy {i + 1}", v(x, 0, z), {}, yaw=yaw))
     bunkers = [box(f"Bunker {i + 1}", "Bunker", v(x, 0.9, z), v(4, 1.8, 3), components=[{"type": "BoxCollider"}])
                for i, (x, z) in enumerate([(-14, 46), (16, 52), (2, 64), (-6, 30)])]
     return [{"name": "Enemies", "children": tanks}, {"name": "Camp", "children": bunkers}]

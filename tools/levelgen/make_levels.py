@@ -18,12 +18,14 @@ import scenery
 import drone_level  # after tank_level: it reads this module's helpers too
 import helicopter_level  # after tank_level: it reads this module's helpers too
 import plane_level
+import enemy_tanks
 
 CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
 LEVEL_COUNT = 77
 BASE, FIGHT, WORLD_MAP = 72, 73, 74
 FONT = "fonts/DejaVuSans"
 PLANE_LEVEL = 12  # flown with the plane (plane_level.py)
+MISS_COLLIDER_LAYER = "MissCollider"
 
 # Ground colours by biome: desert, green, snow (the campaign's worlds cycle through them).
 BIOMES = [("Sand", (0.83, 0.72, 0.48)), ("Grass", (0.36, 0.55, 0.27)), ("Snow", (0.9, 0.93, 0.96))]
@@ -59,17 +61,6 @@ def box(name, material_name, position, scale, children=None):
                             {"type": "MeshRenderer", "fields": {"sharedMaterials": [f"StandIn/Materials/{material_name}"]}}]}
     if children:
         entry["children"] = children
-    return entry
-
-
-def tank(name, hull, turret, position, yaw=0.0, components=None):
-    """A tank-ish stand-in from boxes: hull, turret and barrel, readable from the level camera."""
-    entry = {"name": name, "position": position, "rotation": vec(0, yaw, 0),
-             "children": [box("Hull", hull, vec(0, 0.35, 0), vec(2.0, 0.7, 3.0)),
-                          box("Turret", turret, vec(0, 0.95, -0.2), vec(1.2, 0.5, 1.4),
-                              [box("Barrel", turret, vec(0, 0, 1.4), vec(0.15, 0.3, 1.6))])]}
-    if components:
-        entry["components"] = components
     return entry
 
 
@@ -165,14 +156,19 @@ def level_container():
 
 def target_points(hero):
     """Where enemies aim: on the hero's tank to hit, beside it to miss, and the robot's and
-    the missiles' points. Empty nodes, so they change nothing about how the level plays."""
+    the missiles' points. The miss points carry small colliders tagged "MissPoint" on the layer
+    "MissCollider" (which enemies look past while the hero is out of cover): an enemy's line of fire
+    must meet one to fire at it, and its shell bursts there. The rest are empty nodes."""
     hx, hz = hero["x"], hero["z"]
     root = "Level/Targets"
+    misses = points("Miss", [vec(hx - 3, 0.6, hz), vec(hx + 3, 0.6, hz), vec(hx, 3.8, hz), vec(hx + 2.5, 2.0, hz + 1)])
+    for miss in misses:
+        miss.update({"tag": "MissPoint", "layer": MISS_COLLIDER_LAYER,
+                     "components": [{"type": "BoxCollider", "fields": {"size": vec(0.3, 0.3, 0.3)}}]})
     return node("Targets", children=[
         node("TargetPoints", children=points("Hit", [vec(hx - 0.6, 0.5, hz), vec(hx + 0.6, 0.5, hz),
                                                      vec(hx, 1.0, hz - 0.2), vec(hx, 0.4, hz + 1.2)])),
-        node("MissPoints", children=points("Miss", [vec(hx - 3, 0.6, hz), vec(hx + 3, 0.6, hz),
-                                                    vec(hx, 3.2, hz), vec(hx + 2.5, 2.0, hz + 1)])),
+        node("MissPoints", children=misses),
         node("RobotPoints", children=points("Robot", [vec(hx - 3, 0, hz + 3), vec(hx, 0, hz + 4),
                                                       vec(hx + 3, 0, hz + 3)])),
         node("TargetForRobot", vec(hx, 0.6, hz)),
@@ -188,10 +184,7 @@ def target_points(hero):
 
 def stand_in_level():
     """The level every campaign scene instances until its own enemies are built; its hero builds the profile's tank."""
-    enemies = [tank(f"Enemy {i + 1}", "EnemyHull", "EnemyTurret", position, 180.0, [{"type": "StandInEnemy"}])
-               for i, position in enumerate([vec(-6, 0, 14), vec(0, 0, 18), vec(6, 0, 13)])]
-    for enemy in enemies:
-        enemy["children"].append(world_health_bar())
+    enemies = enemy_tanks.enemies()
     hero_place = vec(0, 0, -7)
     return tank_level.furnish({"type": "Template", "root": {"name": "Level", "children": [
         sun(),
@@ -219,7 +212,8 @@ def level_scene(level):
     return {"objects": [{"template": "StandIn/Level", "name": "Level", "overrides": [
         {"path": "Ground", "components": [{"type": "MeshRenderer", "fields": {"sharedMaterials": [f"StandIn/Materials/{biome}"]}}]},
         {"path": "Enemies", "position": vec(float(shift), 0, 0)},
-        {"path": "LevelCanvas/Lobby/Title", "components": [{"type": "Text", "fields": {"text": f"LEVEL {level}"}}]}]}]
+        {"path": "LevelCanvas/Lobby/Title", "components": [{"type": "Text", "fields": {"text": f"LEVEL {level}"}}]}]
+        + enemy_tanks.level_overrides(level)}]
         + scenery.scene_objects(level)}
 
 
@@ -266,10 +260,9 @@ def placeholder_scene(root, ground_material, text):
 def main():
     for name, rgb in BIOMES:
         material(name, rgb)
-    material("EnemyHull", (0.7, 0.2, 0.15))
-    material("EnemyTurret", (0.5, 0.14, 0.1))
     material("Building", (0.6, 0.58, 0.55))
     material("CrashTank", (0.12, 0.1, 0.09))
+    enemy_tanks.materials()
     material("HealthFrame", (0.08, 0.08, 0.08), "Unlit/Color")
     material("HealthOrange", (1.0, 0.6, 0.1), "Unlit/Color")
     material("HealthRed", (0.9, 0.12, 0.1), "Unlit/Color")

@@ -1,7 +1,7 @@
 """The tank mode's part of the stand-in level: the aiming camera's rig with its cover and aim
-positions and ease curves, the cover the hero's tank hides behind, colliders on the enemies so
-shots can hit them (the turret's is "Tank tower", where a hit counts twice) and the ground's
-collider. The fight HUD the aiming camera drives is the level canvas (level_canvas.py).
+positions and ease curves, the cover the hero's tank hides behind, the hero tank's hit box that
+enemy shells strike, and the ground's collider. The fight HUD the aiming camera drives is the level
+canvas (level_canvas.py).
 
 make_levels.py calls furnish() on the level's root once it has built it.
 """
@@ -56,14 +56,12 @@ def collider(size=None):
     return {"type": "BoxCollider", "fields": fields}
 
 
-def arm_enemy(enemy):
-    """Shots hit the hull and the tower; the tower is the enemy tank's "Tank tower"."""
-    for part in enemy["children"]:
-        if part["name"] == "Hull":
-            part["components"].append(collider())
-        elif part["name"] == "Turret":
-            part["name"] = "Tank tower"
-            part["components"].append(collider())
+def hero_hit_box():
+    """What enemy shells meant to hit strike, and what an enemy's line of fire must meet before it
+    fires at the tank out of cover: the peeked tank's body, tagged "Hero tank". It stays below the
+    line of the hero's own shots, which leave above and behind the tank."""
+    return {"name": "Hit Box", "tag": "Hero tank", "position": base.vec(0, 0.7, 0),
+            "components": [collider(base.vec(2.6, 1.4, 3.2))]}
 
 
 def furnish(level):
@@ -73,9 +71,8 @@ def furnish(level):
     children = level["root"]["children"]
     children[0:0] = [camera_rig(), cover()]
     for entry in children:
-        if entry.get("name") == "Enemies":
-            for enemy in entry["children"]:
-                arm_enemy(enemy)
+        if entry.get("name") == "Hero":
+            entry.setdefault("children", []).append(hero_hit_box())
         elif entry.get("name") == "Ground":
             # A plane's collider: a flat box the plane's size (10 units at scale 1) and barely thick.
             entry["components"].append(collider(base.vec(10, 0.02, 10)))

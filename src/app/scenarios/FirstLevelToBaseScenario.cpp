@@ -1,5 +1,6 @@
 #include "app/scenarios/GameScenarios.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -14,7 +15,7 @@ namespace {
 
 using State = GameManager::GameState;
 
-constexpr int aimedShots = 3; // a tower hit kills a stand-in; the last one goes through the kill camera
+constexpr int aimedShots = 3; // a tower hit kills an enemy tank; the last one goes through the kill camera
 
 // What the level run saw on its way, frame by frame.
 struct LevelRunTrace {
@@ -25,6 +26,7 @@ struct LevelRunTrace {
     int killsAtWin = -1;
     int bulletsSpentAtWin = -1;
     int framesInBase = 0;
+    float heroHealthLost = 0.0f; // the most the hero's health fell below its maximum in the level
 };
 
 bool Observe(LevelRunTrace& trace) {
@@ -38,6 +40,8 @@ bool Observe(LevelRunTrace& trace) {
             trace.bulletsSpentAtWin = hero->BulletsMax() - hero->bullets;
         }
     }
+    if (const Hero* hero = Hero::Instance(); hero != nullptr && scenarios::ActiveBuildIndex() == scenarios::firstLevelScene)
+        trace.heroHealthLost = std::max(trace.heroHealthLost, hero->HeroTankMaxHealth() - hero->Health());
     if (scenarios::ActiveBuildIndex() == MainValues::baseCampSceneID) ++trace.framesInBase;
     // A few frames in the base, so the base scene has started.
     return trace.framesInBase >= 10;
@@ -47,6 +51,7 @@ ScenarioResult Check(const LevelRunTrace& trace, const std::filesystem::path& da
     if (!trace.levelShown) return {false, "level 1's scene was never shown"};
     if (!trace.sawPreWin || !trace.sawWin) return {false, "the level did not pass PreWin and Win"};
     if (!trace.sawSlowMo) return {false, "the last enemy tank was not shot through the kill camera"};
+    if (trace.heroHealthLost <= 0.0f) return {false, "the enemy tanks never hit the hero's tank"};
     if (trace.killsAtWin != aimedShots) return {false, "the hero counted " + std::to_string(trace.killsAtWin) + " kills, not 3"};
     if (trace.bulletsSpentAtWin != aimedShots - 1)
         return {false, std::to_string(trace.bulletsSpentAtWin) + " magazine bullets were spent, not 2 (the kill shot takes none)"};
@@ -57,7 +62,8 @@ ScenarioResult Check(const LevelRunTrace& trace, const std::filesystem::path& da
     if (saved->globalLevel != 2 || saved->level != 2 || saved->baseCampLevels != 2 || saved->levelInWorld != 2)
         return {false, "the saved counters are not those of level 2: globalLevel " + std::to_string(saved->globalLevel) + ", level " +
                            std::to_string(saved->level) + ", baseCampLevels " + std::to_string(saved->baseCampLevels)};
-    return {true, "level 1 won by three aimed shots, the last through the kill camera, and left for the base; level 2 saved"};
+    return {true, "level 1 won by three aimed shots against tanks that hit back (" + std::to_string(static_cast<int>(trace.heroHealthLost)) +
+                      " health lost), the last through the kill camera, and left for the base; level 2 saved"};
 }
 
 } // namespace
@@ -76,7 +82,13 @@ Scenario FirstLevelToBaseScenario() {
     scenario.prepare = [](const std::filesystem::path&) { ConsentAutoAnswerSetting::Set(ConsentAutoAnswer::Accept); };
     scenario.script = [](engine::ScriptedInput& input) {
         const auto aim = std::make_shared<scenarios::AimState>();
-        for (int shot = 0; shot < aimedShots; ++shot) scenarios::ScriptAimedShot(input, aim);
+        // The first shot wakes the enemy tanks; the second waits out of cover until one of them hits.
+        scenarios::ScriptAimedShot(input, aim);
+        scenarios::ScriptAimedShot(input, aim, true, [] {
+            const Hero* hero = Hero::Instance();
+            return hero != nullptr && hero->Health() < hero->HeroTankMaxHealth();
+        });
+        for (int shot = 2; shot < aimedShots; ++shot) scenarios::ScriptAimedShot(input, aim);
         scenarios::TapOn(input, [] { return GameManager::gameState() == State::Win; }, scenarios::winNextButtonName);
     };
     scenario.done = [trace] { return Observe(*trace); };

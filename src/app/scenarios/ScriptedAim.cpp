@@ -65,9 +65,10 @@ bool OnTarget(const AimState& aim) {
     return op != nullptr && engine::Quaternion::Angle(op->transform()->localRotation(), aim.aimed) < settledDegrees;
 }
 
-void ScriptAimedShot(engine::ScriptedInput& input, const std::shared_ptr<AimState>& aim, bool fire) {
+void ScriptAimedShot(engine::ScriptedInput& input, const std::shared_ptr<AimState>& aim, bool fire, std::function<bool()> holdUntil) {
     input.PressWhen(&ReadyToPeek, &ShootButton).MoveWhen(&Aiming, [aim] { return AimAtFirstEnemy(*aim); });
-    if (fire) input.ReleaseWhen([aim] { return OnTarget(*aim); }, [aim] { return AimAtFirstEnemy(*aim); });
+    if (!fire) return;
+    input.ReleaseWhen([aim, holdUntil] { return OnTarget(*aim) && (!holdUntil || holdUntil()); }, [aim] { return AimAtFirstEnemy(*aim); });
 }
 
 } // namespace scenarios

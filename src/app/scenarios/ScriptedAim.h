@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "engine/input/ScriptedInput.h"
@@ -30,7 +31,9 @@ struct AimState {
 [[nodiscard]] bool OnTarget(const AimState& aim);
 
 // Press, drag onto the first enemy's tower, and release there to fire; with `fire` false the
-// finger stays down on the target.
-void ScriptAimedShot(engine::ScriptedInput& input, const std::shared_ptr<AimState>& aim, bool fire = true);
+// finger stays down on the target. With `holdUntil` the finger stays on the target, the tank out
+// of cover, until it holds as well.
+void ScriptAimedShot(engine::ScriptedInput& input, const std::shared_ptr<AimState>& aim, bool fire = true,
+                     std::function<bool()> holdUntil = {});
 
 } // namespace scenarios

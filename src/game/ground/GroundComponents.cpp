@@ -5,6 +5,7 @@
 #include "game/ground/DestructibleObject.h"
 #include "game/ground/EnemyBullet.h"
 #include "game/ground/EnemyRocket.h"
+#include "game/ground/EnemyTank.h"
 #include "game/ground/GroundSceneContracts.h"
 #include "game/ground/House.h"
 #include "game/ground/IdleSoldier.h"
@@ -20,6 +21,7 @@ void RegisterGroundComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<EnemyBullet>("EnemyBullet");
     ComponentRegistry::Register<EnemyRocket>("EnemyRocket");
+    ComponentRegistry::Register<EnemyTank>("EnemyTank");
     ComponentRegistry::Register<Mech>("Mech");
     GroundSceneContracts::Register();
     ComponentRegistry::Register<IdleSoldier>("IdleSoldier");

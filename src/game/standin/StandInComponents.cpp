@@ -2,13 +2,11 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "game/standin/StandInBaseScreen.h"
-#include "game/standin/StandInEnemy.h"
 
 void RegisterStandInComponents() {
     static bool registered = false;
     if (registered) return;
     registered = true;
     using engine::ComponentRegistry;
-    ComponentRegistry::Register<StandInEnemy>("StandInEnemy");
     ComponentRegistry::Register<StandInBaseScreen>("StandInBaseScreen");
 }

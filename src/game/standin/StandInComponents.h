@@ -1,5 +1,5 @@
 #pragma once
 
-// Makes the stand-ins of what is not built yet known to scene files by name: "StandInEnemy"
-// and "StandInBaseScreen". Each goes when its real class lands. Safe to call more than once.
+// Makes the stand-ins of what is not built yet known to scene files by name: "StandInBaseScreen".
+// Each goes when its real class lands. Safe to call more than once.
 void RegisterStandInComponents();

@@ -18,4 +18,5 @@ void RegisterGameScenarios() {
     ScenarioRegistry::Add(HelicopterFlightScenario());
     ScenarioRegistry::Add(HelicopterCrashAndContinueScenario());
     ScenarioRegistry::Add(PlaneLevelScenario());
+    ScenarioRegistry::Add(LoseOutOfCoverScenario());
 }

@@ -17,3 +17,4 @@
 [[nodiscard]] Scenario HelicopterFlightScenario();
 [[nodiscard]] Scenario HelicopterCrashAndContinueScenario();
 [[nodiscard]] Scenario PlaneLevelScenario();
+[[nodiscard]] Scenario LoseOutOfCoverScenario();

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/services/ConsentAutoAnswer.h"
+#include "game/ground/EnemyTank.h"
 #include "game/hero/HealthBarBeh.h"
 #include "game/hero/SomeHelper.h"
 
@@ -32,7 +33,7 @@ std::vector<engine::Transform*> EnemyHealthBars() {
     const engine::GameObject* enemies = engine::GameObject::Find("Enemies");
     if (enemies == nullptr) return bars;
     for (const auto& enemy : enemies->children()) {
-        if (engine::Transform* bar = enemy->transform()->Find("HealthBar")) bars.push_back(bar);
+        if (engine::Transform* bar = enemy->transform()->Find(EnemyTank::healthBarName)) bars.push_back(bar);
     }
     return bars;
 }

@@ -15,7 +15,7 @@
 #include "game/core/services/ConsentAutoAnswer.h"
 #include "game/hero/HelicopterController.h"
 #include "game/hero/Hero.h"
-#include "game/standin/StandInEnemy.h"
+#include "game/ground/EnemyTank.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ void GoToHelicopterLevel(Pilot& pilot) {
 engine::GameObject* FirstLivingEnemy() {
     for (const auto& entry : GameManager::tanks()) {
         const engine::GameObject* enemy = entry.Get();
-        const auto* standIn = enemy != nullptr ? enemy->GetComponent<StandInEnemy>() : nullptr;
+        const auto* standIn = enemy != nullptr ? enemy->GetComponent<EnemyTank>() : nullptr;
         if (standIn != nullptr && !standIn->isDead) return entry.Get();
     }
     return nullptr;
@@ -144,14 +144,16 @@ bool FiredLongEnough(const Pilot& pilot) {
     return pilot.attackSince >= 0.0f && engine::Time::time() - pilot.attackSince >= fireSeconds;
 }
 
-// The level's enemies that took a hit, the killed among them.
+// The level's enemies that took a hit: the killed ones (whose wrecks leave the enemies' node)
+// and those still standing with health lost.
 int EnemiesHit() {
-    int hit = 0;
+    const Hero* hero = Hero::Instance();
+    int hit = hero != nullptr ? hero->KilledEnemys() : 0;
     const engine::GameObject* enemies = engine::GameObject::Find("Enemies");
-    if (enemies == nullptr) return 0;
+    if (enemies == nullptr) return hit;
     for (const auto& child : enemies->children()) {
-        const auto* standIn = child->GetComponent<StandInEnemy>();
-        if (standIn != nullptr && (standIn->isDead || standIn->health < standIn->startHealth)) ++hit;
+        const auto* tank = child->GetComponent<EnemyTank>();
+        if (tank != nullptr && !tank->isDead && tank->health < tank->startHealth) ++hit;
     }
     return hit;
 }

@@ -92,8 +92,9 @@ def drone_template():
 
 
 def goggles():
-    """The goggles' on-screen display, drawn by the drone camera (so the lens bends it too): corner
-    brackets, a centre mark and the channel label. Child 0 of FishEyeImage is what the blast hides."""
+    """The goggles' on-screen display, a canvas of the drone camera (shown over its picture only
+    while that camera draws): corner brackets, a centre mark and the channel label. Child 0 of
+    FishEyeImage is what the blast hides."""
     white = (0.95, 0.97, 0.9)
     marks = []
     for name, (ax, ay), (px, py) in [("Top left", (0, 1), (90, -150)), ("Top right", (1, 1), (-90, -150)),
@@ -214,28 +215,46 @@ def launch_button():
 
 
 def drone_counter():
-    """The drones left: a row of icons clipped to 44 units per drone, with its label."""
+    """The drones left: a row shown while a drone waits on its stand, its label over a strip of
+    icons clipped to 44 units per drone."""
     icons = [panel(f"Drone {i + 1}", (0.95, 0.78, 0.25), 1,
                               ui_rect((0, 0.5), (0, 0.5), (0, 0.5), (ICON - 8, 36), (i * ICON + 4, 0)))
              for i in range(12)]
-    row = {"name": "Drone Row", "active": False, "components": [
-        ui_rect((0, 0), (0, 0), (0, 0), (SUPPLY * ICON, 56), (50, 370)), {"type": "RectMask2D"}],
-        "children": icons}
-    header = base.node("Shoot Header", children=[
-        label("Drones", "DRONES", 36, ui_rect((0, 0), (0, 0), (0, 0), (300, 50), (40, 430)))])
-    header["components"] = [ui_rect((0, 0), (1, 1), CENTRE, (0, 0), (0, 0))]
-    header["children"][0]["active"] = False
-    return [row, header]
+    strip = {"name": "Strip", "components": [
+        ui_rect((0, 0), (0, 0), (0, 0), (SUPPLY * ICON, 56), (10, 10)), {"type": "RectMask2D"}], "children": icons}
+    title = label("Label", "DRONES", 36, ui_rect((0, 1), (0, 1), (0, 0), (300, 50), (10, 4)))
+    return panel("Drone Row", (0.07, 0.08, 0.07), 0.7, ui_rect((0, 0), (0, 0), (0, 0), (12 * ICON + 20, 76), (40, 370)),
+                 [title, strip], active=False)
+
+
+def lose_drone():
+    """The defeat window of the drone mode: the drones are spent while enemies stand. CONTINUE brings
+    a fresh supply, RESTART plays the level again."""
+    def button(name, caption, position, operation, rgb):
+        return {"name": name, "components": [
+            ui_rect((0.5, 0), (0.5, 0), (0.5, 0), (340, 140), position),
+            {"type": "Image", "fields": {"color": base.colour(rgb, 0.95)}},
+            {"type": "Button", "fields": {"persistentCalls": [{"target": UI, "operation": operation}]}}],
+            "children": [label("Text", caption, 56, ui_rect((0, 0), (1, 1), CENTRE, (0, 0), (0, 0)))]}
+    window = panel("Window", (0.1, 0.11, 0.1), 0.95, ui_rect(CENTRE, CENTRE, CENTRE, (860, 560), (0, 120)), [
+        label("Title", "NO DRONES LEFT", 96, ui_rect((0.5, 1), (0.5, 1), (0.5, 1), (840, 160), (0, -50)), (0.82, 0.16, 0.12)),
+        label("Text", "The enemy still stands", 44, ui_rect((0.5, 1), (0.5, 1), (0.5, 1), (840, 80), (0, -210)), (0.9, 0.9, 0.8)),
+        button("Continue Drones", "CONTINUE", (-190, 60), "ContinueWithDrones", (0.2, 0.5, 0.25)),
+        button("Restart Drone Button", "RESTART", (190, 60), "Restart", (0.5, 0.3, 0.15))])
+    return {"name": "Lose Drone", "active": False, "components": [
+        ui_rect((0, 0), (1, 1), CENTRE, (0, 0), (0, 0)),
+        {"type": "Image", "fields": {"color": base.colour((0, 0, 0), 0.45), "raycastTarget": True}}], "children": [window]}
 
 
 def ui():
-    hud_children = [hint(), crosshair("Cross", (1, 1, 1), 0.9, 72, 6), launch_button()] + drone_counter()
+    hud_children = [hint(), crosshair("Cross", (1, 1, 1), 0.9, 72, 6), launch_button(), drone_counter(), lose_drone()]
     hud = {"name": "HUD", "components": [
         {"type": "RectTransform"}, {"type": "Canvas"},
         {"type": "CanvasScaler", "fields": {"referenceResolution": {"x": 1080, "y": 1920}}}],
         "children": hud_children}
     return {"name": "UI", "components": [{"type": "UIManager", "fields": {
-        "cross": f"{HUD}/Cross", "dronesRect": f"{HUD}/Drone Row", "droneCountLayer": f"{HUD}/Shoot Header"}}], "children": [hud]}
+        "cross": f"{HUD}/Cross", "dronesRect": f"{HUD}/Drone Row/Strip", "droneCountLayer": f"{HUD}/Drone Row",
+        "helperLayer": f"{HUD}/Hint", "loseDrone": f"{HUD}/Lose Drone"}}], "children": [hud]}
 
 
 def zone():

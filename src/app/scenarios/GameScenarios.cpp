@@ -19,4 +19,5 @@ void RegisterGameScenarios() {
     ScenarioRegistry::Add(HelicopterCrashAndContinueScenario());
     ScenarioRegistry::Add(PlaneLevelScenario());
     ScenarioRegistry::Add(LoseOutOfCoverScenario());
+    ScenarioRegistry::Add(DroneFlightsScenario());
 }

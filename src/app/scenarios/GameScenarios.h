@@ -18,3 +18,4 @@
 [[nodiscard]] Scenario HelicopterCrashAndContinueScenario();
 [[nodiscard]] Scenario PlaneLevelScenario();
 [[nodiscard]] Scenario LoseOutOfCoverScenario();
+[[nodiscard]] Scenario DroneFlightsScenario();

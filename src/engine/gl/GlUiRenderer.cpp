@@ -130,6 +130,8 @@ int GlUiRenderer::DrawCanvases(int screenWidth, int screenHeight, GlTextureCache
             continue;
         }
         const Camera* camera = canvas->worldCamera.Get();
+        // A canvas of a camera shows only in the frames that camera draws.
+        if (camera != nullptr && !camera->isActiveAndEnabled()) continue;
         if (camera == nullptr) camera = Camera::main();
         if (camera == nullptr) continue;
         DrawBatch(batch, camera->projectionMatrix() * camera->worldToCameraMatrix(), textures, drawCalls);

@@ -215,6 +215,10 @@ void FPVDrone::LaunchCovered(Vector3 mainCameraHome) {
     if (AudioManager* audio = AudioManager::Instance()) audio->ChangeSnapShot(AudioManager::AudioSnapShots::Drone);
     if (Fade* fade = Fade::Instance()) fade->CameraFadeOut();
     droneState = State::Moving;
+    // The flight's first sweep starts where the flight starts: from where the drone was made, the
+    // stand carried it up from below the ground and the launch moved it onto the player's line,
+    // and a sweep along that way would blow it up on the ground it rose through.
+    oldPos = transform()->position();
     if (engine::Camera* own = droneCamera.Get()) own->transform()->SetLocalRotation(engine::Quaternion::identity);
 }
 

@@ -31,6 +31,7 @@
 #include "game/core/ui/Fade.h"
 #include "game/core/ui/NumberFormattingUtils.h"
 #include "game/hero/CameraController.h"
+#include "game/hero/FPVDroneController.h"
 #include "game/hero/HelicopterController.h"
 #include "game/hero/Hero.h"
 #include "game/hero/HeroTankTemplate.h"
@@ -98,6 +99,7 @@ UIManager::UIManager() {
     RegisterOperation("PauseGame", [this] { PauseGame(); });
     RegisterOperation("ResumeGame", [this] { ResumeGame(); });
     RegisterOperation("Restart", [this] { Restart(); });
+    RegisterOperation("ContinueWithDrones", [this] { ContinueWithDrones(); });
     RegisterOperation("Hide", [this] { Hide(); });
     RegisterOperation("MusicOn", [this] { SetMusicState(true); });
     RegisterOperation("MusicOff", [this] { SetMusicState(false); });
@@ -335,6 +337,17 @@ void UIManager::ResumeGame() { engine::Time::SetTimeScale(1.0f); }
 
 void UIManager::Restart() {
     if (GameManager* manager = GameManager::Instance()) manager->RestartLevel();
+}
+
+void UIManager::ContinueWithDrones() {
+    FPVDroneController* drones = FPVDroneController::Instance();
+    if (drones == nullptr || GameManager::gameState() != State::Lose) return;
+    drones->AddDronesRestart();
+    GameManager::SetGameState(State::InGame);
+    if (GameManager* manager = GameManager::Instance()) {
+        manager->FirstPlayerShootContinue();
+        manager->CheckLeftEnemys();
+    }
 }
 
 void UIManager::Hide() { SetActive(lose, false); }

@@ -132,6 +132,8 @@ public:
     void PauseGame();
     void ResumeGame();
     void Restart();
+    // The drone defeat window's continue: a fresh supply of drones, and the fight goes on.
+    void ContinueWithDrones();
     void Hide();
     void SetMusicState(bool state); // writes the profile, the mixer follows, saves
     void SetVibroState(bool state); // writes the profile, saves

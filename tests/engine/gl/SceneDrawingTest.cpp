@@ -144,3 +144,24 @@ TEST(SceneDrawing, ShadowsOnAndOffDifferWhereACubeShadowsTheGround) {
         }
     }
 }
+
+TEST(SceneDrawing, ACameraCanvasShowsOnlyWhileItsCameraDraws) {
+    for (const bool cameraOn : {true, false}) {
+        World world;
+        Screen::SetResolution(kSize, kSize);
+        Camera* camera = MakeCamera(Color::black);
+        GameObject* canvasObject = GameObject::Create("Goggles");
+        canvasObject->AddComponent<RectTransform>();
+        auto* canvas = canvasObject->AddComponent<Canvas>();
+        canvas->renderMode = RenderMode::ScreenSpaceCamera;
+        canvas->worldCamera = camera;
+        canvas->planeDistance = 0.5f;
+        RectTransform* mark = RectTransform::Create("Mark", canvasObject->transform());
+        mark->StretchToParent();
+        mark->gameObject()->AddComponent<Image>()->color = Color(1.0f, 1.0f, 0.0f, 1.0f);
+        camera->SetEnabled(cameraOn);
+
+        const std::vector<std::uint8_t> rgb = RenderOneFrame(world).rgb;
+        EXPECT_EQ(Near(At(rgb, kSize / 2, kSize / 2), 255, 255, 0), cameraOn) << (cameraOn ? "camera on" : "camera off");
+    }
+}

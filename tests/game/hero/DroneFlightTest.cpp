@@ -115,6 +115,23 @@ TEST_F(DroneFlights, ASupplyOfThreeCountsDownLosesAndAContinueGivesTen) {
     EXPECT_EQ(controller->drones, 10);
 }
 
+// The stand rises from below the ground with the drone on it and the launch moves the drone onto
+// the player's line: the flight sweeps from where it starts, so the ground it came through does
+// not blow it up, and it flies on to the wall ahead.
+TEST_F(DroneFlights, TheFlightSweepsFromTheLaunchNotFromBelowTheGround) {
+    Box("Ground", Vector3(0.0f, 0.5f, -8.0f), Vector3(6.0f, 0.4f, 6.0f));
+    engine::DemolitionRigid* wall = WallPiece("Wall", Vector3(0.0f, 2.0f, 2.0f));
+    AddController(2);
+    ASSERT_TRUE(UntilReady());
+    const engine::Ref<FPVDrone> drone(Launch());
+    ASSERT_TRUE(StepsUntil([&] { return drone.Get() == nullptr || drone->droneState == DroneState::Moving; }));
+    for (int i = 0; i < 5; ++i) Frame(kStep);
+    ASSERT_NE(drone.Get(), nullptr) << "the drone blew up on the ground under its stand";
+    EXPECT_EQ(drone->droneState, DroneState::Moving);
+    ASSERT_TRUE(StepsUntil([&] { return drone.Get() == nullptr; })) << "the drone never reached the wall";
+    EXPECT_FALSE(wall->gameObject()->activeSelf()) << "the wall came down";
+}
+
 // Presses while a drone is on its way are ignored, and with no enemy left nothing is launched.
 TEST_F(DroneFlights, PressesOnlyLaunchAReadyDroneAtAnEnemy) {
     AddController(3);

@@ -10,6 +10,8 @@
 #include "game/ground/House.h"
 #include "game/ground/IdleSoldier.h"
 #include "game/ground/Mech.h"
+#include "game/ground/Robot.h"
+#include "game/ground/RobotTargetMovement.h"
 #include "game/ground/SoldierBullet.h"
 #include "game/ground/WallPiece.h"
 #include "game/ground/WindowsConnections.h"
@@ -23,6 +25,8 @@ void RegisterGroundComponents() {
     ComponentRegistry::Register<EnemyRocket>("EnemyRocket");
     ComponentRegistry::Register<EnemyTank>("EnemyTank");
     ComponentRegistry::Register<Mech>("Mech");
+    ComponentRegistry::Register<Robot>("Robot");
+    ComponentRegistry::Register<RobotTargetMovement>("RobotTargetMovement");
     GroundSceneContracts::Register();
     ComponentRegistry::Register<IdleSoldier>("IdleSoldier");
     ComponentRegistry::Register<SoldierBullet>("SoldierBullet");

@@ -18,6 +18,9 @@ public:
     // At least: one hit per game time; a dead robot ignores it; the robot's health falls by the
     // cost of the part hit (limbs, head, body armour by name), and at 0 it starts dying.
     virtual void HitByBullet(const engine::RaycastHit& hit, int damage) = 0;
+    // The chain laser's hit on `hitPart` (the hit record gives point and normal): as a bullet's,
+    // with the laser's own costs.
+    virtual void HitByLaser(const engine::RaycastHit& hit, int damage, engine::GameObject* hitPart) = 0;
 
     // Aim parts, for this call only. `body`: entries 0 and 1 the body-armour holders, entry 2
     // the head holder; `armor`: the plates that burst at death; `skelet`: the ragdoll bones

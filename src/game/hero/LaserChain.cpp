@@ -223,7 +223,7 @@ void LaserChain::Strike(engine::GameObject& target, Vector3 point) {
     } else if (auto* trooper = target.GetComponentInParent<IJetPack>()) {
         trooper->HitByBullet(damage);
     } else if (auto* robot = target.CompareTag(kRobotTag) ? target.GetComponentInParent<IRobot>() : nullptr) {
-        robot->HitByBullet(hit, damage);
+        robot->HitByLaser(hit, damage, &target);
     }
 }
 

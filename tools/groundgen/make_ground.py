@@ -215,6 +215,18 @@ def effects():
                   loop=False, seed=32, rotation=vec(-90, 0, 0)),
         particles("Sparks", "Flash", 0, 0.25, 14.0, 0.5, (1.0, 0.9, 0.5), shape=SPHERE, radius=0.2, burst=30, loop=False,
                   seed=33)])})
+    # The robot's armour plates bursting off: a spray of sparks and grey chips.
+    write("Vfx/Robot_armor_explo", {"type": "Template", "root": obj("Robot_armor_explo", children=[
+        particles("Sparks", "Flash", 0, 0.22, 10.0, 0.4, (1.0, 0.9, 0.55), shape=SPHERE, radius=0.15, burst=26, loop=False,
+                  seed=41),
+        particles("Chips", "BurstSmoke", 0, 0.35, 6.0, 0.7, (0.55, 0.57, 0.6), shape=SPHERE, radius=0.2, burst=14, loop=False,
+                  seed=42)])})
+    # The robot's core giving way as its skeleton bursts apart: a white-hot flash inside the fire.
+    write("Vfx/Build_exp", {"type": "Template", "root": obj("Build_exp", children=[
+        particles("Core", "Flash", 0, 3.0, 3.0, 0.45, (1.0, 0.95, 0.8), shape=SPHERE, radius=0.4, burst=24, loop=False,
+                  seed=43),
+        particles("Fire", "BurstFire", 0, 2.0, 9.0, 0.7, (1.0, 0.5, 0.12), shape=SPHERE, radius=0.6, burst=40, loop=False,
+                  seed=44)])})
     # The muzzle flash of small guns (a mech's arm guns): a short spray along the barrel.
     write("Vfx/HelicopterShoot", {"type": "Template", "root": obj("HelicopterShoot", children=[
         particles("Flash", "Flash", 0, 0.35, 5.0, 0.1, (1.0, 0.85, 0.45), shape=CONE, radius=0.05, angle=15, burst=8,

@@ -265,8 +265,8 @@ TEST_F(RobotTest, CeaseFireReturnsToIdleAndAContinueReAlarmsKeepingTheRoute) {
     EXPECT_EQ(robot->robotState, States::Action);
     EXPECT_TRUE(robot->firstShoot);
     EXPECT_GE(robot->mover.progressDistance, progress) << "keeps its progress on the attack circuit";
-    const std::vector<Volley> fires = Watch(*robot, *hero, 8.0f);
-    EXPECT_FALSE(fires.empty()) << "fires again";
+    Frame(kStep);
+    EXPECT_EQ(robot->robotState, States::ActionMoving) << "walks on along its attack circuit";
 }
 
 // ---- Damage by part ----

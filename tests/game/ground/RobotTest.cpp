@@ -388,10 +388,11 @@ TEST_F(RobotTest, TheLastRobotDyingAlreadyCountsAsKilledAndItsClosingEventBursts
     }
     EXPECT_EQ(jointed, 12) << "each bone hangs on its former parent bone";
     const engine::Ref<engine::GameObject> firstBone = robot->skelet.front();
-    for (int i = 0; i < 145; ++i) Frame(kStep);
-    EXPECT_NE(object.Get(), nullptr);
-    for (int i = 0; i < 10; ++i) Frame(kStep);
-    EXPECT_EQ(object.Get(), nullptr) << "gone 3 s after the event";
+    // The win's slow motion may run meanwhile: the 3 s are game time.
+    const float event = engine::Time::time();
+    for (int i = 0; i < 60 * 60 && object.Get() != nullptr; ++i) Frame(kStep);
+    ASSERT_EQ(object.Get(), nullptr);
+    EXPECT_NEAR(engine::Time::time() - event, 3.0f, 0.05f) << "gone 3 s after the event";
     EXPECT_NE(firstBone.Get(), nullptr) << "the bones stay with the level";
 }
 

@@ -19,6 +19,7 @@ import sys
 sys.dont_write_bytecode = True  # leave nothing behind in the hero generator's folder
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "herogen"))
 from make_hero import obj, rgba, vec, write  # noqa: E402
+import static_guns  # noqa: E402
 
 MAT = "Ground/Materials"
 ENEMY_SHOTS = "prebaf/EnemyBulletEffects"
@@ -307,6 +308,7 @@ def main():
     barrel_burst()
     arrow()
     panes()
+    static_guns.write_all(mesh, material, particles)
 
 
 if __name__ == "__main__":

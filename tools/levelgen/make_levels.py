@@ -19,6 +19,7 @@ import drone_level  # after tank_level: it reads this module's helpers too
 import helicopter_level  # after tank_level: it reads this module's helpers too
 import plane_level
 import enemy_tanks
+import defences
 
 CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
 LEVEL_COUNT = 77
@@ -214,7 +215,7 @@ def level_scene(level):
         {"path": "Enemies", "position": vec(float(shift), 0, 0)},
         {"path": "LevelCanvas/Lobby/Title", "components": [{"type": "Text", "fields": {"text": f"LEVEL {level}"}}]}]
         + enemy_tanks.level_overrides(level)}]
-        + scenery.scene_objects(level)}
+        + scenery.scene_objects(level) + defences.scene_objects(level)}
 
 
 def scene_table():
@@ -240,7 +241,7 @@ def base_scene():
     controls = {"type": "StandInBaseScreen", "fields": {}}
     return {"objects": [{"name": "Base", "children": [
         camera("Main Camera", vec(0, 9, -10), 35), sun(), ground("Grass"),
-        {"name": "Buildings", "children": buildings},
+        {"name": "Buildings", "children": buildings}, defences.dust_emitter(),
         status_canvas("Base/HUD", controls)]}]}
 
 
@@ -269,6 +270,7 @@ def main():
     write("resources/UI/LevelCanvas.json", level_canvas.template())
     write("resources/UI/Clips/health.json", level_canvas.health_clip())
     scenery.materials()
+    defences.materials()
     write("resources/StandIn/Level.json", stand_in_level())
     drone_level.write_resources()
     write("resources/Core/SceneTable.json", scene_table())
@@ -280,7 +282,9 @@ def main():
         else:
             write(f"scenes/levels/Level_{level}.json", level_scene(level))
     write("scenes/BaseCamp.json", base_scene())
-    write("scenes/Fight.json", placeholder_scene("Fight", "Sand", "Base assault"))
+    fight = placeholder_scene("Fight", "Sand", "Base assault")
+    fight["objects"][0]["children"].append(defences.dust_emitter())
+    write("scenes/Fight.json", fight)
     write("scenes/WorldMap.json", placeholder_scene("WorldMap", "Grass", "World map"))
 
 

@@ -20,4 +20,5 @@ void RegisterGameScenarios() {
     ScenarioRegistry::Add(PlaneLevelScenario());
     ScenarioRegistry::Add(LoseOutOfCoverScenario());
     ScenarioRegistry::Add(DroneFlightsScenario());
+    ScenarioRegistry::Add(StaticDefencesScenario());
 }

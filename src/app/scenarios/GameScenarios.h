@@ -19,3 +19,4 @@
 [[nodiscard]] Scenario PlaneLevelScenario();
 [[nodiscard]] Scenario LoseOutOfCoverScenario();
 [[nodiscard]] Scenario DroneFlightsScenario();
+[[nodiscard]] Scenario StaticDefencesScenario();

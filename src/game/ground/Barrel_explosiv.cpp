@@ -26,6 +26,7 @@
 #include "game/hero/IExplosion.h"
 #include "game/hero/ISoldier.h"
 #include "game/hero/LevelContainer.h"
+#include "game/hero/ShotImpact.h"
 #include "game/hero/WallDemolition.h"
 
 namespace {
@@ -95,7 +96,7 @@ void Barrel_explosiv::Boom() {
                 if (auto* next = object->GetComponent<Barrel_explosiv>()) next->startExolosivTime(chainDelaySeconds);
             }
             const auto* soldier = object->GetComponentInParent<ISoldier>();
-            const bool push = soldier != nullptr ? soldier->TimeOfDeath() + ExplosionHelper::ragdollSettleSeconds < engine::Time::time()
+            const bool push = soldier != nullptr ? soldier->TimeOfDeath() + ShotImpact::ragdollSettleSeconds < engine::Time::time()
                                                  : !LevelContainer::IsRecentlyPushed(body);
             if (push) body->AddExplosionForce(power, center, radiusExplosiv, upWards, engine::ForceMode::Impulse);
         } else if (auto* prop = object->GetComponentInParent<IDestructibleObject>()) {

@@ -5,16 +5,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/DemolitionRigid.h"
 #include "engine/physics/ExploderOption.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/core/level/GameLayers.h"
 #include "game/hero/CamShake.h"
 #include "game/hero/Damage.h"
@@ -22,39 +19,10 @@
 #include "game/hero/IDestructibleObject.h"
 #include "game/hero/IEnemyTank.h"
 #include "game/hero/IExplosion.h"
-#include "game/hero/IExplosiveBarrel.h"
 #include "game/hero/ISoldier.h"
 #include "game/hero/LevelContainer.h"
+#include "game/hero/ShotImpact.h"
 #include "game/hero/WallDemolition.h"
-
-namespace {
-
-constexpr const char* kDebrisTag = "BrknParts";
-
-} // namespace
-
-void ExplosionHelper::LetLooseAndPush(engine::Collider& collider, engine::Vector3 center) {
-    engine::GameObject* object = collider.gameObject();
-    if (auto* barrel = object->GetComponentInParent<IExplosiveBarrel>()) barrel->startExolosiv();
-    if (auto* own = object->GetComponent<engine::Rigidbody>(); own != nullptr && own->isKinematic()) {
-        if (auto* mesh = object->GetComponent<engine::MeshCollider>()) mesh->SetConvex(true);
-        if (object->CompareTag(kDebrisTag)) {
-            LevelContainer::AddBrokenPart(object);
-            own->SetMass(LevelContainer::debrisMass);
-            own->SetDrag(debrisDrag);
-            const LevelContainer* container = LevelContainer::Instance();
-            if (engine::GameObject* parts = container != nullptr ? container->PartsContainer() : nullptr)
-                object->transform()->SetParent(parts->transform(), true);
-        }
-        own->SetIsKinematic(false);
-    }
-    auto* body = object->GetComponentInParent<engine::Rigidbody>();
-    if (body == nullptr) return;
-    if (const auto* soldier = object->GetComponentInParent<ISoldier>();
-        soldier != nullptr && !(engine::Time::time() - soldier->TimeOfDeath() > ragdollSettleSeconds))
-        return;
-    body->AddExplosionForce(pushForce, center, pushRadius, pushUpwards, engine::ForceMode::Impulse);
-}
 
 void ExplosionHelper::ExplosionHit(float exRadius, engine::Vector3 exPosition, int hitValue) {
     std::vector<engine::Ref<engine::Collider>> colliders;
@@ -68,7 +36,7 @@ void ExplosionHelper::ExplosionHit(float exRadius, engine::Vector3 exPosition, i
         engine::Collider* collider = entry.Get();
         if (collider == nullptr) continue;
         engine::GameObject* object = collider->gameObject();
-        if (object->layer() == GameLayers::ExplosionInteraction) LetLooseAndPush(*collider, exPosition);
+        if (object->layer() == GameLayers::ExplosionInteraction) ShotImpact::LetLooseAndPush(*collider, exPosition);
         if (auto* prop = object->GetComponentInParent<IDestructibleObject>()) prop->HitObject(hitValue, true, propPower);
         if (auto* target = object->GetComponentInParent<IExplosion>()) target->HitByBullet(record, hitValue);
         if (auto* option = object->GetComponentInParent<engine::ExploderOption>();

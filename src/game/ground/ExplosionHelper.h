@@ -12,12 +12,7 @@ struct RaycastHit;
 // Area explosions and their camera shake, shared by the enemies and the scenery. Owns no state.
 class ExplosionHelper {
 public:
-    static constexpr float pushForce = 100.0f;  // impulse on loose bodies in the sphere
-    static constexpr float pushRadius = 2.0f;
-    static constexpr float pushUpwards = 1.0f;
     static constexpr float propPower = 200.0f;  // push of a broken prop's pieces
-    static constexpr float debrisDrag = 0.1f;
-    static constexpr float ragdollSettleSeconds = 0.1f; // a younger ragdoll is not pushed
 
     // The area damage of an explosion of radius `exRadius` at `exPosition`. For every collider
     // in the sphere (in the order found), each step where it fits:
@@ -47,7 +42,4 @@ public:
     static void ShakeTankExplosion(const engine::Transform& explosionPos);
     // The k above for a distance.
     [[nodiscard]] static float ShakeFactor(float distance);
-
-    // The pushes of the first step above, for one collider (shared with other blasts).
-    static void LetLooseAndPush(engine::Collider& collider, engine::Vector3 center);
 };

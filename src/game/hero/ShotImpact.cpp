@@ -103,7 +103,7 @@ void ShotImpact::HitTankOnce(IEnemyTank& tank, int damage, const engine::Raycast
 
 // Props on the layer "Explosion interaction": a barrel goes off, a held piece falls free (loose
 // debris is handed to the level container), and the body is pushed away from the blast.
-void ShotImpact::LetLooseAndPush(engine::Collider& collider, engine::Vector3 center) const {
+void ShotImpact::LetLooseAndPush(engine::Collider& collider, engine::Vector3 center) {
     engine::GameObject* object = collider.gameObject();
     if (auto* barrel = object->GetComponentInParent<IExplosiveBarrel>()) barrel->startExolosiv();
     if (auto* own = object->GetComponent<engine::Rigidbody>(); own != nullptr && own->isKinematic()) {

@@ -45,9 +45,14 @@ public:
 
     [[nodiscard]] bool HasDemolishedWall() const { return wallDemolished; }
 
+    // What a blast at `center` does to one collider on the layer "Explosion interaction": a
+    // barrel above it goes off; a kinematic body of its own falls free (and becomes timed debris
+    // when tagged "BrknParts"); the first body above it is pushed (100, radius 2, upwards 1),
+    // a soldier's only 0.1 s after its death. Shared by every kind of blast.
+    static void LetLooseAndPush(engine::Collider& collider, engine::Vector3 center);
+
 private:
     void HitTankOnce(IEnemyTank& tank, int damage, const engine::RaycastHit& hit);
-    void LetLooseAndPush(engine::Collider& collider, engine::Vector3 center) const;
     void DemolishWall(engine::DemolitionRigid& piece, int damage);
 
     engine::RaycastHit hit;

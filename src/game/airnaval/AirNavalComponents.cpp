@@ -3,6 +3,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "game/airnaval/AirContainer.h"
 #include "game/airnaval/AirPlane.h"
+#include "game/airnaval/SubmarineMissile.h"
 
 void RegisterAirNavalComponents() {
     static bool registered = false;
@@ -11,4 +12,5 @@ void RegisterAirNavalComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<AirContainer>("AirContainer");
     ComponentRegistry::Register<AirPlane>("AirPlane");
+    ComponentRegistry::Register<SubmarineMissile>("SubmarineMissile");
 }

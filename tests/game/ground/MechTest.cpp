@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,10 @@
 #include "game/ground/Mech.h"
 #include "game/hero/TargetsContainer.h"
 #include "game/hero/WaypointCircuit.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/core/remoteconfig/ABConfig.h"
+#include "game/core/services/GameServices.h"
+#include "game/core/services/ManualRemoteConfigService.h"
 
 using namespace shottest;
 
@@ -96,7 +102,16 @@ protected:
                 muzzle->transform()->SetLocalPosition(Vector3(0.0f, 0.0f, 1.0f));
                 (side == 0 ? m.parts.LeftArm : m.parts.RightArm) = arm;
                 m.guns.push_back(Mech::Gun{gun->transform(), muzzle->transform()});
+                engine::GameObject* launcher =
+                    Part(side == 0 ? "LeftLauncher" : "RightLauncher", body->transform(), Vector3(side == 0 ? -0.6f : 0.6f, 1.0f, 0.0f));
+                engine::GameObject* tubes = Part("Tubes", launcher->transform(), Vector3::zero);
+                engine::GameObject::Create("Tube", tubes->transform());
+                (side == 0 ? m.parts.LeftRocketLauncher : m.parts.RightRocketLauncher) = launcher;
+                m.rocketLauncher.push_back(Mech::Gun{tubes->transform(), tubes->transform()});
             }
+            engine::GameObject* shield = Part("Shield", self, Vector3(0.0f, 2.0f, 0.0f));
+            shield->SetActive(false);
+            m.parts.shield = shield;
             setup(m);
         });
     }
@@ -169,7 +184,10 @@ TEST_F(MechTest, AlarmWakesOnceAfterItsDelayAndTheArmsFire) {
 }
 
 TEST_F(MechTest, OneHitPerTimeStampThenDeathBreaksItApart) {
-    Mech* mech = MakeMech(Vector3(0.0f, 0.0f, 20.0f), Vector3::back, [](Mech& m) { m.health = 100; });
+    Mech* mech = MakeMech(Vector3(0.0f, 0.0f, 20.0f), Vector3::back, [](Mech& m) {
+        m.health = 100;
+        m.mechType = Mech::MechType::Guns;
+    });
     Steps(1);
     ASSERT_TRUE(EnemyRegistration::IsListed(GameManager::tanks(), mech->gameObject()));
     const int kills = hero->KilledEnemys();
@@ -178,7 +196,7 @@ TEST_F(MechTest, OneHitPerTimeStampThenDeathBreaksItApart) {
     mech->HitByBullet({}, 60); // the area stage of the same shot
     EXPECT_EQ(mech->health, 40);
     EXPECT_TRUE(mech->healthBar.IsOn());
-    Steps(1);
+    Steps(60 * 5); // past the shield raised by the hit
     mech->HitByBullet({}, 60);
     ASSERT_TRUE(mech->IsDead());
     EXPECT_EQ(hero->KilledEnemys(), kills + 1);
@@ -209,7 +227,7 @@ TEST_F(MechTest, TheArrowShowsAnAlarmedMechOffScreenAndGoesAtItsDeath) {
     engine::Object::Destroy(hud->gameObject());
     Steps(1);
     auto* arrowHud = herotest::Spawn<ArrowHud>("Arrow HUD", [](ArrowHud& h) { h.arrows = engine::GameObject::Create("Arrows", h.transform()); });
-    Mech* aside = MakeMech(Vector3(80.0f, 0.0f, 20.0f), Vector3::back, [](Mech&) {});
+    Mech* aside = MakeMech(Vector3(80.0f, 0.0f, 20.0f), Vector3::back, [](Mech& m) { m.mechType = Mech::MechType::Guns; });
     Mech* ahead = MakeMech(Vector3(0.0f, 0.0f, 20.0f), Vector3::back, [](Mech&) {});
     Steps(1);
     ASSERT_EQ(arrowHud->arrows.Get()->transform()->childCount(), 2) << "one arrow per enemy";
@@ -224,8 +242,163 @@ TEST_F(MechTest, TheArrowShowsAnAlarmedMechOffScreenAndGoesAtItsDeath) {
     EXPECT_FLOAT_EQ(asideArrow->alpha, 1.0f);
     EXPECT_FLOAT_EQ(aheadArrow->alpha, 0.0f) << "on screen, near the centre";
 
-    aside->HitByBullet({}, aside->health);
+    aside->HitByBullet({}, aside->health); // breaks an arm and raises the shield
+    Steps(60 * 6);
+    aside->HitByBullet({}, 1);
+    ASSERT_TRUE(aside->IsDead());
     EXPECT_FLOAT_EQ(asideArrow->alpha, 0.0f) << "no arrow left behind";
+}
+
+// A hit record on a collider named `name`, or none for an empty name.
+engine::RaycastHit HitOn(const std::string& name) {
+    engine::RaycastHit hit;
+    if (name.empty()) return hit;
+    engine::GameObject* part = engine::GameObject::Create(name);
+    hit.collider = part->AddComponent<engine::BoxCollider>();
+    return hit;
+}
+
+TEST_F(MechTest, PartsBreakAtSixtyFortyAndTwentyPercentOnTheHitSideAndAThresholdHitNeverKills) {
+    struct Hit {
+        std::string collider;
+        std::vector<std::string> missing; // parts gone after the hit
+    };
+    struct Case {
+        const char* name;
+        std::vector<Hit> hits; // each of 20 on a mech of 100, from 100
+    };
+    const std::vector<Case> cases = {
+        {"no collider: left at 60 % and 40 %, nothing at 20 %",
+         {{"", {}}, {"", {"LeftArm"}}, {"", {"LeftArm", "LeftLauncher"}}, {"", {"LeftArm", "LeftLauncher"}}}},
+        {"\"_R\": right side",
+         {{"Hull_R", {}}, {"Hull_R", {"RightArm"}}, {"Hull_R", {"RightArm", "RightLauncher"}}, {"Hull_R", {"RightArm", "RightLauncher"}}}},
+        {"\"_L\" at 20 %: the left arm if there, else the left launcher",
+         {{"", {}}, {"Leg_R", {"RightArm"}}, {"", {"RightArm", "LeftLauncher"}}, {"Leg_L", {"RightArm", "LeftLauncher", "LeftArm"}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mech* mech = MakeMech(Vector3(0.0f, 0.0f, 20.0f), Vector3::back, [](Mech& m) { m.health = 100; });
+        Steps(1);
+        for (const Hit& hit : c.hits) {
+            mech->HitByBullet(HitOn(hit.collider), 20);
+            const std::pair<const char*, engine::GameObject*> parts[] = {
+                {"LeftArm", mech->parts.LeftArm.Get()}, {"RightArm", mech->parts.RightArm.Get()},
+                {"LeftLauncher", mech->parts.LeftRocketLauncher.Get()}, {"RightLauncher", mech->parts.RightRocketLauncher.Get()}};
+            for (const auto& [part, there] : parts) {
+                const bool gone = std::find(hit.missing.begin(), hit.missing.end(), part) != hit.missing.end();
+                EXPECT_EQ(there == nullptr, gone) << part << " at health " << mech->health;
+            }
+            EXPECT_FALSE(mech->IsDead());
+            Steps(60 * 6); // the shield is down again
+        }
+        EXPECT_EQ(mech->destructOrder, 3);
+        mech->HitByBullet({}, 20);
+        EXPECT_TRUE(mech->IsDead()) << "no threshold left: the next hit at 0 kills";
+    }
+
+    // One hit from full health to 0 breaks an arm and leaves the mech alive; on a Guns mech the
+    // next hit outside the shield kills it.
+    Mech* guns = MakeMech(Vector3(5.0f, 0.0f, 20.0f), Vector3::back, [](Mech& m) {
+        m.health = 100;
+        m.mechType = Mech::MechType::Guns;
+    });
+    Steps(1);
+    guns->HitByBullet({}, 150);
+    EXPECT_FALSE(guns->IsDead());
+    EXPECT_EQ(guns->parts.LeftArm.Get(), nullptr);
+    EXPECT_NE(guns->parts.RightArm.Get(), nullptr);
+    Steps(60 * 5);
+    guns->HitByBullet({}, 10);
+    EXPECT_TRUE(guns->IsDead());
+}
+
+TEST_F(MechTest, TheShieldIgnoresEveryHitForFourSecondsOnAGunsMechAndFiveWithBothLaunchers) {
+    for (const auto& [type, seconds] : {std::pair{Mech::MechType::Guns, 4.0f}, std::pair{Mech::MechType::GunsAndRockets, 5.0f}}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Mech* mech = MakeMech(Vector3(0.0f, 0.0f, 20.0f), Vector3::back, [type = type](Mech& m) {
+            m.health = 1000;
+            m.mechType = type;
+        });
+        Steps(1);
+        mech->HitByBullet({}, 10);
+        const float hitAt = engine::Time::time();
+        ASSERT_TRUE(mech->isShieldOn);
+        EXPECT_TRUE(mech->parts.shield.Get()->activeSelf());
+        while (mech->isShieldOn && engine::Time::time() < hitAt + 10.0f) {
+            Steps(1);
+            mech->HitByBullet({}, 10);
+            if (mech->isShieldOn) EXPECT_EQ(mech->health, 990) << "a shielded mech takes nothing";
+        }
+        EXPECT_NEAR(engine::Time::time() - hitAt, seconds, 0.05f);
+        EXPECT_FALSE(mech->parts.shield.Get()->activeSelf());
+        Steps(1);
+        mech->HitByBullet({}, 10);
+        EXPECT_EQ(mech->health, 980) << "the hit after the shield counts";
+        engine::Object::Destroy(mech->gameObject());
+        Steps(60 * 4);
+    }
+}
+
+TEST_F(MechTest, JumpFlightTakesPointThirteenSecondsPerUnitAcross) {
+    const Vector3 g(0.0f, -9.81f, 0.0f);
+    const auto arc = Mech::JumpFlight(Vector3::zero, Vector3(6.0f, 2.0f, 8.0f), g);
+    ASSERT_TRUE(arc.has_value());
+    EXPECT_FLOAT_EQ(arc->time, 1.3f);
+    EXPECT_NEAR(Vector3(arc->velocity.x, 0.0f, arc->velocity.z).magnitude(), 10.0f / 1.3f, 1e-4f);
+    EXPECT_NEAR(arc->velocity.y, 2.0f / 1.3f + 1.3f * 9.81f / 2.0f, 1e-4f);
+    const Vector3 landed = Mech::JumpPosition(Vector3::zero, arc->velocity, g, arc->time);
+    EXPECT_NEAR(Vector3::Distance(landed, Vector3(6.0f, 2.0f, 8.0f)), 0.0f, 1e-3f);
+    EXPECT_FALSE(Mech::JumpFlight(Vector3::zero, Vector3(0.0f, 5.0f, 0.0005f), g).has_value()) << "straight up: lands at once";
+}
+
+TEST_F(MechTest, JumpsLandOnTheNextWaypointWrappingToZeroAndTheFirstAlarmJumpOnAttackWaypointZero) {
+    const Vector3 a0(0.0f, 0.0f, 30.0f), a1(8.0f, 0.0f, 30.0f), aJ(8.0f, 0.0f, 22.0f);
+    WaypointCircuit* attack = Circuit({{"a0", a0}, {"a1", a1}, {"aJ", aJ}});
+    Mech* mech = MakeMech(Vector3(-10.0f, 0.0f, 20.0f), Vector3::back, [attack](Mech& m) {
+        m.idleLogic = Mech::MechIdleLogic::IdleJump;
+        m.circuitAtack = attack;
+        m.jumpTomeOut = 0.5f;
+    });
+    Steps(1);
+    GameManager::Instance()->FirstPlayerShoot();
+    float leftAt = -1.0f, landedAt = -1.0f;
+    for (int i = 0; i < 60 * 6 && landedAt < 0.0f; ++i) {
+        Steps(1);
+        if (leftAt < 0.0f && mech->transform()->position().y > 0.01f) leftAt = engine::Time::time();
+        if (leftAt >= 0.0f && mech->mechState == Mech::MechStates::Jump && mech->transform()->position().y == 0.0f) landedAt = engine::Time::time();
+    }
+    ASSERT_GE(landedAt, 0.0f) << "never landed";
+    EXPECT_LT(Vector3::Distance(mech->transform()->position(), a0), 0.01f) << "the first jump lands on attack waypoint 0";
+    const float d = Vector3::Distance(Vector3(-10.0f, 0.0f, 20.0f), a0);
+    EXPECT_NEAR(landedAt - leftAt, 0.13f * d / 1.7f, 0.05f) << "the flight clock runs 1.7 times as fast";
+    Steps(60);
+    EXPECT_NE(mech->mechState, Mech::MechStates::Jump) << "alarmed: back to fighting";
+
+    // A jump from the circuit's last point lands on waypoint 0.
+    mech->mover.nextPointId = 2;
+    mech->transform()->SetPosition(aJ);
+    mech->StartCoroutine(mech->JumpCor());
+    for (int i = 0; i < 60 * 4 && mech->mechState != Mech::MechStates::Jump; ++i) Steps(1);
+    for (int i = 0; i < 60 * 4 && mech->mechState == Mech::MechStates::Jump; ++i) Steps(1);
+    EXPECT_LT(Vector3::Distance(mech->transform()->position(), a0), 1.5f);
+    EXPECT_FLOAT_EQ(mech->mover.progressDistance, 0.0f) << "progress at waypoint 0";
+}
+
+TEST_F(MechTest, TheRemoteDamageFixLowersTheDamageOfMarkedMechsOnly) {
+    auto* remote = GameServices::Install(std::make_unique<ManualRemoteConfigService>());
+    auto* config = engine::GameObject::Create("Remote")->AddComponent<ABConfig>();
+    remote->CompleteSetDefaults();
+    remote->CompleteFetch(RemoteFetchStatus::Failure);
+    Steps(60 * 2 + 10);
+    ASSERT_TRUE(config->LoadingResult().has_value());
+    remote->SetActiveValue("levels_12_63_fix", "true");
+    Mech* marked = MakeMech(Vector3(0.0f, 0.0f, 20.0f), Vector3::back, [](Mech& m) { m.mechDamageABChange = true; });
+    Mech* plain = MakeMech(Vector3(5.0f, 0.0f, 20.0f), Vector3::back, [](Mech&) {});
+    Steps(1);
+    EXPECT_FLOAT_EQ(marked->gunDamage, 20.0f);
+    EXPECT_FLOAT_EQ(marked->rocketDamage, 50.0f);
+    EXPECT_FLOAT_EQ(plain->gunDamage, 70.0f);
+    EXPECT_FLOAT_EQ(plain->rocketDamage, 70.0f);
 }
 
 } // namespace

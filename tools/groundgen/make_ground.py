@@ -61,6 +61,13 @@ def materials():
     material("Flash", (1.0, 0.8, 0.4), "Particles/Additive", 0.9)
     material("BurstFire", (1.0, 0.5, 0.12), "Particles/Additive", 0.9)
     material("BurstSmoke", (0.42, 0.4, 0.37), "Particles/Alpha Blended", 0.5)
+    material("MechHull", (0.46, 0.5, 0.44), "Standard")
+    material("MechDark", (0.22, 0.24, 0.22), "Standard")
+    material("MechPilot", (0.85, 0.62, 0.2), "Standard")
+    material("MechShield", (0.35, 0.75, 1.0), "Transparent/Diffuse", 0.35)
+    material("MechBarFrame", (0.08, 0.08, 0.08))
+    material("MechBarOrange", (1.0, 0.6, 0.1))
+    material("MechBarRed", (0.9, 0.12, 0.1))
     material("Glass", (0.62, 0.84, 0.96), "Transparent/Diffuse", 0.45)
     material("DoorGlass", (0.7, 0.9, 0.78), "Transparent/Diffuse", 0.5)
 
@@ -165,6 +172,72 @@ def missile():
     root = obj("Missile", components=[{"type": "EnemyRocket", "fields": {"trail": "Missile/Trail"}}, kinematic_body()],
                children=[missile_body(), obj("Trail", vec(0, -0.55, 0), components=[smoke_trail(0.9, 0.4)], active=False)])
     write(f"{ENEMY_SHOTS}/Missile", {"type": "Template", "root": root})
+
+
+def submarine_missile():
+    root = obj("SubmarineMissile", components=[{"type": "SubmarineMissile", "fields": {"trail": "SubmarineMissile/Trail"}},
+                                               kinematic_body()],
+               children=[missile_body(), obj("Trail", vec(0, -0.55, 0), components=[smoke_trail(0.9, 0.4)], active=False)])
+    write(f"{ENEMY_SHOTS}/SubmarineMissile", {"type": "Template", "root": root})
+
+
+# ---- mech ----
+
+def mech_health_bar():
+    """Child 2 of the mech: frame, orange fill (child 1), red fill (child 2), each fill a pivot at its left end."""
+    w, h = 3.0, 0.36
+    fill = lambda n, m, z: obj(n, vec(-w / 2, 0, z), children=[mesh("Bar", "Cube", m, vec(w / 2, 0, 0), vec(w, h, 0.04))])
+    return obj("HealthBar", vec(0, 5.4, 0), vec(0, 180, 0), active=False, children=[
+        mesh("Frame", "Cube", "MechBarFrame", scale=vec(w + 0.16, h + 0.16, 0.04)),
+        fill("HP_O", "MechBarOrange", -0.04), fill("HP_R", "MechBarRed", -0.08)])
+
+
+def mech():
+    """The walking mech: legs, an upper body with the pilot's cockpit, an arm gun on each side and a
+    missile launcher on each shoulder, a shield bubble, two jet flames and the ground smoke ring."""
+    root = "Mech"
+    arm = lambda side, x: obj(f"{side}Arm", vec(x, 0.1, 0.2), children=[
+        mesh("Shoulder", "Cube", "MechHull", scale=vec(0.6, 0.6, 0.7)),
+        obj("Gun", vec(0, -0.2, 0.4), children=[
+            mesh("Barrel", "Cylinder", "MechDark", vec(0, 0, 0.6), vec(0.25, 0.6, 0.25), vec(90, 0, 0)),
+            obj("ShootPoint", vec(0, 0, 1.3))])])
+    launcher = lambda side, x: obj(f"{side}RocketLauncher", vec(x, 0.85, -0.1), children=[
+        mesh("Box", "Cube", "MechDark", scale=vec(0.6, 0.5, 0.9)),
+        obj("Tubes", vec(0, 0, 0.5), children=[obj("Tube 1", vec(-0.15, 0.1, 0)), obj("Tube 2", vec(0.15, 0.1, 0)),
+                                               obj("Tube 3", vec(-0.15, -0.1, 0)), obj("Tube 4", vec(0.15, -0.1, 0))])])
+    flame = lambda n, x: particles(n, "Flames", 60, 0.5, 3.0, 0.35, (1.0, 0.55, 0.15), radius=0.1, angle=10,
+                                   rotation=vec(90, 0, 0), seed=41)
+    body = obj("Body", vec(0, 3.0, 0), children=[
+        mesh("Hull", "Cube", "MechHull", scale=vec(1.5, 1.1, 1.3), components=[{"type": "BoxCollider"}]),
+        mesh("Cockpit", "Cube", "MechDark", vec(0, 0.25, 0.66), vec(0.8, 0.4, 0.05)),
+        mesh("Pilot", "Sphere", "MechPilot", vec(0, 0.75, 0.1), vec(0.45, 0.45, 0.45)),
+        arm("Left", -1.05), arm("Right", 1.05), launcher("Left", -0.55), launcher("Right", 0.55),
+        dict(flame("JetFlame L", -0.4), position=vec(-0.4, -0.4, -0.75), active=False),
+        dict(flame("JetFlame R", 0.4), position=vec(0.4, -0.4, -0.75), active=False)])
+    leg = lambda side, x: obj(f"Leg_{side}", vec(x, 1.2, 0), children=[
+        mesh("Thigh", "Cube", "MechDark", vec(0, 0.6, 0), vec(0.4, 1.2, 0.45), components=[{"type": "BoxCollider"}]),
+        mesh("Shin", "Cube", "MechHull", vec(0, -0.55, 0.1), vec(0.45, 1.2, 0.5), components=[{"type": "BoxCollider"}]),
+        mesh("Foot", "Cube", "MechDark", vec(0, -1.15, 0.25), vec(0.6, 0.15, 0.9))])
+    legs = obj("Legs", children=[mesh("Pelvis", "Cube", "MechDark", vec(0, 2.35, 0), vec(1.2, 0.4, 0.7)), leg("L", -0.5), leg("R", 0.5)])
+    smoke = particles("SmokeCircle", "BurstSmoke", 0, 1.4, 3.0, 0.8, (0.55, 0.52, 0.48), shape=SPHERE, radius=0.8, burst=24,
+                      loop=False, seed=42)
+    smoke["active"] = False
+    shield = mesh("Shield", "Sphere", "MechShield", vec(0, 2.6, 0), vec(4.2, 5.4, 4.2))
+    shield["active"] = False
+    fields = {
+        "parts": {"bodyTop": f"{root}/Body", "LeftArm": f"{root}/Body/LeftArm", "RightArm": f"{root}/Body/RightArm",
+                  "LeftRocketLauncher": f"{root}/Body/LeftRocketLauncher", "RightRocketLauncher": f"{root}/Body/RightRocketLauncher",
+                  "soldier": f"{root}/Body/Pilot", "shield": f"{root}/Shield",
+                  "jetPackFire": [f"{root}/Body/JetFlame L", f"{root}/Body/JetFlame R"], "smokeCircle": f"{root}/SmokeCircle",
+                  "crashMaterial": "StandIn/Materials/CrashTank"},
+        "guns": [{"gun": f"{root}/Body/LeftArm/Gun", "shootPoint": f"{root}/Body/LeftArm/Gun/ShootPoint"},
+                 {"gun": f"{root}/Body/RightArm/Gun", "shootPoint": f"{root}/Body/RightArm/Gun/ShootPoint"}],
+        "rocketLauncher": [{"gun": f"{root}/Body/LeftRocketLauncher/Tubes", "shootPoint": f"{root}/Body/LeftRocketLauncher/Tubes"},
+                           {"gun": f"{root}/Body/RightRocketLauncher/Tubes", "shootPoint": f"{root}/Body/RightRocketLauncher/Tubes"}],
+        "legs": [f"{root}/Legs/Pelvis", f"{root}/Legs/Leg_L", f"{root}/Legs/Leg_R"],
+        "shieldMatOffset": {"x": 0.2, "y": 0.35}}
+    write("Ground/Enemies/Mech", {"type": "Template", "root": obj(root, components=[{"type": "Mech", "fields": fields}],
+                                                                 children=[body, legs, mech_health_bar(), shield, smoke])})
 
 
 # ---- soldier bullets ----
@@ -302,6 +375,8 @@ def main():
     materials()
     shells()
     missile()
+    submarine_missile()
+    mech()
     rifle_bullet()
     rpg_rocket()
     effects()

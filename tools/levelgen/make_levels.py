@@ -215,7 +215,17 @@ def level_scene(level):
         {"path": "Enemies", "position": vec(float(shift), 0, 0)},
         {"path": "LevelCanvas/Lobby/Title", "components": [{"type": "Text", "fields": {"text": f"LEVEL {level}"}}]}]
         + enemy_tanks.level_overrides(level)}]
-        + scenery.scene_objects(level) + defences.scene_objects(level)}
+        + scenery.scene_objects(level) + defences.scene_objects(level) + mech_objects(level)}
+
+
+MECH_LEVEL = 9  # the campaign level where a walking mech joins the enemies
+
+
+def mech_objects(level):
+    """The mech (tools/groundgen/make_ground.py) standing beside the enemy tanks, facing the hero."""
+    if level != MECH_LEVEL:
+        return []
+    return [{"template": "Ground/Enemies/Mech", "name": "Mech", "position": vec(10, 0, 20), "rotation": vec(0, 205, 0)}]
 
 
 def scene_table():

@@ -324,12 +324,13 @@ TEST_F(MechTest, TheShieldIgnoresEveryHitForFourSecondsOnAGunsMechAndFiveWithBot
         const float hitAt = engine::Time::time();
         ASSERT_TRUE(mech->isShieldOn);
         EXPECT_TRUE(mech->parts.shield.Get()->activeSelf());
-        while (mech->isShieldOn && engine::Time::time() < hitAt + 10.0f) {
+        while (engine::Time::time() < hitAt + 10.0f) {
             Steps(1);
+            if (!mech->isShieldOn) break;
             mech->HitByBullet({}, 10);
-            if (mech->isShieldOn) EXPECT_EQ(mech->health, 990) << "a shielded mech takes nothing";
+            EXPECT_EQ(mech->health, 990) << "a shielded mech takes nothing";
         }
-        EXPECT_NEAR(engine::Time::time() - hitAt, seconds, 0.05f);
+        EXPECT_NEAR(engine::Time::time() - hitAt, seconds, 0.1f) << "each wait ends on a frame";
         EXPECT_FALSE(mech->parts.shield.Get()->activeSelf());
         Steps(1);
         mech->HitByBullet({}, 10);

@@ -8,8 +8,8 @@ and readable in a 540x960 window:
 - over the aiming view: the hint, the crosshair, the helicopter's aim marker, the arrow container,
   the scope with its damage corners and exit button, the special scope with its charge bar and
   blink row, the coin and oil fly-out;
-- layers and pop-ups: lobby ("TapToStart" and the level's title), the plain win and defeat
-  screens, options, pause, rate-us, no-internet.
+- layers and pop-ups: lobby ("TapToStart" and the level's title), the reward screens (the plain
+  one on every win field for now), the defeat screens, options, pause, rate-us, no-internet.
 
 make_levels.py calls template() and writes it.
 """
@@ -180,11 +180,117 @@ def lobby():
         text("TapToStart", "TAP FIRE TO START", 64, at((0.5, 0), (1000, 110), (0, 560)))], active=False)
 
 
-def end_screen(name, title, caption, operation, rgb, button_name):
-    window = panel("Window", (0.1, 0.11, 0.1), 0.95, at(CENTRE, (860, 520), (0, 120)), [
-        text("Title", title, 110, at((0.5, 1), (840, 160), (0, -60), (0.5, 1)), rgb),
-        button(button_name, caption, at((0.5, 0), (440, 150), (0, 60)), operation, (0.2, 0.5, 0.25), 64)])
-    return obj(name, [FULL, image((0, 0, 0), 0.45, True)], [window], active=False)
+def reward_row(name, rgb, icon_size, y, value):
+    """A reward row of a reward window: the icon (a fly-out start) and the amount beside it."""
+    return panel(name, DARK, 0.85, at((0.5, 1), (560, 130), (0, y), (0.5, 1)), [
+        panel("Icon", rgb, 1, at((0, 0.5), icon_size, (30, 0), (0, 0.5))),
+        text("Text", value, 80, rect((0, 0), (1, 1), CENTRE, (-150, 0), (60, 0)), alignment=5)])
+
+
+def win_standart(name):
+    """The plain reward screen: the level, its coin and oil rewards and the next button; the coins
+    fly to the coin counter and the oil to the oil bar."""
+    path = f"{ROOT}/{name}"
+    oil = reward_row("Oil Reward", (0.15, 0.15, 0.2), (70, 90), -520, "0")
+    oil["active"] = False
+    window = panel("Window", (0.1, 0.11, 0.1), 0.95, at(CENTRE, (860, 1000), (0, 60)), [
+        text("Title", "VICTORY", 110, at((0.5, 1), (840, 150), (0, -40), (0.5, 1)), GOLD),
+        text("Level", "LEVEL 1", 72, at((0.5, 1), (840, 110), (0, -200), (0.5, 1))),
+        reward_row("Coin Reward", GOLD, (90, 90), -360, "0"), oil,
+        obj("Next Button", [at((0.5, 0), (480, 160), (0, 60)), image((0.2, 0.5, 0.25), 0.95, True),
+                            {"type": "Button", "fields": {"persistentCalls": [{"target": path, "operation": "NextButton"}]}}],
+            [text("Text", "NEXT", 72, FULL)])])
+    w = f"{path}/Window"
+    screen = {"type": "WinStandart", "fields": {
+        "levelText": f"{w}/Level", "rewardText": f"{w}/Coin Reward/Text", "rewardOilText": f"{w}/Oil Reward/Text",
+        "nextButton": f"{w}/Next Button", "moneyStart": f"{w}/Coin Reward/Icon", "moneyEnd": f"{ROOT}/Money Bar/Icon",
+        "oilStartPos": f"{w}/Oil Reward/Icon", "oilEndPos": f"{ROOT}/Oil Bar/Icon"}}
+    return obj(name, [FULL, image((0, 0, 0), 0.45, True), {"type": "CanvasGroup"}, screen], [window], active=False)
+
+
+def win_bonus(name):
+    """The multiplier screen: the wheel of the zones x2 .. x5 under the swinging arrow, the ad
+    button with the amount it offers, its "ad not ready" mark (child 3) and its ad check, the
+    "IS ENOUGH" button that pops in, and the coin and oil rows."""
+    import math
+    path = f"{ROOT}/{name}"
+    w = f"{path}/Window"
+    radius = 250
+    zones = []
+    for label, angle, rgb in (("x2", 71, (0.3, 0.6, 0.9)), ("x3", 23, GREEN), ("x4", -28, (0.95, 0.6, 0.15)),
+                              ("x5", -71, RED)):
+        rad = math.radians(angle)
+        zones.append(panel("Zone " + label, rgb, 0.95, at((0.5, 0), (150, 100), (round(-math.sin(rad) * radius),
+                                                                                 round(math.cos(rad) * radius)), CENTRE),
+                           [text("Text", label, 64, FULL)]))
+    arrow = obj("Arrow", [at((0.5, 0), (24, 210), (0, 0), (0.5, 0)), image(WHITE, 1)],
+                [panel("Tip", GOLD, 1, at((0.5, 1), (48, 48), (0, 0), CENTRE))])
+    wheel = obj("Wheel", [at((0.5, 1), (760, 360), (0, -580), (0.5, 0))],
+                zones + [arrow, panel("Hub", GOLD, 1, at((0.5, 0), (64, 64), (0, 0), CENTRE))])
+    ads = obj("Ads Button", [at((0.5, 1), (620, 170), (0, -640), (0.5, 1)), image((0.2, 0.5, 0.25), 0.95, True),
+                             {"type": "Button", "fields": {"persistentCalls": [{"target": path, "operation": "GetMoreMoneyAds"}]}},
+                             {"type": "AdsCheck", "fields": {"online": f"{w}/Ads Button/Icon", "offline": f"{w}/Ads Button/Not Ready"}}],
+              [text("Amount", "+0", 72, rect((0, 0), (1, 1), CENTRE, (-180, 0), (70, 12))),
+               text("Label", "WATCH AD", 36, rect((0, 0), (1, 0), (0.5, 0), (-180, 50), (70, 6)), (0.9, 0.95, 0.9)),
+               panel("Icon", WHITE, 1, at((0, 0.5), (110, 110), (30, 0), (0, 0.5)), [text("Text", "AD", 48, FULL, DARK)]),
+               panel("Not Ready", (0.15, 0.15, 0.15), 0.9, FULL, [text("Text", "AD NOT READY", 48, FULL, (0.8, 0.8, 0.8))],
+                     active=False)])
+    enough = obj("Enough Button", [at((0.5, 1), (560, 120), (0, -840), (0.5, 1)), image((0.25, 0.28, 0.25), 0.95, True),
+                                   {"type": "Button", "fields": {"persistentCalls": [{"target": path, "operation": "ClaimMoney"}]}}],
+                 [text("Text", "IS ENOUGH", 48, FULL)])
+    oil = reward_row("Oil Reward", (0.15, 0.15, 0.2), (70, 90), -1000, "0")
+    oil["active"] = False
+    window = panel("Window", (0.1, 0.11, 0.1), 0.95, at(CENTRE, (900, 1180), (0, 40)), [
+        text("Title", "LEVEL 1", 96, at((0.5, 1), (840, 130), (0, -30), (0.5, 1)), GOLD),
+        reward_row("Coin Reward", GOLD, (90, 90), -170, "0"), wheel, ads, enough, oil])
+    coin_text = f"{w}/Coin Reward/Text"
+    screen = {"type": "VictoryUITank", "fields": {
+        "winText": f"{w}/Title", "rewardText": coin_text, "moneyText": coin_text, "arrowContainer": f"{w}/Wheel/Arrow",
+        "moneyOnAdsButton": f"{w}/Ads Button/Amount", "adsButton": f"{w}/Ads Button", "enoughButton": f"{w}/Enough Button",
+        "coinStartPoint": f"{w}/Coin Reward/Icon", "coinStartPointAds": f"{w}/Ads Button/Icon",
+        "coinCollectPoint": f"{ROOT}/Money Bar/Icon", "rewardOilText": f"{w}/Oil Reward/Text",
+        "oilStartPos": f"{w}/Oil Reward/Icon", "oilEndPos": f"{ROOT}/Oil Bar/Icon"}}
+    return obj(name, [FULL, image((0, 0, 0), 0.45, True), {"type": "CanvasGroup"}, screen], [window], active=False)
+
+
+def op_button(name, caption, rect_, target, operation, rgb, size, active=True):
+    return obj(name, [rect_, image(rgb, 0.95, True),
+                      {"type": "Button", "fields": {"persistentCalls": [{"target": target, "operation": operation}]}}],
+               [text("Text", caption, size, FULL)], active)
+
+
+def defeat_screen(name, title, drone):
+    """A defeat screen: the coin counter, the continue for an ad (the small button pops in; the tank
+    screen also has the big one and the countdown ring with its number), the consolation row and
+    the restart button that comes in late."""
+    path = f"{ROOT}/{name}"
+    w = f"{path}/Window"
+    coins = reward_row("Coins", GOLD, (80, 80), -190, "0")
+    consolation = reward_row("Reward", GOLD, (80, 80), -800 if not drone else -560, "+0")
+    restart = op_button("Restart Button", "RESTART", at((0.5, 0), (440, 130), (0, 50)), path, "Restart", RED, 60, active=False)
+    rows = [text("Title", title, 110, at((0.5, 1), (840, 150), (0, -30), (0.5, 1)), RED), coins]
+    if drone:
+        rows.append(op_button("Continue Button", "CONTINUE (AD)", at((0.5, 1), (620, 170), (0, -360), (0.5, 1)), path,
+                              "WatchAdsAndContinue", (0.2, 0.5, 0.25), 60))
+    else:
+        timer = obj("Timer", [at((0.5, 1), (240, 240), (0, -350), (0.5, 1))], [
+            obj("Ring", [FULL, image(GOLD, 1, extra={"type": 2, "fillMethod": 4, "fillOrigin": 2, "fillAmount": 1.0})]),
+            panel("Inner", (0.1, 0.11, 0.1), 1, at(CENTRE, (190, 190), (0, 0))),
+            text("Count", "6", 110, FULL)])
+        rows += [timer,
+                 op_button("Continue Big Button", "CONTINUE", at((0.5, 1), (520, 160), (-90, -620), (0.5, 1)), path,
+                           "WatchAdsAndContinue", (0.2, 0.5, 0.25), 64),
+                 op_button("Continue Button", "AD", at((0.5, 1), (160, 160), (270, -620), (0.5, 1)), path,
+                           "WatchAdsAndContinue", (0.2, 0.45, 0.75), 56)]
+    rows += [consolation, restart]
+    height = 1180 if not drone else 960
+    window = panel("Window", (0.1, 0.11, 0.1), 0.95, at(CENTRE, (860, height), (0, 40)), rows)
+    fields = {"contButton": f"{w}/Continue Button", "resetSmallButton": f"{w}/Restart Button", "rewardMoney": f"{w}/Reward",
+              "moneyText": f"{w}/Reward/Text", "mainMoneyText": f"{w}/Coins/Text"}
+    if not drone:
+        fields.update({"contButtonBig": f"{w}/Continue Big Button", "countDownText": f"{w}/Timer/Count"})
+    screen = {"type": "LoseDroneUI" if drone else "DefeatUI", "fields": fields}
+    return obj(name, [FULL, image((0, 0, 0), 0.45, True), {"type": "CanvasGroup"}, screen], [window], active=False)
 
 
 def options_layer():
@@ -252,10 +358,9 @@ def template():
                  button("Shop Button", "SHOP", at((0, 1), (200, 100), (40, -260)), "ShowOptions", active=False),
                  obj("Merge", [FULL], active=False), obj("Lose Button", [FULL], active=False), obj("Shop", [FULL], active=False),
                  lobby(),
-                 end_screen("Win", "VICTORY", "NEXT", "NextButton", GOLD, "Next Button"),
-                 obj("Win Bonus", [FULL], active=False), obj("Win Decal", [FULL], active=False), obj("Win Hero", [FULL], active=False),
-                 end_screen("Lose", "DEFEAT", "RESTART", "Restart", RED, "Restart Button"),
-                 end_screen("Lose Drone", "DRONE LOST", "RESTART", "Restart", RED, "Restart Drone Button"),
+                 # The offer screens hold the plain screen until they come.
+                 win_standart("Win"), win_bonus("Win Bonus"), win_standart("Win Decal"), win_standart("Win Hero"),
+                 defeat_screen("Lose", "DEFEAT", False), defeat_screen("Lose Drone", "DRONE LOST", True),
                  money_spawn(), options_layer(), pause_layer(), rate_us(), no_internet()])
     p = lambda path: f"{ROOT}/{path}"
     manager = {"type": "UIManager", "fields": {

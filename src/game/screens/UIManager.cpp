@@ -116,7 +116,6 @@ UIManager::UIManager() {
     RegisterOperation("ShowCMPWindow", [this] { ShowCMPWindow(); });
     RegisterOperation("ShowNoInternet", [this] { ShowNoInternet(); });
     RegisterOperation("CloseNoInternet", [this] { CloseNoInternet(); });
-    RegisterOperation("NextButton", [this] { NextButton(); });
 }
 
 void UIManager::Awake() {
@@ -206,9 +205,10 @@ void UIManager::UpdateUIForGameState() {
         for (const auto* layer : {&shootHeader, &helperLayer, &optionsButton, &reloadButton, &scopeLayer}) SetActive(*layer, false);
         break;
     case State::Lose:
+        // The defeat screen shows the coin bar again as it opens.
+        SetActiveMoneyBar(false);
         SetActive(type == GameTypes::FPVDrone ? loseDrone : lose, true);
         for (const auto* layer : {&shootHeader, &helperLayer, &optionsButton, &reloadButton, &scopeLayer}) SetActive(*layer, false);
-        SetActiveMoneyBar(false);
         break;
     case State::Lobby:
         for (const auto* layer : {&lobby, &helperLayer, &optionsButton, &moneyBar}) SetActive(*layer, true);
@@ -253,19 +253,43 @@ void UIManager::SetActiveMoneyBar(bool value) {
         if (engine::Transform* parent = oil->transform()->parent()) parent->gameObject()->SetActive(false);
 }
 
-void UIManager::ShowWin() { SetActive(winStandart, true); }
+UIManager::WinScreen UIManager::ChooseWinScreen(int globalLevel) {
+    constexpr std::array decalLevels{3, 9, 17, 27};
+    constexpr std::array bonusLevels{4, 10, 12, 18, 21, 24};
+    constexpr std::array heroLevels{6, 13, 22};
+    const auto listed = [globalLevel](const auto& levels) {
+        return std::find(levels.begin(), levels.end(), globalLevel) != levels.end();
+    };
+    if (globalLevel <= 27) {
+        if (listed(decalLevels)) return WinScreen::DecalLayer;
+        if (listed(bonusLevels)) return WinScreen::Bonus;
+        if (listed(heroLevels)) return WinScreen::Hero;
+        return WinScreen::Standart;
+    }
+    switch (globalLevel % 10) {
+    case 7: return WinScreen::DecalLayer;
+    case 1:
+    case 4:
+    case 8: return WinScreen::Bonus;
+    case 2: return WinScreen::Hero;
+    default: return WinScreen::Standart;
+    }
+}
+
+void UIManager::ShowWin() {
+    const MainValues* profile = MainValues::mv();
+    switch (ChooseWinScreen(profile != nullptr ? profile->globalLevel : 1)) {
+    case WinScreen::DecalLayer: SetActive(winDecalLayer, true); break;
+    case WinScreen::Bonus: SetActive(winBonus, true); break;
+    case WinScreen::Hero: SetActive(winHero, true); break;
+    case WinScreen::Standart: SetActive(winStandart, true); break;
+    }
+}
 
 void UIManager::GoToNextLevel() {
     if (GameManager* manager = GameManager::Instance()) manager->GoToNextLevel();
 }
 
-void UIManager::NextButton() {
-    if (GameManager::gameState() != State::Win) return;
-    GameManager* manager = GameManager::Instance();
-    if (manager == nullptr || manager->IsLevelChangePending()) return;
-    manager->SendWinEvent();
-    GoToNextLevel();
-}
 
 void UIManager::HideLobby() {
     GameManager::SetGameState(State::InGame);

@@ -118,11 +118,13 @@ public:
     void UpdateCoinsText();
     // Shows or hides the coin bar; hiding also hides the oil bar. Nothing without a coin bar.
     void SetActiveMoneyBar(bool value);
-    // The win: until the reward screens come, the plain reward layer with its "next".
+    // The reward screens a won level may open.
+    enum class WinScreen { Standart, Bonus, Hero, DecalLayer };
+    // The screen for a global level: three fixed tables up to level 27, a cycle of ten from 28 on.
+    [[nodiscard]] static WinScreen ChooseWinScreen(int globalLevel);
+    // Shows the reward screen of the profile's global level.
     void ShowWin();
     void GoToNextLevel();
-    // The plain "next" of the win layer: the win report, then the road to the next level.
-    void NextButton();
 
     // Pop-ups and pauses
     void ShowOptions();

@@ -9,9 +9,13 @@
 #include "game/core/profile/MainValues.h"
 
 void StandInBaseScreen::Start() {
+    MainValues* profile = MainValues::mv();
+    if (profile == nullptr) return;
+    // A reward count-up cut short by the scene change is made good here.
+    if (profile->coins < profile->coinsCheck) profile->coins = profile->coinsCheck;
+    profile->coinsCheck = 0;
     engine::Text* status = statusText.Get();
-    const MainValues* profile = MainValues::mv();
-    if (status == nullptr || profile == nullptr) return;
+    if (status == nullptr) return;
     status->text = "Base - level " + std::to_string(profile->globalLevel) + " next. Tap to play";
 }
 

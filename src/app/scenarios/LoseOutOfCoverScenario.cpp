@@ -7,6 +7,7 @@
 #include "app/scenarios/ScenarioSupport.h"
 #include "app/scenarios/ScriptedAim.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/services/ConsentAutoAnswer.h"
@@ -16,7 +17,7 @@ namespace {
 
 using State = GameManager::GameState;
 
-constexpr const char* restartButtonName = "Restart Button"; // the plain defeat screen's restart
+constexpr const char* restartButtonName = "Restart Button"; // the defeat screen's restart
 constexpr int framesAfterReload = 10;
 
 struct LoseTrace {
@@ -89,7 +90,9 @@ Scenario LoseOutOfCoverScenario() {
             input,
             [] {
                 const engine::GameObject* button = engine::GameObject::Find(restartButtonName);
-                return GameManager::gameState() == State::Lose && button != nullptr && button->activeInHierarchy();
+                // The restart button pops in late in the countdown: tapped once it has grown.
+                return GameManager::gameState() == State::Lose && button != nullptr && button->activeInHierarchy() &&
+                       button->transform()->localScale().x > 0.99f;
             },
             restartButtonName);
     };

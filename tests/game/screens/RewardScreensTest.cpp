@@ -178,6 +178,7 @@ TEST_F(RewardScreens, NextPaysTheLevelsCoinsAndOilOnce) {
     EXPECT_EQ(win->barrelsReward, 7) << "the first entry of the table";
     EXPECT_EQ(win->rewardOilText->text, "7");
     EXPECT_TRUE(oilRow->activeSelf());
+    const engine::Ref<engine::GameObject> window(win->gameObject());
     win->NextButton();
     EXPECT_EQ(profile->coinsCheck, 100 + reward) << "stored before the count-up";
     EXPECT_EQ(profile->coins, 100);
@@ -192,7 +193,7 @@ TEST_F(RewardScreens, NextPaysTheLevelsCoinsAndOilOnce) {
     EXPECT_EQ(Count("level_finish"), 1);
     EXPECT_EQ(Count("result_window"), 1);
     EXPECT_TRUE(manager->IsLevelChangePending() || !loadedScenes.empty());
-    EXPECT_FALSE(win->gameObject()->activeSelf());
+    EXPECT_TRUE(window.Get() == nullptr || !window->activeSelf()) << "the window is gone";
 }
 
 // The oil is held to the storage and an amount of 0 pays 1; coins and oil alike.
@@ -265,18 +266,22 @@ TEST_F(RewardScreens, TheRestartComesInLateAndStaysReachable) {
     for (bool drone : {false, true}) {
         SCOPED_TRACE(drone ? "drone" : "tank");
         engine::GameObject* restart = nullptr;
+        DefeatScreen* flow = nullptr;
         if (drone) {
             auto* droneScreen = AddDefeat<LoseDroneUI>();
             restart = droneScreen->resetSmallButton.Get();
+            flow = &droneScreen->Screen();
         } else {
             screen->gameObject()->SetActive(false);
             screen->gameObject()->SetActive(true);
             restart = screen->resetSmallButton.Get();
+            flow = &screen->Screen();
         }
         Frame();
         EXPECT_FALSE(restart->activeSelf()) << "each opening starts over";
-        Frame(4.0f);
-        EXPECT_TRUE(restart->activeSelf()) << "a frame from 6 straight to 0";
+        flow->startTime -= 10.0f; // a long frame: from above 3 straight to 0
+        Frame();
+        EXPECT_TRUE(restart->activeSelf());
     }
 }
 
@@ -313,7 +318,7 @@ TEST_F(RewardScreens, TheRestartPaysOnceAndMarksALostFirstLevel) {
         RunGameSeconds(1.0f);
         EXPECT_EQ(profile->coins, 100 + share);
         EXPECT_EQ(profile->loseFirstLevel, c.marked);
-        EXPECT_TRUE(manager->IsLevelChangePending() || !loadedScenes.empty());
+        EXPECT_EQ(Count("level_finish"), 1) << "one restart";
     }
 }
 

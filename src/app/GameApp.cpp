@@ -195,9 +195,11 @@ int RunScenario(const AppOptions& options) {
         EndRun(world);
         return sceneFailure.Report();
     }
-    const ScenarioResult result = scenario->check ? scenario->check(world, dataFolder) : ScenarioResult{true, "ran"};
+    ScenarioResult result = scenario->check ? scenario->check(world, dataFolder) : ScenarioResult{true, "ran"};
     if (!options.screenshot.empty() && !RenderLastFrame(world, options.screenshot)) return 1;
     EndRun(world);
+    // Saves are written behind the frames: only after the quit's flush is the disk what the next start reads.
+    if (result.passed && scenario->checkOnDisk) result = scenario->checkOnDisk(dataFolder);
     std::cout << "scenario " << scenario->name << ": " << (result.passed ? "PASS" : "FAIL") << " - " << result.message << '\n';
     std::cout << "scenario " << scenario->name << ": end state " << EndStateHash(dataFolder) << '\n';
     return result.passed ? 0 : 1;

@@ -30,6 +30,9 @@ struct Scenario {
     float maxSeconds = 60.0f;
     // Judges the end state.
     std::function<ScenarioResult(engine::World& world, const std::filesystem::path& dataFolder)> check;
+    // Judges the data folder once the game has quit and its saves reached the disk, as the next
+    // start finds it; runs after a passing check; may be empty.
+    std::function<ScenarioResult(const std::filesystem::path& dataFolder)> checkOnDisk;
 };
 
 // The game's scenarios, by name.

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/scenarios/ScenarioSupport.h"
-#include "engine/base/DataFolder.h"
 #include "engine/base/Json.h"
 #include "engine/base/LinkOpener.h"
 #include "engine/base/PlayerPrefs.h"
@@ -29,7 +28,6 @@ struct RateUsTrace {
     bool openedAtStart = false; // the window was up in the level's lobby
     bool closed = false;
     std::vector<std::string> links;
-    std::string onDisk; // the settings file once it held the rating
 };
 
 bool RateUsOpen() {
@@ -52,22 +50,30 @@ bool WriteLevelTenProfile() {
     return ProfileFile(settings.settings.SaveXorKey()).Write(*profile);
 }
 
-ScenarioResult Check(const RateUsTrace& trace, const std::filesystem::path& dataFolder) {
+ScenarioResult Check(const RateUsTrace& trace) {
     if (!trace.prepared) return {false, "the level 10 profile could not be written"};
     if (!trace.openedAtStart) return {false, "the rate-us window did not open at level 10's start"};
     if (!trace.closed) return {false, "rating with five stars did not close the window"};
     const std::string store = "market://details?id=" + engine::Application::identifier();
     if (trace.links.size() != 1 || trace.links.front() != store)
         return {false, std::to_string(trace.links.size()) + " links were opened, not the store page alone"};
-    (void)dataFolder;
-    const engine::JsonParseResult prefs = engine::ParseJsonText(trace.onDisk);
+    return {true, "level 10 opened the rate-us window at its start; five stars and rate opened the store page"};
+}
+
+// The settings store as the next start finds it, once the game quit: nothing written later in
+// the run (or at the quit) may have lost the rating.
+ScenarioResult CheckOnDisk(const std::filesystem::path& dataFolder) {
+    const engine::JsonParseResult prefs =
+        engine::ParseJsonText(engine::ReadWholeFile(dataFolder / engine::PlayerPrefs::FileName).value_or(""));
     if (!prefs.ok) return {false, "the settings store on disk does not read"};
-    const std::string text = prefs.json.dump();
-    const auto holds = [&text](const std::string& key, const std::string& value) {
-        return text.find("\"" + key + "\"") != std::string::npos && text.find(value) != std::string::npos;
+    const engine::Json& json = prefs.json;
+    const std::string text = json.dump();
+    const auto read = [&json](const char* section, const char* key) {
+        return json.contains(section) && json[section].is_object() && json[section].contains(key) ? json[section][key] : engine::Json();
     };
-    if (!holds(RateUsRule::isRatedKey, "1")) return {false, "the settings store on disk has no \"IsRated\" 1: " + text};
-    if (!holds(RateUsRule::shownDateKey, "\"" + RateUsRule::TodayDayOfMonth() + "\""))
+    if (read("ints", RateUsRule::isRatedKey) != engine::Json(1))
+        return {false, "the settings store on disk has no \"IsRated\" 1: " + text};
+    if (read("strings", RateUsRule::shownDateKey) != engine::Json(RateUsRule::TodayDayOfMonth()))
         return {false, "the settings store on disk has not today's \"RateUsShownDate\": " + text};
     return {true, "level 10 opened the rate-us window at its start; five stars and rate opened the store page and the settings "
                   "store on disk holds \"IsRated\" and today's \"RateUsShownDate\""};
@@ -96,15 +102,14 @@ Scenario RateUsAtLevelTenScenario() {
         scenarios::TapOn(input, [] { return InLevelLobby() && RateUsOpen(); }, "Slot 5");
         scenarios::TapOn(input, [] { return engine::GameObject::Find("Star_5") != nullptr; }, "Rate Button");
     };
-    // Once rated, the run waits for the settings store to reach the disk.
+    // The run ends once rated; the settings store is judged on disk after the game quit.
     scenario.done = [trace] {
         trace->openedAtStart = trace->openedAtStart || (InLevelLobby() && RateUsOpen());
         trace->closed = trace->openedAtStart && !RateUsOpen();
-        if (!trace->closed) return false;
-        trace->onDisk = engine::ReadWholeFile(engine::DataFolder::Root() / engine::PlayerPrefs::FileName).value_or("");
-        return trace->onDisk.find(RateUsRule::isRatedKey) != std::string::npos;
+        return trace->closed;
     };
-    scenario.maxSeconds = 60.0f; // the settings store's writer runs behind the frames
-    scenario.check = [trace](engine::World&, const std::filesystem::path& dataFolder) { return Check(*trace, dataFolder); };
+    scenario.maxSeconds = 60.0f;
+    scenario.check = [trace](engine::World&, const std::filesystem::path&) { return Check(*trace); };
+    scenario.checkOnDisk = CheckOnDisk;
     return scenario;
 }

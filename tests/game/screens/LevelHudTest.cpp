@@ -11,9 +11,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/LevelFlowTestSupport.h"
+#include "game/core/consent/UserConsentManager.h"
 #include "game/core/level/ILevelHud.h"
 #include "game/core/level/RateUsRule.h"
 #include "game/hero/Hero.h"
@@ -303,11 +306,52 @@ TEST_F(LevelHud, RatingReportsTheStarsAndFiveOpenTheStore) {
     engine::LinkOpener::SetHandler({});
 }
 
-// The consent button's key is written -1 at the first level start.
-TEST_F(LevelHud, TheConsentButtonKeyStartsAtMinusOne) {
+// The consent button's key is written -1 at the first level start, and 1 at the first start
+// after the consent screen was shown with consents to change; from then on it stays 1.
+TEST_F(LevelHud, TheConsentButtonKeyStartsAtMinusOneAndTurnsOneOnceTheConsentScreenWasShown) {
     engine::PlayerPrefs::DeleteAll();
+    const auto levelStart = [this] {
+        if (hud != nullptr) engine::Object::Destroy(hud->gameObject()->transform()->parent()->gameObject());
+        AddLevelHud();
+        return engine::PlayerPrefs::GetInt(UIManager::needShowCmpButtonKey, 0);
+    };
+    EXPECT_EQ(levelStart(), -1);
+    Orvane::UserConsentContext& consent = Orvane::UserConsentManager::Instance().Context();
+    consent.CmpReadyStatus = CmpReadyStatus{true, {{"t1", "Ad mediation", true}}, true, "DE", ""};
+    EXPECT_EQ(levelStart(), -1) << "consents to change, but the consent screen was never shown";
+    consent.MarkCmpShown();
+    EXPECT_EQ(levelStart(), 1);
+    consent.CmpReadyStatus.reset();
+    EXPECT_EQ(levelStart(), 1) << "a start before the consent manager is ready keeps it";
+}
+
+// Scope in and out (or out and in) quicker than a fade: the newer fade replaces the older, and
+// only the newer one's end counts.
+TEST_F(LevelHud, AQuickScopeInAndOutLeavesOneFadeRunning) {
     AddLevelHud();
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(UIManager::needShowCmpButtonKey), -1);
+    GameManager::SetGameState(State::InGame);
+    engine::CanvasGroup* scope = hud->scopeLayer->AddComponent<engine::CanvasGroup>();
+    scope->alpha = 0.0f;
+    const auto fadesStarted = [](const auto& call) {
+        const int before = engine::Tweens::TotalActiveTweens();
+        call();
+        return engine::Tweens::TotalActiveTweens() - before;
+    };
+    EXPECT_EQ(fadesStarted([this] { hud->MoveToShootPosUI(); }), 1);
+    Frame();
+    EXPECT_EQ(fadesStarted([this] { hud->MoveToCoverUI(); }), 0) << "the fade out replaced the fade in";
+    Seconds(UIManager::scopeFadeSeconds + 0.1f);
+    EXPECT_FLOAT_EQ(scope->alpha, 0.0f);
+    EXPECT_FALSE(hud->scopeLayer->activeSelf()) << "the fade out ended";
+
+    hud->MoveToShootPosUI();
+    Seconds(UIManager::scopeFadeSeconds + 0.1f);
+    hud->MoveToCoverUI();
+    Frame();
+    EXPECT_EQ(fadesStarted([this] { hud->MoveToShootPosUI(); }), 0) << "the fade in replaced the fade out";
+    Seconds(UIManager::scopeFadeSeconds + 0.1f);
+    EXPECT_FLOAT_EQ(scope->alpha, 1.0f);
+    EXPECT_TRUE(hud->scopeLayer->activeSelf()) << "the dropped fade out's end does not hide the scope";
 }
 
 // The corner flashed for an attacker at a viewport point: sides by x, the centre column by y.

@@ -86,4 +86,25 @@ TEST_F(WriteBehind, SettingsThatFailedToSaveAreSavedAgainByTheNextFlush) {
     EXPECT_EQ(PlayerPrefs::GetInt("IsRated"), 1);
 }
 
+// Settings saved twice while the writer is behind, then read again as a restart or a change of
+// data folder does: the newer snapshot is what reads back and what stays on disk.
+TEST_F(WriteBehind, SettingsReadAgainWhileSnapshotsWaitKeepTheNewest) {
+    using engine::PlayerPrefs;
+    PlayerPrefs::Reload();
+    PlayerPrefs::SetInt("JsonAnalyticsFirstActivation", 1);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetInt("IsRated", 1);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("IsRated"), 1);
+    PlayerPrefs::SetString("RateUsShownDate", "29");
+    EXPECT_TRUE(PlayerPrefs::Save());
+    DataFolder::SetRoot(root); // the same folder named again: the store reads it anew
+    EXPECT_EQ(PlayerPrefs::GetString("RateUsShownDate"), "29");
+    EXPECT_TRUE(PlayerPrefs::Flush());
+    const std::string onDisk = FileText(root / PlayerPrefs::FileName);
+    EXPECT_NE(onDisk.find("IsRated"), std::string::npos) << onDisk;
+    EXPECT_NE(onDisk.find("RateUsShownDate"), std::string::npos) << onDisk;
+}
+
 } // namespace

@@ -12,5 +12,6 @@ foreach(name ${names})
   if(name STREQUAL "")
     continue()
   endif()
-  add_test(Scenario.${name} ${TANKWAR} --headless --scenario ${name} --content ${CONTENT})
+  # One seed for every run, so a scenario plays the same fire order on every machine.
+  add_test(Scenario.${name} ${TANKWAR} --headless --scenario ${name} --content ${CONTENT} --seed 1)
 endforeach()

@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "engine/base/Json.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/data/ContentFolder.h"
 #include "game/core/level/GameManager.h"
+#include "game/core/level/RunSeed.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/profile/ProfileFile.h"
 #include "game/core/services/GameServices.h"
@@ -72,6 +75,11 @@ bool RunOtherScenario(const std::string& scenario, const std::filesystem::path& 
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::vector<std::string> args{self, "--headless", "--scenario", scenario, "--data-dir", dataFolder.string(),
                                   "--content", engine::ContentFolder::Root().string()};
+    // The other run plays the same fire order as this one.
+    if (const std::optional<int> seed = RunSeed::Get()) {
+        args.emplace_back("--seed");
+        args.push_back(std::to_string(*seed));
+    }
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);

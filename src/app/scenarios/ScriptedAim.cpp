@@ -1,6 +1,7 @@
 #include "app/scenarios/ScriptedAim.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/scenarios/ScenarioSupport.h"
 #include "engine/core/GameObject.h"
@@ -68,7 +69,10 @@ bool OnTarget(const AimState& aim) {
 void ScriptAimedShot(engine::ScriptedInput& input, const std::shared_ptr<AimState>& aim, bool fire, std::function<bool()> holdUntil) {
     input.PressWhen(&ReadyToPeek, &ShootButton).MoveWhen(&Aiming, [aim] { return AimAtFirstEnemy(*aim); });
     if (!fire) return;
-    input.ReleaseWhen([aim, holdUntil] { return OnTarget(*aim) && (!holdUntil || holdUntil()); }, [aim] { return AimAtFirstEnemy(*aim); });
+    // An enemy tank may drive on while the finger waits: once the wait is over the drag follows
+    // it again before the release.
+    if (holdUntil) input.MoveWhen(std::move(holdUntil), [aim] { return AimAtFirstEnemy(*aim); });
+    input.ReleaseWhen([aim] { return OnTarget(*aim); }, [aim] { return AimAtFirstEnemy(*aim); });
 }
 
 } // namespace scenarios

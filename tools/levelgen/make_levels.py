@@ -225,7 +225,7 @@ def mech_objects(level):
     """The mech (tools/groundgen/make_ground.py) standing beside the enemy tanks, facing the hero."""
     if level != MECH_LEVEL:
         return []
-    return [{"template": "Ground/Enemies/Mech", "name": "Mech", "position": vec(10, 0, 20), "rotation": vec(0, 205, 0)}]
+    return [{"template": "Ground/Enemies/Mech", "name": "Mech", "position": vec(3.5, 0, 25), "rotation": vec(0, 186, 0)}]
 
 
 def scene_table():

@@ -21,4 +21,5 @@ void RegisterGameScenarios() {
     ScenarioRegistry::Add(LoseOutOfCoverScenario());
     ScenarioRegistry::Add(DroneFlightsScenario());
     ScenarioRegistry::Add(StaticDefencesScenario());
+    ScenarioRegistry::Add(MechLevelScenario());
 }

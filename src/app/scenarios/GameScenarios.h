@@ -20,3 +20,4 @@
 [[nodiscard]] Scenario LoseOutOfCoverScenario();
 [[nodiscard]] Scenario DroneFlightsScenario();
 [[nodiscard]] Scenario StaticDefencesScenario();
+[[nodiscard]] Scenario MechLevelScenario();

@@ -1,0 +1,78 @@
+#include "app/scenarios/GameScenarios.h"
+
+#include <memory>
+#include <string>
+
+#include "app/scenarios/ScenarioSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/core/level/GameManager.h"
+#include "game/core/services/ConsentAutoAnswer.h"
+#include "game/ground/EnemyMachinery.h"
+#include "game/ground/Mech.h"
+
+namespace {
+
+constexpr int mechLevelScene = 9; // campaign level 9: a walking mech among the enemy tanks
+constexpr int framesBeforeAlarm = 10;
+constexpr float secondsAfterAlarm = 4.0f; // the first salvo (2 s after waking, 1 s long) is over
+constexpr float aimedDegrees = 10.0f;
+
+struct MechTrace {
+    bool askedForLevel = false;
+    int levelFrames = 0;
+    float alarmAt = -1.0f;
+};
+
+bool RaiseTheAlarmAndWait(MechTrace& trace) {
+    const int scene = scenarios::ActiveBuildIndex();
+    if (!trace.askedForLevel) {
+        if (scene != scenarios::firstLevelScene) return false;
+        trace.askedForLevel = engine::SceneManager::LoadScene(mechLevelScene);
+        return false;
+    }
+    if (scene != mechLevelScene) return false;
+    if (trace.alarmAt < 0.0f) {
+        if (++trace.levelFrames < framesBeforeAlarm) return false;
+        GameManager::SetGameState(GameManager::GameState::InGame);
+        if (GameManager* manager = GameManager::Instance()) manager->FirstPlayerShoot();
+        trace.alarmAt = engine::Time::time();
+        return false;
+    }
+    return engine::Time::time() - trace.alarmAt >= secondsAfterAlarm;
+}
+
+ScenarioResult Check() {
+    const Mech* mech = nullptr;
+    for (const auto& entry : GameManager::tanks()) {
+        if (engine::GameObject* enemy = entry.Get(); enemy != nullptr && mech == nullptr) mech = enemy->GetComponent<Mech>();
+    }
+    if (mech == nullptr) return {false, "level 9 lists no mech"};
+    if (!mech->alarm.isAlarm || mech->IsDead()) return {false, "the mech is not fighting"};
+    const engine::Transform* body = mech->parts.bodyTop.Get();
+    const engine::Transform* aim = mech->targetForShot.Get();
+    if (body == nullptr || aim == nullptr) return {false, "the mech has no upper body or nothing to aim at"};
+    const float off = EnemyAim::Angle(body->forward(), aim->position() - body->position());
+    if (off > aimedDegrees) return {false, "the mech's upper body is " + std::to_string(off) + " degrees off its target"};
+    if (mech->launcherFireId != 1) return {false, "the mech's first salvo has not come from its left launcher"};
+    return {true, "the mech woke, holds its upper body on the hero and fired its first salvo from the left launcher"};
+}
+
+} // namespace
+
+// Boots, goes to campaign level 9 and raises the alarm: the mech turns its upper body onto the
+// hero and fires its first missile salvo (with --screenshot, the mech is in the picture).
+Scenario MechLevelScenario() {
+    const auto trace = std::make_shared<MechTrace>();
+    Scenario scenario;
+    scenario.name = "mech_level";
+    scenario.description = "goes to level 9 and raises the alarm: the mech turns its upper body onto the hero and fires its first "
+                           "missile salvo (with --screenshot, the mech is in the picture)";
+    scenario.prepare = [](const std::filesystem::path&) { ConsentAutoAnswerSetting::Set(ConsentAutoAnswer::Accept); };
+    scenario.done = [trace] { return RaiseTheAlarmAndWait(*trace); };
+    scenario.maxSeconds = 40.0f;
+    scenario.check = [](engine::World&, const std::filesystem::path&) { return Check(); };
+    return scenario;
+}

@@ -4,6 +4,7 @@
 #include "game/ground/Barrel_explosiv.h"
 #include "game/ground/BottleTrap.h"
 #include "game/ground/Bunker.h"
+#include "game/ground/DestroyJeep.h"
 #include "game/ground/DestructibleObject.h"
 #include "game/ground/DustParticle.h"
 #include "game/ground/EnemyBullet.h"
@@ -13,11 +14,13 @@
 #include "game/ground/GroundSceneContracts.h"
 #include "game/ground/House.h"
 #include "game/ground/IdleSoldier.h"
+#include "game/ground/Jeep.h"
 #include "game/ground/Mech.h"
 #include "game/ground/Robot.h"
 #include "game/ground/RobotTargetMovement.h"
 #include "game/ground/RedSqr.h"
 #include "game/ground/SenseBomb.h"
+#include "game/ground/Soldier.h"
 #include "game/ground/SoldierBullet.h"
 #include "game/ground/SpiderConstraintController.h"
 #include "game/ground/Turret.h"
@@ -39,6 +42,9 @@ void RegisterGroundComponents() {
     GroundSceneContracts::Register();
     ComponentRegistry::Register<IdleSoldier>("IdleSoldier");
     ComponentRegistry::Register<SoldierBullet>("SoldierBullet");
+    ComponentRegistry::Register<Soldier>("Soldier");
+    ComponentRegistry::Register<Jeep>("Jeep");
+    ComponentRegistry::Register<DestroyJeep>("DestroyJeep");
     ComponentRegistry::Register<DestructibleObject>("DestructibleObject");
     ComponentRegistry::Register<House>("House");
     ComponentRegistry::Register<WindowsConnections>("WindowsConnections");

@@ -1,0 +1,63 @@
+#include "game/ground/DestroyJeep.h"
+
+#include <string>
+
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Template.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/level/GameManager.h"
+#include "game/ground/EnemyMachinery.h"
+#include "game/ground/Jeep.h"
+#include "game/hero/LevelContainer.h"
+
+void DestroyJeep::HitByBullet(const engine::RaycastHit& hit, int /*damage*/) {
+    if (isHit) return;
+    isHit = true;
+    const EnemyDeath::CrashMaterials materials(crashTankMaterial.Get());
+    for (engine::MeshRenderer* renderer : gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        if (renderer->gameObject()->name().find("Shadow") != std::string::npos) {
+            engine::Object::Destroy(renderer);
+        } else if (engine::Material* burnt = materials.For(renderer->sharedMaterial())) {
+            renderer->SetSharedMaterial(burnt);
+        }
+    }
+    if (const auto* boom = engine::Resources::Load<engine::Template>(boomPath)) {
+        if (engine::GameObject* made = engine::Instantiate(*boom, transform()->position(), engine::Quaternion::identity, transform()->parent())) {
+            if (GameManager::gameState() == GameManager::GameState::SlowMo) made->transform()->SetLocalScale(made->transform()->localScale() * 1.3f);
+            engine::Object::Destroy(made, 7.0f);
+        }
+    }
+    if (auto* own = GetComponent<engine::BoxCollider>()) engine::Object::Destroy(own);
+    const float mass = Jeep::PartMass(1030.0f, 330.0f);
+    for (engine::MeshRenderer* renderer : gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        if (renderer->IsPendingDestroy()) continue;
+        engine::GameObject* part = renderer->gameObject();
+        engine::Collider* collider = part->GetComponent<engine::Collider>();
+        if (collider == nullptr || collider->IsPendingDestroy()) part->AddComponent<engine::BoxCollider>();
+        engine::Rigidbody* rb = part->GetComponent<engine::Rigidbody>();
+        if (rb == nullptr) rb = part->AddComponent<engine::Rigidbody>();
+        rb->SetMass(mass);
+        rb->SetDrag(0.5f);
+    }
+    StartCoroutine(ExplosionEffect(hit.point));
+}
+
+engine::Routine DestroyJeep::ExplosionEffect(engine::Vector3 explosionCenter) {
+    co_await engine::WaitForFixedUpdate{};
+    for (engine::Rigidbody* rb : gameObject()->GetComponentsInChildren<engine::Rigidbody>(true)) {
+        rb->AddExplosionForce(400.0f, explosionCenter, 2.0f, 0.0f, engine::ForceMode::Impulse);
+    }
+    LevelContainer* level = LevelContainer::Instance();
+    engine::GameObject* parts = level != nullptr ? level->partsContainer.Get() : nullptr;
+    for (engine::MeshRenderer* renderer : gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        engine::GameObject* part = renderer->gameObject();
+        LevelContainer::partsList.push_back({part, engine::Time::time()});
+        if (parts != nullptr) part->transform()->SetParent(parts->transform(), true);
+    }
+}

@@ -70,6 +70,15 @@ def materials():
     material("MechBarRed", (0.9, 0.12, 0.1))
     material("Glass", (0.62, 0.84, 0.96), "Transparent/Diffuse", 0.45)
     material("DoorGlass", (0.7, 0.9, 0.78), "Transparent/Diffuse", 0.5)
+    material("SoldierUniform", (0.62, 0.18, 0.14), "Standard")
+    material("SoldierUniformDark", (0.34, 0.12, 0.1), "Standard")
+    material("SoldierSkin", (0.93, 0.74, 0.58), "Standard")
+    material("SoldierHelmet", (0.2, 0.24, 0.16), "Standard")
+    material("Rifle", (0.12, 0.12, 0.12), "Standard")
+    material("JeepBody", (0.44, 0.46, 0.28), "Standard")
+    material("JeepDark", (0.22, 0.23, 0.15), "Standard")
+    material("Tyre", (0.08, 0.08, 0.08), "Standard")
+    material("JeepBurnt", (0.1, 0.09, 0.08), "Standard")
 
 
 # ---- scene object entries ----
@@ -371,6 +380,168 @@ def panes():
         pane(name, mat, size, grid)
 
 
+# ---- soldiers and jeeps ----
+
+SOLDIERS = "Ground/Soldiers"
+BONE_MASS = 4.0
+
+
+def bone(name, position, mesh_entry, collider, children=None, joint_to=None, kinematic=True):
+    """A ragdoll bone: a rigid body with its collider, drawn by a scaled child mesh, jointed to its parent bone."""
+    components = [collider, {"type": "Rigidbody", "fields": {"mass": BONE_MASS, "isKinematic": kinematic}}]
+    if joint_to:
+        components.append({"type": "CharacterJoint", "fields": {"connectedBody": joint_to}})
+    return obj(name, position, components=components, children=[mesh_entry] + (children or []))
+
+
+def box_collider(size):
+    return {"type": "BoxCollider", "fields": {"size": vec(*size)}}
+
+
+def figure_rig(root, kinematic=True):
+    """The soldier's bones: child 0 of the figure is the rig, whose child 0 (the hips) is the root bone.
+    A rider, its ragdoll and a soldier share these names, so a ragdoll takes its rider's pose."""
+    hips = f"{root}/Rig/Hips"
+    chest = f"{hips}/Chest"
+    k = kinematic
+    arm = lambda side, x: bone(f"Arm {side}", vec(x, 0.12, 0), mesh("Sleeve", "Cube", "SoldierUniform", vec(0, -0.22, 0), vec(0.15, 0.5, 0.15)),
+                               box_collider((0.15, 0.5, 0.15)), joint_to=chest, kinematic=k)
+    leg = lambda side, x: bone(f"Leg {side}", vec(x, -0.12, 0), mesh("Trouser", "Cube", "SoldierUniformDark", vec(0, -0.38, 0),
+                                                                     vec(0.19, 0.76, 0.2)),
+                               box_collider((0.19, 0.76, 0.2)), joint_to=hips, kinematic=k)
+    head = bone("Head", vec(0, 0.55, 0), mesh("Face", "Sphere", "SoldierSkin", scale=vec(0.3, 0.32, 0.3)),
+                {"type": "SphereCollider", "fields": {"radius": 0.16}}, children=[
+                    mesh("Helmet", "Sphere", "SoldierHelmet", vec(0, 0.07, 0), vec(0.36, 0.22, 0.36))], joint_to=chest, kinematic=k)
+    chest_bone = bone("Chest", vec(0, 0.3, 0), mesh("Jacket", "Cube", "SoldierUniform", vec(0, 0.15, 0), vec(0.5, 0.5, 0.3)),
+                      box_collider((0.5, 0.5, 0.3)), children=[head, arm("L", -0.33), arm("R", 0.33)], joint_to=hips, kinematic=k)
+    hips_bone = bone("Hips", vec(0, 0.9, 0), mesh("Belt", "Cube", "SoldierUniformDark", scale=vec(0.44, 0.26, 0.28)),
+                     box_collider((0.44, 0.26, 0.28)), children=[chest_bone, leg("L", -0.12), leg("R", 0.12)], kinematic=k)
+    return obj("Rig", children=[hips_bone])
+
+
+def soldier_clips():
+    """The soldier's animator: Idle, Move and Run sway the chest; Aim raises it; Shoot kicks it back and, at its
+    firing frame, calls AnimFireTrigger."""
+    def clip(name, keys, loop=True, events=None):
+        fields = {"wrapMode": "Loop" if loop else "ClampForever",
+                  "tracks": [{"path": "Rig/Hips/Chest", "property": "localPosition.z",
+                              "curve": [{"time": t, "value": v} for t, v in keys]}]}
+        if events:
+            fields["events"] = events
+        write(f"{SOLDIERS}/{name}", {"type": "AnimationClip", "fields": fields})
+    clip("Idle", [(0, 0.0), (1.0, 0.02), (2.0, 0.0)])
+    clip("Move", [(0, 0.0), (0.3, 0.04), (0.6, 0.0)])
+    clip("Run", [(0, 0.02), (0.2, 0.08), (0.4, 0.02)])
+    clip("Aim", [(0, 0.0), (0.2, 0.05)], loop=False)
+    clip("Shoot", [(0, 0.05), (0.06, -0.03), (0.2, 0.05)], loop=False,
+         events=[{"time": 0.06, "functionName": "AnimFireTrigger"}])
+    names = ["Aim", "Shoot", "Run", "Idle", "Move"]
+    states = [{"name": n, "clip": f"{SOLDIERS}/{n}"} for n in names]
+    transitions = [{"from": s, "to": n, "conditions": [{"mode": "If", "parameter": n}]}
+                   for n in names for s in names if s != n]
+    transitions.append({"from": "Shoot", "to": "Aim", "hasExitTime": True, "exitTime": 1.0})
+    write(f"{SOLDIERS}/SoldierAnimator", {"type": "AnimatorController", "fields": {
+        "parameters": [{"name": n, "type": "Trigger"} for n in names],
+        "states": states, "transitions": transitions, "defaultState": "Idle"}})
+
+
+def soldier_template(name, soldier_type, rocket=False):
+    write(f"{SOLDIERS}/{name}", {"type": "Template", "root": soldier_entry(name, soldier_type, rocket)})
+
+
+def soldier_entry(root, soldier_type, rocket=False, extra=None, position=None, yaw=None):
+    """A soldier on foot whose object path in its scene is `root`; `extra` adds Soldier fields."""
+    name = root.rsplit("/", 1)[-1]
+    gun = mesh("Launcher", "Cylinder", "SoldierHelmet", vec(0, 0, 0), vec(0.16, 0.5, 0.16), vec(90, 0, 0)) if rocket else \
+        mesh("Rifle", "Cube", "Rifle", vec(0, 0, 0), vec(0.08, 0.12, 0.8))
+    weapon = obj("weapon", vec(0.22, 1.35, 0.3) if not rocket else vec(0.22, 1.55, 0.0), components=[
+        box_collider((0.16, 0.16, 0.8)), {"type": "Rigidbody", "fields": {"mass": 2.0, "isKinematic": True}}], children=[gun])
+    fields = {"soldierType": soldier_type, "firePoint": f"{root}/firePoint", "lookPoint": f"{root}/lookPoint",
+              "weapon": f"{root}/weapon"}
+    fields.update(extra or {})
+    entry = obj(name, position, vec(0, yaw, 0) if yaw is not None else None, components=[
+        {"type": "CapsuleCollider", "fields": {"center": vec(0, 0.95, 0), "radius": 0.35, "height": 1.9}},
+        {"type": "Animator", "fields": {"controller": f"{SOLDIERS}/SoldierAnimator", "headBone": "Rig/Hips/Chest/Head",
+                                         "bodyBone": "Rig/Hips/Chest"}},
+        {"type": "Soldier", "fields": fields}],
+        children=[figure_rig(root), weapon, obj("firePoint", vec(0.22, 1.4 if not rocket else 1.55, 0.8)),
+                  obj("lookPoint", vec(0, 1.6, 0), children=[obj("Look Target", vec(0, 0, 3))])])
+    return entry
+
+
+def ragdoll():
+    """What a jeep's rider becomes at its death: the soldier's bones, loose."""
+    root = "Enemy unit ragdoll"
+    write("prebaf/RagDoll/Enemy unit ragdoll", {"type": "Template", "root": obj(root, children=[figure_rig(root, kinematic=False)])})
+
+
+def wheel(name, position):
+    return mesh(name, "Cylinder", "Tyre", position, vec(0.7, 0.18, 0.7), vec(0, 0, 90))
+
+
+def jeep_body(with_shadow=True):
+    parts = [mesh("body", "Cube", "JeepBody", vec(0, 0.75, 0), vec(1.8, 0.6, 3.4), components=[box_collider((1, 1, 1))]),
+             mesh("saddle", "Cube", "JeepDark", vec(0, 1.1, -0.7), vec(1.6, 0.2, 1.4), components=[box_collider((1, 1, 1))]),
+             mesh("Hood", "Cube", "JeepBody", vec(0, 1.1, 1.0), vec(1.7, 0.2, 1.2)),
+             mesh("Windscreen", "Cube", "JeepDark", vec(0, 1.45, 0.35), vec(1.6, 0.55, 0.06)),
+             mesh("Gun Mount", "Cylinder", "Rifle", vec(0, 1.5, -0.9), vec(0.12, 0.3, 0.12)),
+             wheel("Wheel FL", vec(-0.95, 0.35, 1.1)), wheel("Wheel FR", vec(0.95, 0.35, 1.1)),
+             wheel("Wheel RL", vec(-0.95, 0.35, -1.1)), wheel("Wheel RR", vec(0.95, 0.35, -1.1))]
+    return parts
+
+
+def jeep_health_bar():
+    width, height = 2.4, 0.3
+
+    def fill(name, mat, z):
+        return obj(name, vec(-width / 2, 0, z), children=[mesh("Bar", "Cube", mat, vec(width / 2, 0, 0), vec(width, height, 0.04))])
+    return obj("Health bar", vec(0, 2.9, 0), rotation=vec(0, 180, 0), active=False, children=[
+        mesh("Frame", "Cube", "Rifle", scale=vec(width + 0.14, height + 0.14, 0.04)),
+        fill("HP_O", "Flash", -0.04), fill("HP_R", "MissileTip", -0.08)])
+
+
+def jeep():
+    write(f"{SOLDIERS}/Jeep", {"type": "Template", "root": jeep_entry("Jeep")})
+    write(f"{SOLDIERS}/Jeep wreck", {"type": "Template", "root": wreck_entry("Jeep wreck")})
+
+
+def wreck_entry(root, position=None, yaw=None):
+    return obj(root.rsplit("/", 1)[-1], position, vec(0, yaw, 0) if yaw is not None else None, components=[
+        box_collider((1.8, 1.4, 3.4)), {"type": "DestroyJeep", "fields": {"crashTankMaterial": f"{MAT}/JeepBurnt"}}],
+        children=jeep_body())
+
+
+def jeep_entry(root, extra=None, position=None, yaw=None):
+    """The enemy jeep at scene path `root`: body meshes (0), the gunner standing behind (1), the driver (2),
+    a spare (3) and the health bar (4)."""
+    body = obj("Body", children=jeep_body())
+    gunner = soldier_entry_for_jeep(f"{root}/Gunner")
+    driver = obj("Driver", vec(-0.4, 0.35, 0.2), children=[figure_rig(f"{root}/Driver")])
+    fields = {"soldier": f"{root}/Gunner", "soldierSitting": f"{root}/Driver", "leftwheel": f"{root}/Body/Wheel FL",
+              "rightwheel": f"{root}/Body/Wheel FR", "crashJeepMaterial": f"{MAT}/JeepBurnt", "health": 300}
+    fields.update(extra or {})
+    return obj(root.rsplit("/", 1)[-1], position, vec(0, yaw, 0) if yaw is not None else None,
+               components=[{"type": "Jeep", "fields": fields}], children=[body, gunner, driver, obj("Spare"), jeep_health_bar()])
+
+
+def soldier_entry_for_jeep(path):
+    name = path.rsplit("/", 1)[1]
+    return obj(name, vec(0, 1.2, -0.9), components=[
+        {"type": "Animator", "fields": {"controller": f"{SOLDIERS}/SoldierAnimator"}},
+        {"type": "Soldier", "fields": {"soldierType": 0, "firePoint": f"{path}/firePoint", "lookPoint": f"{path}/lookPoint",
+                                       "weapon": f"{path}/weapon"}}],
+        children=[figure_rig(path), obj("weapon", vec(0.22, 1.35, 0.3), children=[mesh("Rifle", "Cube", "Rifle", scale=vec(0.08, 0.12, 0.8))]),
+                  obj("firePoint", vec(0.22, 1.4, 0.8)), obj("lookPoint", vec(0, 1.6, 0), children=[obj("Look Target", vec(0, 0, 3))])])
+
+
+def soldiers():
+    soldier_clips()
+    soldier_template("Soldier Rifle", 0)
+    soldier_template("Soldier RPG", 1, rocket=True)
+    ragdoll()
+    jeep()
+
+
 def main():
     materials()
     shells()
@@ -384,6 +555,7 @@ def main():
     arrow()
     panes()
     static_guns.write_all(mesh, material, particles)
+    soldiers()
 
 
 if __name__ == "__main__":

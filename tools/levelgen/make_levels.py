@@ -20,6 +20,7 @@ import helicopter_level  # after tank_level: it reads this module's helpers too
 import plane_level
 import enemy_tanks
 import defences
+import infantry
 
 CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
 LEVEL_COUNT = 77
@@ -215,7 +216,8 @@ def level_scene(level):
         {"path": "Enemies", "position": vec(float(shift), 0, 0)},
         {"path": "LevelCanvas/Lobby/Title", "components": [{"type": "Text", "fields": {"text": f"LEVEL {level}"}}]}]
         + enemy_tanks.level_overrides(level)}]
-        + scenery.scene_objects(level) + defences.scene_objects(level) + mech_objects(level)}
+        + scenery.scene_objects(level) + defences.scene_objects(level) + infantry.scene_objects(level)
+        + mech_objects(level)}
 
 
 MECH_LEVEL = 9  # the campaign level where a walking mech joins the enemies

@@ -18,6 +18,7 @@ void RegisterGameScenarios() {
     ScenarioRegistry::Add(HelicopterFlightScenario());
     ScenarioRegistry::Add(HelicopterCrashAndContinueScenario());
     ScenarioRegistry::Add(PlaneLevelScenario());
+    ScenarioRegistry::Add(InfantryLevelScenario());
     ScenarioRegistry::Add(LoseOutOfCoverScenario());
     ScenarioRegistry::Add(DroneFlightsScenario());
     ScenarioRegistry::Add(StaticDefencesScenario());

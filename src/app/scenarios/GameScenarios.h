@@ -17,6 +17,7 @@
 [[nodiscard]] Scenario HelicopterFlightScenario();
 [[nodiscard]] Scenario HelicopterCrashAndContinueScenario();
 [[nodiscard]] Scenario PlaneLevelScenario();
+[[nodiscard]] Scenario InfantryLevelScenario();
 [[nodiscard]] Scenario LoseOutOfCoverScenario();
 [[nodiscard]] Scenario DroneFlightsScenario();
 [[nodiscard]] Scenario StaticDefencesScenario();

@@ -297,8 +297,8 @@ def hull_parts(rgb, w, h, l, extras):
     return parts, track_h + h
 
 
-def tank_model(spec):
-    key, _, rgb, (w, h, l), (style, tw, th, tl), (count, length, thick), extras, _, _ = spec
+def tank_model(tank):
+    key, _, rgb, (w, h, l), (style, tw, th, tl), (count, length, thick), extras, _, _ = tank
     hull, deck = hull_parts(rgb, w, h, l, extras)
     turret_children = turret_body(style, tw, th, tl) + barrels(count, length, thick, tl, th, "laser" in extras)
     turret_children += turret_extras(extras, tw, th, tl) + hatch_and_crew(th, tl)
@@ -373,8 +373,8 @@ DECALS = [
 
 
 def skins():
-    for spec in TANKS:
-        key, rgb = spec[0], spec[2]
+    for tank in TANKS:
+        key, rgb = tank[0], tank[2]
         skin(f"Hero/Skins/Own/{key}", "Panels", rgba(rgb), rgba(darker(rgb, 0.55)), rgba(darker(rgb, 0.75)), scale=3.0)
     patterns = [{"name": "Own", "texture": None, "price": 0, "hide": True}]
     for i, (name, pattern, base, marks, accent, scale, price, hide) in enumerate(PATTERNS):
@@ -609,14 +609,14 @@ def weapons(a):
 def main():
     materials()
     animator()
-    for spec in TANKS:
-        tank_model(spec)
+    for tank in TANKS:
+        tank_model(tank)
     patterns, decals = skins()
     weapon_records = weapons(weapon_assets())
     write("Catalogues/Weapons", {"type": "WeaponCatalogue", "fields": {"templates": weapon_records}})
     templates = []
-    for spec in TANKS:
-        key, name, _, _, _, _, _, magazine, (main_weapon, special) = spec
+    for tank in TANKS:
+        key, name, _, _, _, _, _, magazine, (main_weapon, special) = tank
         templates.append({"tankName": name, "tankPrefab": f"Hero/Tanks/{key}", "mainTexture": f"Hero/Skins/Own/{key}",
                           "bullets": magazine, "mainWeapone": main_weapon, "secondWeapone": special,
                           "shopPos": vec(0, 0, 0), "shot_vfx": "Hero/Weapons/Hits/Spark",

@@ -223,10 +223,12 @@ def mech():
         arm("Left", -1.05), arm("Right", 1.05), launcher("Left", -0.55), launcher("Right", 0.55),
         dict(flame("JetFlame L", -0.4), position=vec(-0.4, -0.4, -0.75), active=False),
         dict(flame("JetFlame R", 0.4), position=vec(0.4, -0.4, -0.75), active=False)])
-    leg = lambda side, x: obj(f"Leg_{side}", vec(x, 1.2, 0), children=[
-        mesh("Thigh", "Cube", "MechDark", vec(0, 0.6, 0), vec(0.4, 1.2, 0.45), components=[{"type": "BoxCollider"}]),
-        mesh("Shin", "Cube", "MechHull", vec(0, -0.55, 0.1), vec(0.45, 1.2, 0.5), components=[{"type": "BoxCollider"}]),
-        mesh("Foot", "Cube", "MechDark", vec(0, -1.15, 0.25), vec(0.6, 0.15, 0.9))])
+    # Each leg turns at the hip, its shin at the knee: the walk clip swings them.
+    leg = lambda side, x: obj(f"Leg_{side}", vec(x, MECH_HIP_HEIGHT, 0), children=[
+        mesh("Thigh", "Cube", "MechDark", vec(0, -0.6, 0), vec(0.4, 1.2, 0.45), components=[{"type": "BoxCollider"}]),
+        obj("Knee", vec(0, -1.2, 0), children=[
+            mesh("Shin", "Cube", "MechHull", vec(0, -0.55, 0.1), vec(0.45, 1.2, 0.5), components=[{"type": "BoxCollider"}]),
+            mesh("Foot", "Cube", "MechDark", vec(0, -1.15, 0.25), vec(0.6, 0.15, 0.9))])])
     legs = obj("Legs", children=[mesh("Pelvis", "Cube", "MechDark", vec(0, 2.35, 0), vec(1.2, 0.4, 0.7)), leg("L", -0.5), leg("R", 0.5)])
     smoke = particles("SmokeCircle", "BurstSmoke", 0, 1.4, 3.0, 0.8, (0.55, 0.52, 0.48), shape=SPHERE, radius=0.8, burst=24,
                       loop=False, seed=42)
@@ -245,8 +247,64 @@ def mech():
                            {"gun": f"{root}/Body/RightRocketLauncher/Tubes", "shootPoint": f"{root}/Body/RightRocketLauncher/Tubes"}],
         "legs": [f"{root}/Legs/Pelvis", f"{root}/Legs/Leg_L", f"{root}/Legs/Leg_R"],
         "shieldMatOffset": {"x": 0.2, "y": 0.35}}
-    write("Ground/Enemies/Mech", {"type": "Template", "root": obj(root, components=[{"type": "Mech", "fields": fields}],
+    animator = {"type": "Animator", "fields": {"controller": f"{MECH_CLIPS}/MechAnimator"}}
+    write("Ground/Enemies/Mech", {"type": "Template", "root": obj(root, components=[animator, {"type": "Mech", "fields": fields}],
                                                                  children=[body, legs, mech_health_bar(), shield, smoke])})
+
+
+MECH_CLIPS = "Ground/Enemies/MechAnim"
+MECH_HIP_HEIGHT = 2.4
+MECH_STRIDE_DEGREES = 22.0
+MECH_STEP_SECONDS = 0.6  # one step; a stride (both feet) is twice as long
+
+
+def mech_clips():
+    """The mech's animator. Walk swings the legs at the hips, bends the knee of the leg coming forward and
+    bobs the upper body; each foot landing in front calls LeftLegOnGround or RightLegOnGround (the step
+    sounds). Its speed follows the float MoveSpeed, so at -1 the mech walks backward and the feet land at
+    the same moments. Idle holds the standing pose, Jump tucks the legs for the flight and Land bends
+    the knees as the mech comes down. The triggers Idle, Walk, Jump and Land move between them from any state."""
+    step, a = MECH_STEP_SECONDS, MECH_STRIDE_DEGREES
+
+    def track(path, prop, keys):
+        return {"path": path, "property": prop, "curve": [{"time": t, "value": v} for t, v in keys]}
+
+    def pose(seconds, hip_l, hip_r, knee_l, knee_r, body_y):
+        """From the standing pose to this one over `seconds` (0: held)."""
+        keys = lambda v, rest: [(0, rest if seconds else v), (seconds or 1.0, v)]
+        return [track("Legs/Leg_L", "localEulerAngles.x", keys(hip_l, 0)), track("Legs/Leg_R", "localEulerAngles.x", keys(hip_r, 0)),
+                track("Legs/Leg_L/Knee", "localEulerAngles.x", keys(knee_l, 0)),
+                track("Legs/Leg_R/Knee", "localEulerAngles.x", keys(knee_r, 0)), track("Body", "localPosition.y", keys(body_y, 3.0))]
+
+    def clip(name, tracks, loop=True, events=None):
+        fields = {"wrapMode": "Loop" if loop else "ClampForever", "tracks": tracks}
+        if events:
+            fields["events"] = events
+        write(f"{MECH_CLIPS}/{name}", {"type": "AnimationClip", "fields": fields})
+
+    # A negative angle about x carries the foot forward. The left foot lands in front at 0, the right one step
+    # later; each knee bends while its leg swings forward.
+    swing = lambda first: [(0, first), (step, -first), (2 * step, first)]
+    clip("Walk", [track("Legs/Leg_L", "localEulerAngles.x", swing(-a)), track("Legs/Leg_R", "localEulerAngles.x", swing(a)),
+                  track("Legs/Leg_L/Knee", "localEulerAngles.x", [(0, 0), (step, 0), (1.5 * step, 40), (2 * step, 0)]),
+                  track("Legs/Leg_R/Knee", "localEulerAngles.x", [(0, 0), (0.5 * step, 40), (step, 0), (2 * step, 0)]),
+                  track("Body", "localPosition.y", [(0, 2.95), (step / 2, 3.05), (step, 2.95), (1.5 * step, 3.05), (2 * step, 2.95)])],
+         events=[{"time": 0.02, "functionName": "LeftLegOnGround"}, {"time": step + 0.02, "functionName": "RightLegOnGround"}])
+    clip("Idle", pose(0, 0, 0, 0, 0, 3.0))
+    clip("Jump", pose(0.3, -30, -20, 50, 45, 3.1), loop=False)
+    clip("Land", [track("Legs/Leg_L", "localEulerAngles.x", [(0, -25), (0.3, 0)]),
+                  track("Legs/Leg_R", "localEulerAngles.x", [(0, -25), (0.3, 0)]),
+                  track("Legs/Leg_L/Knee", "localEulerAngles.x", [(0, 45), (0.3, 0)]),
+                  track("Legs/Leg_R/Knee", "localEulerAngles.x", [(0, 45), (0.3, 0)]),
+                  track("Body", "localPosition.y", [(0, 2.7), (0.3, 3.0)])], loop=False)
+    names = ["Idle", "Walk", "Jump", "Land"]
+    states = [{"name": n, "clip": f"{MECH_CLIPS}/{n}"} for n in names]
+    states[1]["speedParameter"] = "MoveSpeed"
+    transitions = [{"from": "Any State", "to": n, "conditions": [{"mode": "If", "parameter": n}], "duration": 0.15}
+                   for n in names]
+    write(f"{MECH_CLIPS}/MechAnimator", {"type": "AnimatorController", "fields": {
+        "parameters": [{"name": "MoveSpeed", "type": "Float", "defaultFloat": 1.0}] + [{"name": n, "type": "Trigger"} for n in names],
+        "states": states, "transitions": transitions, "defaultState": "Idle"}})
 
 
 # ---- soldier bullets ----
@@ -548,6 +606,7 @@ def main():
     missile()
     submarine_missile()
     mech()
+    mech_clips()
     rifle_bullet()
     rpg_rocket()
     effects()

@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "game/hero/ShotTestSupport.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Singleton.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Template.h"
+#include "engine/anim/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiComponents.h"
@@ -55,6 +59,16 @@ public:
     void UpdateDroneCountText(int) override {}
     void Awake() override { engine::Singleton<ILevelHud>::ClaimForScene(*this); }
     void OnDestroy() override { engine::Singleton<ILevelHud>::Release(*this); }
+};
+
+// Notes the foot events of the walk clip as they reach the mech's object.
+class StepSpy final : public engine::Behaviour {
+public:
+    std::string steps; // 'L' and 'R' in the order the feet landed
+    void Awake() override {
+        RegisterOperation("LeftLegOnGround", [this] { steps += 'L'; });
+        RegisterOperation("RightLegOnGround", [this] { steps += 'R'; });
+    }
 };
 
 class MechTest : public ShotTest {
@@ -400,6 +414,36 @@ TEST_F(MechTest, TheRemoteDamageFixLowersTheDamageOfMarkedMechsOnly) {
     EXPECT_FLOAT_EQ(marked->rocketDamage, 50.0f);
     EXPECT_FLOAT_EQ(plain->gunDamage, 70.0f);
     EXPECT_FLOAT_EQ(plain->rocketDamage, 70.0f);
+}
+
+// The shipped mech's walk clip lands its feet in turn, forward and (at MoveSpeed -1) backward,
+// and each landing reaches the mech as LeftLegOnGround or RightLegOnGround (its step sounds).
+TEST_F(MechTest, TheShippedMechsFeetLandInTurnWhileItWalksForwardAndBackward) {
+    const auto* model = engine::Resources::Load<engine::Template>("Ground/Enemies/Mech");
+    ASSERT_NE(model, nullptr);
+    WaypointCircuit* circuit = Circuit({{"p0", Vector3(0.0f, 0.0f, 30.0f)}, {"p1", Vector3(0.0f, 0.0f, 60.0f)}, {"p2", Vector3(20.0f, 0.0f, 60.0f)}});
+    engine::GameObject* made = engine::Instantiate(*model, Vector3(0.0f, 0.0f, 20.0f), engine::Quaternion::identity);
+    ASSERT_NE(made, nullptr);
+    Mech* mech = made->GetComponent<Mech>();
+    mech->idleLogic = Mech::MechIdleLogic::IdleMove;
+    mech->circuitIdle = circuit;
+    auto* spy = made->AddComponent<StepSpy>();
+    const auto alternates = [](const std::string& steps) {
+        return steps.find("LL") == std::string::npos && steps.find("RR") == std::string::npos;
+    };
+
+    Steps(50 * 3);
+    EXPECT_EQ(mech->mechState, Mech::MechStates::IdleMoving);
+    EXPECT_GT(made->transform()->position().z, 21.0f) << "it walked";
+    EXPECT_EQ(spy->steps.substr(0, 2), "LR") << spy->steps;
+    EXPECT_TRUE(alternates(spy->steps)) << spy->steps;
+    EXPECT_NEAR(static_cast<int>(spy->steps.size()), 5, 1) << "a step every 0.6 s";
+
+    spy->steps.clear();
+    made->GetComponent<engine::Animator>()->SetFloat("MoveSpeed", -1.0f);
+    Steps(50 * 3);
+    EXPECT_TRUE(alternates(spy->steps)) << spy->steps;
+    EXPECT_NEAR(static_cast<int>(spy->steps.size()), 5, 1) << spy->steps;
 }
 
 } // namespace

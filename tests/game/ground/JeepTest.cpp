@@ -117,4 +117,49 @@ TEST_F(JeepTest, AJeepKilledBeforeItsAlarmDelayEndsStaysFrozen) {
     EXPECT_EQ(jeep->transform()->position(), at);
 }
 
+// Braking for a "W" point: once the distance to the point grows again, the jeep counts as past
+// the point when its progress (which keeps growing lap after lap) exceeds the point's distance
+// along one lap. On the first lap, a jeep still before the point whose distance grows while it
+// is far off drives on; from the second lap on the same jeep, at the same place, counts as past
+// the point, brakes and stops short of it.
+TEST_F(JeepTest, FromTheSecondLapAGrowingDistanceToAWaitPointCountsAsPastItAndStopsTheJeepShort) {
+    WaypointCircuit* circuit = herotest::Spawn<WaypointCircuit>("Circuit", [](WaypointCircuit& c) {
+        for (const auto& [name, at] : std::vector<std::pair<const char*, Vector3>>{
+                 {"p0", Vector3(0.0f, 0.0f, 0.0f)}, {"p1", Vector3(10.0f, 0.0f, 0.0f)}, {"p2 W", Vector3(10.0f, 0.0f, 10.0f)}, {"p3", Vector3(0.0f, 0.0f, 10.0f)}}) {
+            engine::GameObject* point = engine::GameObject::Create(name, c.transform());
+            point->transform()->SetPosition(at);
+            c.waypointList.items.emplace_back(point->transform());
+        }
+    });
+    ASSERT_FLOAT_EQ(circuit->Distances()[2], 20.0f);
+    ASSERT_FLOAT_EQ(circuit->Distances().back(), 40.0f) << "one lap";
+    const Vector3 waitPoint(10.0f, 0.0f, 10.0f);
+    for (const int lap : {1, 2}) {
+        SCOPED_TRACE(lap);
+        // 4 units before the point, on the side leading up to it.
+        Jeep* jeep = MakeJeep(Vector3(10.0f, 0.0f, 6.0f), [circuit](Jeep& j) { j.circuitIdle = circuit; });
+        jeep->transform()->SetRotation(engine::Quaternion::LookRotation(Vector3::forward));
+        Steps(1);
+        CircuitMover& m = jeep->mover;
+        m.circuit = circuit;
+        m.progressDistance = 16.0f + 40.0f * static_cast<float>(lap - 1);
+        m.nextPointType = CircuitMover::NextPointType::Wait;
+        m.nextPointId = 2;
+        m.nextPoint = circuit->transform()->GetChild(2);
+        m.lastDistance = 10.0f; // closer before: 0.6 x 2 + 4 x 4 = 17.2 now
+        m.slowDownDistance = 999.0f;
+        jeep->jeepState = Jeep::JeepStates::Wait;
+        jeep->jeepSpeed = 1.5f;
+        Steps(1);
+        if (lap == 1) {
+            EXPECT_FLOAT_EQ(jeep->jeepSpeed, 1.5f + 10.0f * kStep) << "still before the point: it drives on";
+            continue;
+        }
+        EXPECT_FLOAT_EQ(jeep->jeepSpeed, 1.5f - 3.0f * kStep) << "counts as past the point";
+        Steps(40);
+        EXPECT_EQ(jeep->jeepState, Jeep::JeepStates::Stop);
+        EXPECT_GT(Vector3::Distance(jeep->transform()->position(), waitPoint), 3.0f) << "stops short of the point";
+    }
+}
+
 } // namespace

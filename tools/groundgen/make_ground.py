@@ -458,13 +458,14 @@ def box_collider(size):
 
 def figure_rig(root, kinematic=True):
     """The soldier's bones: child 0 of the figure is the rig, whose child 0 (the hips) is the root bone.
-    A rider, its ragdoll and a soldier share these names, so a ragdoll takes its rider's pose."""
+    A rider, its ragdoll and a soldier share these names, so a ragdoll takes its rider's pose; every name
+    is unique in the figure, as the ragdoll finds each node of the rider by its name."""
     hips = f"{root}/Rig/Hips"
     chest = f"{hips}/Chest"
     k = kinematic
-    arm = lambda side, x: bone(f"Arm {side}", vec(x, 0.12, 0), mesh("Sleeve", "Cube", "SoldierUniform", vec(0, -0.22, 0), vec(0.15, 0.5, 0.15)),
+    arm = lambda side, x: bone(f"Arm {side}", vec(x, 0.12, 0), mesh(f"Sleeve {side}", "Cube", "SoldierUniform", vec(0, -0.22, 0), vec(0.15, 0.5, 0.15)),
                                box_collider((0.15, 0.5, 0.15)), joint_to=chest, kinematic=k)
-    leg = lambda side, x: bone(f"Leg {side}", vec(x, -0.12, 0), mesh("Trouser", "Cube", "SoldierUniformDark", vec(0, -0.38, 0),
+    leg = lambda side, x: bone(f"Leg {side}", vec(x, -0.12, 0), mesh(f"Trouser {side}", "Cube", "SoldierUniformDark", vec(0, -0.38, 0),
                                                                      vec(0.19, 0.76, 0.2)),
                                box_collider((0.19, 0.76, 0.2)), joint_to=hips, kinematic=k)
     head = bone("Head", vec(0, 0.55, 0), mesh("Face", "Sphere", "SoldierSkin", scale=vec(0.3, 0.32, 0.3)),

@@ -1,9 +1,18 @@
 #include "game/ground/GroundSceneContracts.h"
 
+#include <set>
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/data/ContentValidator.h"
+#include "engine/data/Template.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/ground/IdleSoldier.h"
+#include "game/ground/Jeep.h"
 #include "game/ground/Mech.h"
+#include "game/ground/Soldier.h"
 #include "game/ground/Turret.h"
 #include "game/ground/Zenitka.h"
 #include "game/hero/TargetsContainer.h"
@@ -30,17 +39,81 @@ std::optional<std::string> NeedsBar(const engine::GameObject& object, const char
     return std::nullopt;
 }
 
+// A figure's rig at child 0 whose child 0 is the root bone: the debris record of its ragdoll.
+std::optional<std::string> NeedsRootBone(const engine::GameObject& object, const char* kind) {
+    const engine::Transform* self = object.transform();
+    if (self->childCount() == 0 || self->GetChild(0)->childCount() == 0)
+        return std::string(kind) + " needs its rig at child 0 with the root bone as the rig's child 0 (the debris of its ragdoll)";
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckSoldier(const engine::GameObject& object, const Soldier& soldier) {
+    if (auto fault = NeedsRootBone(object, "Soldier")) return fault;
+    if (soldier.firePoint.Get() == nullptr) return std::string("Soldier.firePoint is not set: its shots have no muzzle");
+    const engine::Transform* look = soldier.lookPoint.Get();
+    if (look == nullptr) return std::string("Soldier.lookPoint is not set: it has nothing to look around with");
+    if (look->childCount() == 0)
+        return "Soldier.lookPoint '" + look->gameObject()->name() + "' has no child 0 to look at";
+    if (soldier.weapon.Get() == nullptr) return std::string("Soldier.weapon is not set: no gun drops at its death");
+    return std::nullopt;
+}
+
+bool Below(const engine::Transform& node, const engine::Transform& root) {
+    for (const engine::Transform* at = &node; at != nullptr; at = at->parent()) {
+        if (at == &root) return true;
+    }
+    return false;
+}
+
+void CollectNames(const engine::Transform& node, std::vector<std::string>& names) {
+    names.push_back(node.gameObject()->name());
+    for (int i = 0; i < node.childCount(); ++i) CollectNames(*node.GetChild(i), names);
+}
+
+// The ragdoll that replaces both riders at the jeep's death takes their pose node by node, by
+// name: its names are unique and every one of them (the root's aside) is found in each rider.
+std::optional<std::string> CheckRagdoll(const engine::GameObject* gunner, const engine::GameObject* driver) {
+    const auto* ragdoll = dynamic_cast<const engine::Template*>(engine::Resources::TryLoad(Jeep::ragdollPath));
+    if (ragdoll == nullptr) return std::string("Jeep's rider ragdoll '") + Jeep::ragdollPath + "' is missing";
+    std::vector<std::string> bones;
+    const engine::Transform& root = *ragdoll->root().transform();
+    for (int i = 0; i < root.childCount(); ++i) CollectNames(*root.GetChild(i), bones);
+    std::set<std::string> seen;
+    for (const std::string& bone : bones) {
+        if (!seen.insert(bone).second) return std::string("Jeep's rider ragdoll '") + Jeep::ragdollPath + "' names two nodes '" + bone + "'";
+    }
+    for (const engine::GameObject* rider : {gunner, driver}) {
+        std::vector<std::string> riderNames;
+        CollectNames(*rider->transform(), riderNames);
+        const std::set<std::string> has(riderNames.begin(), riderNames.end());
+        for (const std::string& bone : bones) {
+            if (!has.contains(bone))
+                return "Jeep's rider '" + rider->name() + "' has no node '" + bone + "' to pose the ragdoll '" + Jeep::ragdollPath + "' by";
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckJeep(const engine::GameObject& object, const Jeep& jeep) {
+    const engine::Transform* self = object.transform();
+    if (self->childCount() == 0 || self->GetChild(0)->gameObject()->GetComponentInChildren<engine::MeshRenderer>(true) == nullptr)
+        return std::string("Jeep needs its body meshes under child 0, which break apart at its death");
+    if (auto fault = NeedsBar(object, "Jeep", Jeep::healthBarChild)) return fault;
+    const engine::GameObject* gunner = jeep.soldier.Get();
+    if (gunner == nullptr) return std::string("Jeep.soldier is not set: the jeep has no gunner");
+    if (gunner->GetComponent<Soldier>() == nullptr) return "Jeep.soldier '" + gunner->name() + "' carries no Soldier to fire";
+    if (!Below(*gunner->transform(), *self))
+        return "Jeep.soldier '" + gunner->name() + "' must ride below the jeep, or it counts as a soldier on foot";
+    const engine::GameObject* driver = jeep.soldierSitting.Get();
+    if (driver == nullptr) return std::string("Jeep.soldierSitting is not set: the jeep has no driver");
+    return CheckRagdoll(gunner, driver);
+}
+
 } // namespace
 
 std::optional<std::string> GroundSceneContracts::Check(const engine::GameObject& object) {
     if (object.GetComponent<Mech>() != nullptr) {
-        const engine::Transform* self = object.transform();
-        if (self->childCount() <= Mech::healthBarChild) return std::string("Mech needs its health bar at child 2, and it has ") +
-                                                               std::to_string(self->childCount()) + " children";
-        const engine::Transform* bar = self->GetChild(Mech::healthBarChild);
-        if (bar->childCount() < 3)
-            return "Mech's health bar '" + bar->gameObject()->name() + "' (child 2) needs 3 children (orange fill at 1, red at 2), and it has " +
-                   std::to_string(bar->childCount());
+        if (auto fault = NeedsBar(object, "Mech", Mech::healthBarChild)) return fault;
     }
     if (object.GetComponent<Turret>() != nullptr) {
         if (auto fault = NeedsBar(object, "Turret", Turret::healthBarChild)) return fault;
@@ -49,6 +122,15 @@ std::optional<std::string> GroundSceneContracts::Check(const engine::GameObject&
         if (auto fault = NeedsBar(object, "Zenitka", Zenitka::healthBarChild)) return fault;
         if (object.transform()->GetChild(Zenitka::basePlatformChild)->localPosition().sqrMagnitude() > 0.0f)
             return std::string("Zenitka's base platform (child 0) must stand at the gun's origin, or the gun falls at once");
+    }
+    if (const auto* soldier = object.GetComponent<Soldier>()) {
+        if (auto fault = CheckSoldier(object, *soldier)) return fault;
+    }
+    if (object.GetComponent<IdleSoldier>() != nullptr) {
+        if (auto fault = NeedsRootBone(object, "IdleSoldier")) return fault;
+    }
+    if (const auto* jeep = object.GetComponent<Jeep>()) {
+        if (auto fault = CheckJeep(object, *jeep)) return fault;
     }
     if (const auto* targets = object.GetComponent<TargetsContainer>()) {
         if (auto fault = NeedsPoints(targets->TargetPoints(), "targetPoints")) return fault;

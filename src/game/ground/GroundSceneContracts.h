@@ -11,6 +11,11 @@ class GameObject;
 // found missing in the middle of a level:
 // - a Mech holds its health bar at child 2, with at least three children (red fill at 2, orange
 //   at 1);
+// - a Soldier holds its rig at child 0 with the root bone as its child 0, and has its firePoint,
+//   a lookPoint with a child 0 to look at, and its weapon; an IdleSoldier has the rig too;
+// - a Jeep holds its body meshes under child 0 and its health bar at child 4, a gunner carrying a
+//   Soldier below it and a driver; the rider ragdoll template has unique node names, each found
+//   in both riders (it takes their pose by name);
 // - the level's TargetsContainer has hit points and miss points with at least one point each,
 //   since enemies pick a random child of them.
 // At run time the enemies skip what is missing instead (no bar, no shot).

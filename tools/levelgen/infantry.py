@@ -1,6 +1,7 @@
 """The infantry and jeeps of the tank levels 2 and 3: riflemen and rocket soldiers who stand, stroll or walk
-a chain of points before the alarm, and a jeep that drives its circuit with its gunner. The figures and the
-jeep come from the ground generator's builders, placed under the "Infantry" root."""
+a chain of points before the alarm, a rifleman at an upper window of level 3's house, and a jeep that drives
+its circuit with its gunner. The figures and the jeep come from the ground generator's builders, placed under
+the "Infantry" root."""
 
 import pathlib
 import sys
@@ -9,6 +10,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "groundgen"))
 import make_ground as ground  # noqa: E402
 import make_levels as base  # noqa: E402
+import scenery  # noqa: E402
 
 ROOT = "Infantry"
 RIFLE, RPG = 0, 1
@@ -28,6 +30,16 @@ def circuit(name, points):
 def soldier(name, kind, position, extra=None):
     # Facing the hero, who stands at the near end of the level (toward -z).
     return ground.soldier_entry(f"{ROOT}/{name}", kind, kind == RPG, extra, base.vec(*position), 180.0)
+
+
+def house_soldier(name, window_column):
+    """A rifleman on the upper floor of level 3's house, behind the top-row window in `window_column`: his
+    capsule clears the floor and the walls, so only the floor breaking loose, the ground below dropping away
+    or loose wall pieces knocking into him bring him down."""
+    x, z = scenery.behind_window(scenery.HOUSE_3, window_column, 0.8)
+    feet = scenery.HOUSE_3_FLOOR + 0.05  # the ground check measures this gap at start and falls at twice it
+    return soldier(name, RIFLE, (x + 0.22, feet, z),  # facing -z, his rifle (0.22 to his right) is in the middle of the hole
+                   {"inHouse": True, "housePart": f"{scenery.ROOT}/House/Upper Floor"})
 
 
 def layout(level):
@@ -55,6 +67,7 @@ def layout(level):
                                                "shootAtPoints": True, "timeOutAfterAlarm": 1.0},
                               base.vec(-8.0, 0, 28.0), 90.0),
             ground.wreck_entry(f"{ROOT}/Jeep wreck", base.vec(9.0, 0, 14.0), 30.0),
+            house_soldier("Window Soldier", 3),
         ]
     return []
 

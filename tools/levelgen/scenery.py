@@ -14,6 +14,7 @@ ROOT = "Scenery"
 MAT = "StandIn/Materials"
 KINEMATIC = 3  # DemolitionRigid::SimulationType::Kinematic
 CELL_W, CELL_H, WALL_T = 1.6, 1.2, 0.3
+FLOOR_T = 0.3
 EXPLOSION_LAYER = "Explosion interaction"
 
 
@@ -50,10 +51,12 @@ def wall_piece(name, material_name, position, scale):
 
 
 def house(name, origin, cols=4, rows=3, depth=4, windows=((1, 1), (3, 1), (1, 2), (2, 2), (3, 2)), door=(0, 0),
-          uv=(0.3, 0.6)):
+          uv=(0.3, 0.6), floor=None):
     """A house facing -z: a front wall of cols x rows cells with window holes and a door hole, side
     and back walls and a roof of slabs. Each window names the wall cells around its
-    hole; the door names the cells beside and above it."""
+    hole; the door names the cells beside and above it. With `floor` (a height), an upper floor slab
+    named "Upper Floor" whose top is at that height runs two cells deep behind the front wall, for a
+    soldier to stand at an upper window."""
     ox, oz = origin["x"], origin["z"]
     path = f"{ROOT}/{name}"
     width, height = cols * CELL_W, rows * CELL_H
@@ -88,6 +91,10 @@ def house(name, origin, cols=4, rows=3, depth=4, windows=((1, 1), (3, 1), (1, 2)
     for c in range(cols):
         x = -width / 2 + CELL_W * (c + 0.5)
         pieces.append(wall_piece(f"Roof {c}", "Roof", base.vec(x, height + 0.15, 0), base.vec(CELL_W, 0.3, depth * CELL_W + 0.4)))
+
+    if floor is not None:
+        pieces.append(wall_piece("Upper Floor", "PlankDark", base.vec(0, floor - FLOOR_T / 2, front_z + WALL_T / 2 + CELL_W),
+                                 base.vec(width - WALL_T, FLOOR_T, 2 * CELL_W)))
 
     def neighbours(cells):
         around = set()
@@ -218,6 +225,16 @@ def barrel(name, position):
 
 # ---- levels ----
 
+HOUSE_3 = (5.0, 0.0, 25.0)
+HOUSE_3_FLOOR = 1.55  # level 3's upper floor: a soldier on it shows head and chest in a top-row window
+
+
+def behind_window(origin, column, back, cols=4, depth=4):
+    """(x, z) in the level of a point `back` behind the inner face of a house's front wall, in the middle of
+    the front wall's column `column`."""
+    x = origin[0] - cols * CELL_W / 2 + CELL_W * (column + 0.5)
+    return x, origin[2] - depth * CELL_W / 2 + WALL_T / 2 + back
+
 def layout(level):
     """What stands where: a house behind the enemies, breakable props and barrels between them."""
     v = base.vec
@@ -227,7 +244,8 @@ def layout(level):
         objects += tower("Tower", v(7, 0, 27))
         objects += [barrel(f"Barrel {i + 1}", v(x, 0, 12)) for i, x in enumerate([-4.0, -3.0, -2.0])]
     elif level == 3:
-        objects = [house("House", v(5, 0, 25), windows=((1, 1), (2, 1), (3, 2), (0, 2)), door=(0, 0), uv=(0.5, 0.4))]
+        objects = [house("House", v(*HOUSE_3), windows=((1, 1), (2, 1), (3, 2), (0, 2)), door=(0, 0), uv=(0.5, 0.4),
+                         floor=HOUSE_3_FLOOR)]
         objects += gate("Gate", v(-3, 0, 10))
         objects += tower("Tower", v(-8, 0, 24))
         objects += [fence("Fence", v(3, 0, 9), 10.0)]

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/hero/HeroTestSupport.h"
 #include "engine/core/SceneManager.h"
 #include "game/boot/GameBoot.h"
+#include "game/ground/Soldier.h"
+#include "game/ground/WallPiece.h"
 
 namespace {
 
@@ -35,4 +39,25 @@ TEST_F(ShippedLevel, TheProfilesCurrentTankStandsInTheLevel) {
         EXPECT_EQ(container->children().front()->name(), name);
     }
     EXPECT_EQ(log.Count("rror"), 0);
+}
+
+// Level 3's rifleman at the house's upper window stands on its upper floor, counted among the
+// level's soldiers, until the floor piece breaks loose; then he falls.
+TEST_F(ShippedLevel, TheWindowSoldierOfLevelThreeStandsOnTheHouseFloorUntilItBreaksLoose) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene(3));
+    for (int frame = 0; frame < 60; ++frame) Frame();
+    engine::GameObject* object = engine::GameObject::Find("Infantry/Window Soldier");
+    ASSERT_NE(object, nullptr);
+    Soldier* soldier = object->GetComponent<Soldier>();
+    ASSERT_NE(soldier, nullptr);
+    EXPECT_FALSE(soldier->IsDead());
+    EXPECT_NEAR(soldier->startCheckGround, 0.05f, 0.01f) << "his feet just clear the floor";
+    const auto& listed = GameManager::soldiers();
+    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [object](const auto& entry) { return entry.Get() == object; }));
+
+    engine::GameObject* floor = engine::GameObject::Find("Scenery/House/Upper Floor");
+    ASSERT_NE(floor, nullptr);
+    ASSERT_TRUE(floor->GetComponent<WallPiece>()->Activate());
+    for (int frame = 0; frame < 5; ++frame) Frame();
+    EXPECT_TRUE(soldier->IsDead());
 }

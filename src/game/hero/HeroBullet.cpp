@@ -315,7 +315,7 @@ void HeroBullet::Impact(const engine::RaycastHit& touched) {
     isStart = false;
     if (!gun) ShakeAt(hit.point);
     PlayImpactSound();
-    if (lineMat) FadeBeam();
+    if (lineMat) FadeBeam(lineRenderer, weaponTemplate->hideTime, BeamNode());
     if (ShotGroup() == Group::Projectile) {
         if (engine::GameObject* body = Body()) body->SetActive(false);
     }
@@ -395,10 +395,8 @@ void HeroBullet::ShowImpactEffect(const engine::RaycastHit& hit) const {
     Destroy(flash, impactEffectSeconds);
 }
 
-// The beam thins out quickly: every update scales its width keys again.
-void HeroBullet::FadeBeam() {
-    const engine::Ref<engine::LineRenderer> line = lineRenderer;
-    engine::Tweens::Virtual::Float(1.0f, 0.0f, weaponTemplate->hideTime, [line](float value) {
+void HeroBullet::FadeBeam(engine::Ref<engine::LineRenderer> line, float seconds, engine::GameObject* beam) {
+    engine::Tweens::Virtual::Float(1.0f, 0.0f, seconds, [line](float value) {
         engine::LineRenderer* renderer = line.Get();
         if (renderer == nullptr) return;
         std::vector<engine::Keyframe> keys;
@@ -406,7 +404,7 @@ void HeroBullet::FadeBeam() {
             keys.push_back(engine::Keyframe{static_cast<float>(keys.size()), key.value * value, 0.0f, 0.0f});
         }
         renderer->widthCurve.SetKeys(std::move(keys));
-    }).SetEase(engine::Ease::InCubic).SetTarget(BeamNode());
+    }).SetEase(engine::Ease::InCubic).SetTarget(beam);
 }
 
 // The direct hit at full damage, then the area at half, which the shot keeps from then on.
@@ -451,7 +449,7 @@ void HeroBullet::LaserImpact(const engine::RaycastHit& hit) {
     if (IsKind(Kind::ChainLaser) || IsKind(Kind::ChainLaser2)) AddChainLaser();
     ShakeAt(hit.point);
     PlayImpactSound();
-    if (lineMat) FadeBeam();
+    if (lineMat) FadeBeam(lineRenderer, weaponTemplate->hideTime, BeamNode());
     ShowImpactEffect(hit);
     if (IsKind(Kind::LaserHomingRockets)) StartCoroutine(RocketsFlower(hit));
     DealDamage(hit, false);

@@ -126,6 +126,9 @@ public:
     void ImpactHit(engine::DemolitionRigid& rigid, const engine::RaycastHit& hit, engine::Vector3 point, engine::Vector3 direction);
     // Prepares an exploder object's burnt fragment material before it is cut.
     static void UpdateFragmentCrushMaterial(engine::ExploderOption& option);
+    // A laser beam thins out over `seconds`: every update scales the line's width keys again.
+    // The tween runs on `beam`, so killing the beam's tweens stops it.
+    static void FadeBeam(engine::Ref<engine::LineRenderer> line, float seconds, engine::GameObject* beam);
 
     // Properties
     [[nodiscard]] engine::Vector3 CameraDirection() const { return direction; }
@@ -161,7 +164,6 @@ private:
     void LaserImpact(const engine::RaycastHit& hit);
     void PlayImpactSound();
     void ShowImpactEffect(const engine::RaycastHit& hit) const;
-    void FadeBeam();
     void DealDamage(const engine::RaycastHit& hit, bool askWallHealth);
     [[nodiscard]] engine::GameObject* Root() const;
     [[nodiscard]] engine::GameObject* BeamNode() const;

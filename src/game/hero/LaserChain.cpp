@@ -171,7 +171,7 @@ void LaserChain::LaserFire() {
         if (engine::AudioSource* source = sounds->GetAudioSourceByType(AudioManager::SoundTypes::HeroBulletExplosionImpact, gameObject(), true))
             source->Play();
     }
-    if (lineMat) FadeBeam();
+    if (lineMat) HeroBullet::FadeBeam(lineRenderer, weaponTemplate->hideTime, BeamNode());
     ShowStrike(point);
     Strike(*target, point);
 }
@@ -180,20 +180,6 @@ void LaserChain::AddChainLaser() {
     if (chainCount >= weaponTemplate->chainNumber) return;
     const engine::GameObject* target = targetObject.Get();
     (void)Create(*weaponTemplate, target->transform()->position() + laserOffset, damage, chainCount);
-}
-
-// The beam thins out quickly: every update scales its width keys again.
-void LaserChain::FadeBeam() {
-    const engine::Ref<engine::LineRenderer> line = lineRenderer;
-    engine::Tweens::Virtual::Float(1.0f, 0.0f, weaponTemplate->hideTime, [line](float value) {
-        engine::LineRenderer* renderer = line.Get();
-        if (renderer == nullptr) return;
-        std::vector<engine::Keyframe> keys;
-        for (const engine::Keyframe& key : renderer->widthCurve.keys()) {
-            keys.push_back(engine::Keyframe{static_cast<float>(keys.size()), key.value * value, 0.0f, 0.0f});
-        }
-        renderer->widthCurve.SetKeys(std::move(keys));
-    }).SetEase(engine::Ease::InCubic).SetTarget(BeamNode());
 }
 
 void LaserChain::ShowStrike(Vector3 point) const {

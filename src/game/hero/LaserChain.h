@@ -59,7 +59,6 @@ public:
 private:
     void SetHomingOffset(engine::GameObject*& target);
     void AddChainLaser();
-    void FadeBeam();
     void ShowStrike(engine::Vector3 point) const;
     void Strike(engine::GameObject& target, engine::Vector3 point);
     [[nodiscard]] engine::GameObject* Root() const;

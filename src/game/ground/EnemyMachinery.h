@@ -50,6 +50,18 @@ public:
     // Subscribes `onFirstShoot` and `onStopShoot` to the game core's events; call in OnEnable.
     // The handlers are dropped by Unsubscribe (OnDisable) or when this object goes.
     void Subscribe(std::function<void()> onFirstShoot, std::function<void()> onStopShoot);
+    // Subscribes `enemy`'s own FirstShoot and StopShoot; once the enemy is gone they do nothing.
+    template <class Enemy>
+    void Subscribe(Enemy* enemy) {
+        const engine::Ref<Enemy> self(enemy);
+        Subscribe(
+            [self] {
+                if (Enemy* alive = self.Get()) alive->FirstShoot();
+            },
+            [self] {
+                if (Enemy* alive = self.Get()) alive->StopShoot();
+            });
+    }
     void Unsubscribe();
 
     // FirstShoot: true when the caller must schedule its LateStart now (first alarm only).

@@ -108,16 +108,7 @@ void Jeep::SetKinematic(bool /*newValue*/, engine::GameObject& gameObject) {
 
 // ---- Alarm ----
 
-void Jeep::OnEnable() {
-    const engine::Ref<Jeep> self(this);
-    alarmEvents.Subscribe(
-        [self] {
-            if (Jeep* j = self.Get()) j->FirstShoot();
-        },
-        [self] {
-            if (Jeep* j = self.Get()) j->StopShoot();
-        });
-}
+void Jeep::OnEnable() { alarmEvents.Subscribe(this); }
 
 void Jeep::OnDisable() { alarmEvents.Unsubscribe(); }
 

@@ -104,16 +104,7 @@ engine::Material* Mech::ShieldMaterial() {
 
 // ---- Alarm ----
 
-void Mech::OnEnable() {
-    const engine::Ref<Mech> self(this);
-    alarm.Subscribe(
-        [self] {
-            if (Mech* mech = self.Get()) mech->FirstShoot();
-        },
-        [self] {
-            if (Mech* mech = self.Get()) mech->StopShoot();
-        });
-}
+void Mech::OnEnable() { alarm.Subscribe(this); }
 
 void Mech::OnDisable() { alarm.Unsubscribe(); }
 

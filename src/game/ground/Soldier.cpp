@@ -127,16 +127,7 @@ void Soldier::Start() {
 
 // ---- Alarm ----
 
-void Soldier::OnEnable() {
-    const engine::Ref<Soldier> self(this);
-    alarmEvents.Subscribe(
-        [self] {
-            if (Soldier* s = self.Get()) s->FirstShoot();
-        },
-        [self] {
-            if (Soldier* s = self.Get()) s->StopShoot();
-        });
-}
+void Soldier::OnEnable() { alarmEvents.Subscribe(this); }
 
 void Soldier::OnDisable() { alarmEvents.Unsubscribe(); }
 

@@ -59,16 +59,7 @@ void Turret::Start() {
 
 // ---- Alarm ----
 
-void Turret::OnEnable() {
-    const engine::Ref<Turret> self(this);
-    alarm.Subscribe(
-        [self] {
-            if (Turret* turret = self.Get()) turret->FirstShoot();
-        },
-        [self] {
-            if (Turret* turret = self.Get()) turret->StopShoot();
-        });
-}
+void Turret::OnEnable() { alarm.Subscribe(this); }
 
 void Turret::OnDisable() { alarm.Unsubscribe(); }
 

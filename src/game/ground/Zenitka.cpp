@@ -58,16 +58,7 @@ engine::Routine Zenitka::IdleLookCoroutine() {
 
 // ---- Alarm ----
 
-void Zenitka::OnEnable() {
-    const engine::Ref<Zenitka> self(this);
-    events.Subscribe(
-        [self] {
-            if (Zenitka* gun = self.Get()) gun->FirstShoot();
-        },
-        [self] {
-            if (Zenitka* gun = self.Get()) gun->StopShoot();
-        });
-}
+void Zenitka::OnEnable() { events.Subscribe(this); }
 
 void Zenitka::OnDisable() { events.Unsubscribe(); }
 

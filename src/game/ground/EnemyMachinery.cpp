@@ -229,11 +229,15 @@ engine::Material* EnemyDeath::CrashMaterials::For(const engine::Material* curren
     engine::Texture* main = current != nullptr ? current->mainTexture() : nullptr;
     std::string path = "EnemyWreck/" + crashTemplate->shader() + "#" +
                        std::to_string(reinterpret_cast<std::uintptr_t>(crashTemplate->GetTexture("_CrashTex"))) + "#";
-    path += main == nullptr ? std::string("none") : (!main->path().empty() ? main->path() : "texture" + std::to_string(main->GetInstanceID()));
+    const engine::Color tint = crashTemplate->color();
+    path += main != nullptr ? (!main->path().empty() ? main->path() : "texture" + std::to_string(main->GetInstanceID()))
+                            : "none#" + std::to_string(tint.r) + "," + std::to_string(tint.g) + "," + std::to_string(tint.b) + "," +
+                                  std::to_string(tint.a);
     if (auto* known = dynamic_cast<engine::Material*>(engine::Resources::TryLoad(path))) return known;
     auto material = std::make_unique<engine::Material>(crashTemplate->shader());
     material->SetTexture("_MainTex", main);
     material->SetTexture("_CrashTex", crashTemplate->GetTexture("_CrashTex"));
+    if (main == nullptr) material->SetColor(tint); // colour-only parts burn dark rather than go white
     engine::Material* made = material.get();
     engine::Resources::Register(path, std::move(material));
     return made;

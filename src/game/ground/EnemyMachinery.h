@@ -176,7 +176,8 @@ public:
 
     // Burnt wreck materials: one per distinct main texture, each of the template's shader with
     // "_MainTex" = that texture and "_CrashTex" = the template's, so every part keeps its own
-    // look. The materials are kept by the resources under a path of their own, so they outlive
+    // look; a part without a texture takes the template's colour, so colour-only models burn
+    // dark instead of going white. The materials are kept by the resources under a path of their own, so they outlive
     // the enemy whose parts show them.
     class CrashMaterials {
     public:

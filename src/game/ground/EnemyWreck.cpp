@@ -40,11 +40,7 @@ std::vector<engine::Ref<engine::GameObject>> EnemyWreck::BreakOff(engine::GameOb
     for (const auto& entry : renderers) {
         engine::MeshRenderer* renderer = entry.Get();
         if (renderer == nullptr) continue;
-        const engine::Material* current = renderer->sharedMaterial();
-        if (engine::Material* burnt = materials.For(current)) {
-            if (current == nullptr || current->mainTexture() == nullptr) burnt->SetColor(crashTemplate->color());
-            renderer->SetSharedMaterial(burnt);
-        }
+        if (engine::Material* burnt = materials.For(renderer->sharedMaterial())) renderer->SetSharedMaterial(burnt);
         engine::GameObject* part = renderer->gameObject();
         if (keepBase == KeepBase::Yes && part->name().find("Base") != std::string::npos) continue;
         if (part->GetComponent<engine::BoxCollider>() == nullptr) part->AddComponent<engine::BoxCollider>();

@@ -21,8 +21,7 @@ public:
     static void PlayOn(engine::GameObject* owner, AudioManager::SoundTypes type);
 
     // Every mesh renderer under `root` but those under `skip` (the hidden health bar) gets its
-    // wreck material (of `crashTemplate`; a part without a texture takes the template's colour,
-    // so that colour-only models burn dark instead of going white); then, unless `keepBase` and its object's name holds "Base", a box collider
+    // wreck material (of `crashTemplate`); then, unless `keepBase` and its object's name holds "Base", a box collider
     // and a rigid body where missing, and it goes to the broken-parts list under the parts
     // container (mass 30). Returns the pieces that went.
     static std::vector<engine::Ref<engine::GameObject>> BreakOff(engine::GameObject& root, const engine::Material* crashTemplate,

@@ -155,10 +155,13 @@ TEST_F(EnemyPieces, WreckPartsKeepTheirOwnTexturesAndArePushedOnTheNextStep) {
     engine::GameObject* left = part("Left", redLook, -1.0f);
     engine::GameObject* right = part("Right", blueLook, 1.0f);
     part("Left again", redLook, -2.0f);
+    engine::Material plainLook("Standard"); // colour only, as the models built from boxes are
+    engine::GameObject* plain = part("Plain", plainLook, 2.0f);
+    crash->SetColor(engine::Color(0.12f, 0.1f, 0.09f, 1.0f));
 
     EnemyDeath::CrashMaterials materials(crash.get());
     const auto parts = EnemyDeath::BreakApart(*enemy, materials);
-    ASSERT_EQ(parts.size(), 3u);
+    ASSERT_EQ(parts.size(), 4u);
     const engine::Material* leftWreck = left->GetComponent<engine::MeshRenderer>()->sharedMaterial();
     const engine::Material* rightWreck = right->GetComponent<engine::MeshRenderer>()->sharedMaterial();
     ASSERT_NE(leftWreck, nullptr);
@@ -166,6 +169,9 @@ TEST_F(EnemyPieces, WreckPartsKeepTheirOwnTexturesAndArePushedOnTheNextStep) {
     EXPECT_EQ(rightWreck->mainTexture(), &blue);
     EXPECT_EQ(leftWreck->GetTexture("_CrashTex"), crashTex.get());
     EXPECT_EQ(parts[2].Get()->GetComponent<engine::MeshRenderer>()->sharedMaterial(), leftWreck) << "one material per texture";
+    const engine::Material* plainWreck = plain->GetComponent<engine::MeshRenderer>()->sharedMaterial();
+    EXPECT_EQ(plainWreck->mainTexture(), nullptr);
+    EXPECT_FLOAT_EQ(plainWreck->color().r, 0.12f) << "a part without a texture burns dark, not white";
     for (const auto& p : parts) EXPECT_FLOAT_EQ(p.Get()->GetComponent<engine::Rigidbody>()->mass(), 30.0f);
 
     engine::Behaviour* runner = enemy->AddComponent<ContractEnemy>();

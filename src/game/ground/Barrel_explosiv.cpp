@@ -17,6 +17,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/ground/ExplosionHelper.h"
+#include "game/ground/Jeep.h"
 #include "game/ground/ShotEffects.h"
 #include "game/hero/CamShake.h"
 #include "game/hero/Damage.h"
@@ -89,8 +90,8 @@ void Barrel_explosiv::Boom() {
             UpdateFragmentCrushMaterial(*option);
             if (engine::MeshExploder* exploder = engine::MeshExploder::Current()) (void)exploder->ExplodeObject(option->gameObject());
         }
-        // TODO: the jeep takes its direct hit here and is neither pushed nor demolishes a wall;
-        // until the jeep is built, a jeep would only be offered the blast through its hit contract.
+        // A jeep took its hit through its hit contract above; it is neither pushed nor cuts a wall.
+        if (object->GetComponentInParent<Jeep>() != nullptr) continue;
         if (engine::Rigidbody* body = object->GetComponent<engine::Rigidbody>(); body != nullptr && body != own) {
             if (object->CompareTag(barrelTag)) {
                 if (auto* next = object->GetComponent<Barrel_explosiv>()) next->startExolosivTime(chainDelaySeconds);

@@ -5,6 +5,7 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/ground/Barrel_explosiv.h"
 #include "game/ground/DestroyJeep.h"
 #include "game/ground/GroundComponents.h"
 #include "game/ground/Jeep.h"
@@ -160,6 +161,25 @@ TEST_F(JeepTest, FromTheSecondLapAGrowingDistanceToAWaitPointCountsAsPastItAndSt
         EXPECT_EQ(jeep->jeepState, Jeep::JeepStates::Stop);
         EXPECT_GT(Vector3::Distance(jeep->transform()->position(), waitPoint), 3.0f) << "stops short of the point";
     }
+}
+
+TEST_F(JeepTest, ABarrelBlastHitsTheJeepOnceAndDoesNotPushIt) {
+    GameManager::tanks().emplace_back(engine::GameObject::Create("Tank")); // the level goes on
+    Jeep* jeep = MakeJeep(Vector3(0.0f, 0.0f, 10.0f), [](Jeep& j) { j.health = 10000; });
+    engine::Rigidbody* body = jeep->transform()->GetChild(0)->GetChild(0)->gameObject()->AddComponent<engine::Rigidbody>();
+    body->SetUseGravity(false);
+    Barrel_explosiv* barrel = herotest::Spawn<Barrel_explosiv>("Barrel", [](Barrel_explosiv& b) {
+        b.transform()->SetPosition(Vector3(1.0f, 0.0f, 10.0f));
+        b.gameObject()->SetTag("explosiv");
+        b.gameObject()->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+        b.gameObject()->AddComponent<engine::BoxCollider>();
+        engine::GameObject::Create("Model", b.transform());
+    });
+    Steps(1);
+    barrel->startExolosiv();
+    Steps(2);
+    EXPECT_EQ(jeep->health, 10000 - 560) << "the hero's damage, once";
+    EXPECT_NEAR(body->velocity().magnitude(), 0.0f, 1e-3f);
 }
 
 } // namespace

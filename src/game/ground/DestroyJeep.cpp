@@ -19,31 +19,13 @@
 void DestroyJeep::HitByBullet(const engine::RaycastHit& hit, int /*damage*/) {
     if (isHit) return;
     isHit = true;
-    const EnemyDeath::CrashMaterials materials(crashTankMaterial.Get());
-    for (engine::MeshRenderer* renderer : gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
-        if (renderer->gameObject()->name().find("Shadow") != std::string::npos) {
-            engine::Object::Destroy(renderer);
-        } else if (engine::Material* burnt = materials.For(renderer->sharedMaterial())) {
-            renderer->SetSharedMaterial(burnt);
-        }
-    }
-    if (const auto* boom = engine::Resources::Load<engine::Template>(boomPath)) {
-        if (engine::GameObject* made = engine::Instantiate(*boom, transform()->position(), engine::Quaternion::identity, transform()->parent())) {
-            if (GameManager::gameState() == GameManager::GameState::SlowMo) made->transform()->SetLocalScale(made->transform()->localScale() * 1.3f);
-            engine::Object::Destroy(made, 7.0f);
-        }
-    }
+    Jeep::Burn(*gameObject(), crashTankMaterial.Get());
+    Jeep::Boom(*transform());
     if (auto* own = GetComponent<engine::BoxCollider>()) engine::Object::Destroy(own);
     const float mass = Jeep::PartMass(1030.0f, 330.0f);
     for (engine::MeshRenderer* renderer : gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
         if (renderer->IsPendingDestroy()) continue;
-        engine::GameObject* part = renderer->gameObject();
-        engine::Collider* collider = part->GetComponent<engine::Collider>();
-        if (collider == nullptr || collider->IsPendingDestroy()) part->AddComponent<engine::BoxCollider>();
-        engine::Rigidbody* rb = part->GetComponent<engine::Rigidbody>();
-        if (rb == nullptr) rb = part->AddComponent<engine::Rigidbody>();
-        rb->SetMass(mass);
-        rb->SetDrag(0.5f);
+        (void)Jeep::PartBody(*renderer->gameObject(), mass, 0.5f);
     }
     StartCoroutine(ExplosionEffect(hit.point));
 }

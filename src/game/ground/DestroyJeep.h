@@ -11,8 +11,6 @@
 // counts no kill), but the first hit that reaches it blows it apart into burnt parts.
 class DestroyJeep : public engine::Behaviour, public IExplosion {
 public:
-    static constexpr const char* boomPath = "Vfx/Boom_effect";
-
     engine::AssetRef<engine::Material> crashTankMaterial;
     ENGINE_COMPONENT(DestroyJeep, crashTankMaterial)
 

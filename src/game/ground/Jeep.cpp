@@ -51,6 +51,36 @@ void CollectNodes(engine::Transform& root, std::vector<engine::Transform*>& out)
 
 float Jeep::PartMass(float few, float many) { return GameManager::tanks().size() < 2 ? few : many; }
 
+void Jeep::Burn(engine::GameObject& root, const engine::Material* crashTemplate) {
+    const EnemyDeath::CrashMaterials materials(crashTemplate);
+    for (engine::MeshRenderer* renderer : root.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        if (Contains(renderer->gameObject()->name(), "Shadow")) {
+            engine::Object::Destroy(renderer);
+        } else if (engine::Material* burnt = materials.For(renderer->sharedMaterial())) {
+            renderer->SetSharedMaterial(burnt);
+        }
+    }
+}
+
+void Jeep::Boom(const engine::Transform& at) {
+    const auto* boom = engine::Resources::Load<engine::Template>(boomPath);
+    if (boom == nullptr) return;
+    engine::GameObject* made = engine::Instantiate(*boom, at.position(), engine::Quaternion::identity, at.parent());
+    if (made == nullptr) return;
+    if (GameManager::gameState() == GameManager::GameState::SlowMo) made->transform()->SetLocalScale(made->transform()->localScale() * 1.3f);
+    engine::Object::Destroy(made, kBoomSeconds);
+}
+
+engine::Rigidbody* Jeep::PartBody(engine::GameObject& part, float mass, float drag) {
+    engine::Collider* own = part.GetComponent<engine::Collider>();
+    if (own == nullptr || own->IsPendingDestroy()) part.AddComponent<engine::BoxCollider>();
+    engine::Rigidbody* body = part.GetComponent<engine::Rigidbody>();
+    if (body == nullptr) body = part.AddComponent<engine::Rigidbody>();
+    body->SetMass(mass);
+    body->SetDrag(drag);
+    return body;
+}
+
 void Jeep::Awake() { RegisterOperation("LateStart", [this] { LateStart(); }); }
 
 void Jeep::Start() {
@@ -291,21 +321,9 @@ void Jeep::Die() {
     if (engine::AudioSource* s = engineFastSound.Get()) s->Stop();
     engine::Transform* body = transform()->childCount() > 0 ? transform()->GetChild(0) : nullptr;
     if (body != nullptr) {
-        const EnemyDeath::CrashMaterials materials(crashJeepMaterial.Get());
-        for (engine::MeshRenderer* renderer : body->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
-            if (Contains(renderer->gameObject()->name(), "Shadow")) {
-                engine::Object::Destroy(renderer);
-            } else if (engine::Material* burnt = materials.For(renderer->sharedMaterial())) {
-                renderer->SetSharedMaterial(burnt);
-            }
-        }
+        Burn(*body->gameObject(), crashJeepMaterial.Get());
     }
-    if (const auto* boom = engine::Resources::Load<engine::Template>(boomPath)) {
-        if (engine::GameObject* made = engine::Instantiate(*boom, transform()->position(), engine::Quaternion::identity, transform()->parent())) {
-            if (GameManager::gameState() == GameManager::GameState::SlowMo) made->transform()->SetLocalScale(made->transform()->localScale() * 1.3f);
-            engine::Object::Destroy(made, kBoomSeconds);
-        }
-    }
+    Boom(*transform());
     ExplosionHelper::ShakeTankExplosion(*transform());
     if (body != nullptr) {
         for (engine::Collider* collider : body->gameObject()->GetComponentsInChildren<engine::Collider>(true)) {
@@ -316,13 +334,8 @@ void Jeep::Die() {
         for (engine::MeshRenderer* renderer : body->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
             if (renderer->IsPendingDestroy()) continue;
             engine::GameObject* part = renderer->gameObject();
-            engine::Collider* own = part->GetComponent<engine::Collider>();
-            if (own == nullptr || own->IsPendingDestroy()) part->AddComponent<engine::BoxCollider>();
-            engine::Rigidbody* rb = part->GetComponent<engine::Rigidbody>();
-            if (rb == nullptr) rb = part->AddComponent<engine::Rigidbody>();
+            engine::Rigidbody* rb = PartBody(*part, mass, 0.1f);
             LevelContainer::partsList.push_back({part, engine::Time::time()});
-            rb->SetMass(mass);
-            rb->SetDrag(0.1f);
             if (level != nullptr && level->partsContainer.Get() != nullptr) part->transform()->SetParent(level->partsContainer.Get()->transform(), true);
             explosionParts.emplace_back(rb);
         }

@@ -111,6 +111,14 @@ public:
     static void CopyRagdoll(engine::Transform& from, engine::Transform& to);
     // Mass of one wreck part: `few` when fewer than 2 entries are left in the tank registry.
     [[nodiscard]] static float PartMass(float few, float many);
+    // The burnt look shared with the jeep wreck: renderers named "Shadow" under `root` go, the
+    // others take their wreck material of `crashTemplate`.
+    static void Burn(engine::GameObject& root, const engine::Material* crashTemplate);
+    // The blast effect at `at`, under its parent, for 7 s (a third larger in slow motion).
+    static void Boom(const engine::Transform& at);
+    // A wreck part's body: a box collider unless it keeps its own, and its rigid body (its own
+    // or a new one) of `mass` and `drag`.
+    static engine::Rigidbody* PartBody(engine::GameObject& part, float mass, float drag);
 
     void Awake() override;
     void Start() override;

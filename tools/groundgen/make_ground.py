@@ -20,6 +20,7 @@ sys.dont_write_bytecode = True  # leave nothing behind in the hero generator's f
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "herogen"))
 from make_hero import obj, rgba, vec, write  # noqa: E402
 import static_guns  # noqa: E402
+import robot  # noqa: E402
 
 MAT = "Ground/Materials"
 ENEMY_SHOTS = "prebaf/EnemyBulletEffects"
@@ -615,6 +616,7 @@ def main():
     arrow()
     panes()
     static_guns.write_all(mesh, material, particles)
+    robot.write_all(mesh, material, particles)
     soldiers()
 
 

@@ -17,6 +17,7 @@
 #include "game/ground/Jeep.h"
 #include "game/ground/Mech.h"
 #include "game/ground/Robot.h"
+#include "game/ground/RobotEyeBeam.h"
 #include "game/ground/RobotTargetMovement.h"
 #include "game/ground/RedSqr.h"
 #include "game/ground/SenseBomb.h"
@@ -39,6 +40,7 @@ void RegisterGroundComponents() {
     ComponentRegistry::Register<Mech>("Mech");
     ComponentRegistry::Register<Robot>("Robot");
     ComponentRegistry::Register<RobotTargetMovement>("RobotTargetMovement");
+    ComponentRegistry::Register<RobotEyeBeam>("RobotEyeBeam");
     GroundSceneContracts::Register();
     ComponentRegistry::Register<IdleSoldier>("IdleSoldier");
     ComponentRegistry::Register<SoldierBullet>("SoldierBullet");

@@ -8,10 +8,12 @@
 #include "engine/core/Transform.h"
 #include "engine/data/ContentValidator.h"
 #include "engine/data/Template.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/ground/IdleSoldier.h"
 #include "game/ground/Jeep.h"
 #include "game/ground/Mech.h"
+#include "game/ground/Robot.h"
 #include "game/ground/Soldier.h"
 #include "game/ground/Turret.h"
 #include "game/ground/Zenitka.h"
@@ -109,11 +111,41 @@ std::optional<std::string> CheckJeep(const engine::GameObject& object, const Jee
     return CheckRagdoll(gunner, driver);
 }
 
+std::optional<std::string> RobotFault(const Robot& robot) {
+    const engine::Transform* self = robot.transform();
+    if (self->childCount() < 2)
+        return "Robot needs its rig at child 0 and its body at child 1 (hidden and switched off as it bursts), and it has " +
+               std::to_string(self->childCount()) + " children";
+    int bones = 0;
+    for (const auto& bone : robot.skelet) bones += bone.Get() != nullptr ? 1 : 0;
+    if (bones < GroundSceneContracts::robotBones)
+        return "Robot.skelet holds " + std::to_string(bones) + " bones, and the hero's homing shots need " +
+               std::to_string(GroundSceneContracts::robotBones) + " (bone 12 is their last resort)";
+    if (robot.body.size() < 3 || robot.body[0].Get() == nullptr || robot.body[1].Get() == nullptr || robot.body[2].Get() == nullptr)
+        return std::string("Robot.body needs three parts: the two body-armour holders (0, 1) and the head (2)");
+    const engine::GameObject& head = *robot.body[2].Get();
+    if (head.transform()->childCount() < 4)
+        return "Robot's head '" + head.name() + "' needs the skull at child 0 and three armour groups at 1 to 3, and it has " +
+               std::to_string(head.transform()->childCount()) + " children";
+    if (head.GetComponent<engine::SphereCollider>() == nullptr)
+        return "Robot's head '" + head.name() + "' needs a sphere collider, which shrinks to the skull as its armour falls";
+    if (robot.vfxParts.leftEye.Get() == nullptr || robot.vfxParts.rigthEye.Get() == nullptr || robot.vfxParts.laserEndPoint.Get() == nullptr)
+        return std::string("Robot.vfxParts needs both eye beams (leftEye, rigthEye) and their end point (laserEndPoint)");
+    if (robot.targetLook.Get() == nullptr) return std::string("Robot.targetLook is not set: the head has nothing to look at before the alarm");
+    const engine::GameObject* bar = robot.vfxParts.healthBar.Get();
+    if (bar == nullptr || bar->transform()->childCount() < 4)
+        return std::string("Robot.vfxParts.healthBar needs a bar with 4 children (orange fill at 1, red at 2, the mark shown with it at 3)");
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> GroundSceneContracts::Check(const engine::GameObject& object) {
     if (object.GetComponent<Mech>() != nullptr) {
         if (auto fault = NeedsBar(object, "Mech", Mech::healthBarChild)) return fault;
+    }
+    if (const auto* robot = object.GetComponent<Robot>()) {
+        if (auto fault = RobotFault(*robot)) return fault;
     }
     if (object.GetComponent<Turret>() != nullptr) {
         if (auto fault = NeedsBar(object, "Turret", Turret::healthBarChild)) return fault;

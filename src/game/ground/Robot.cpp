@@ -167,9 +167,11 @@ void Robot::Start() {
     engine::LineRenderer* left = vfxParts.leftEye.Get();
     if (left != nullptr) {
         const engine::Material* source = left->sharedMaterial();
-        lineMat = left->AdoptMaterial(source != nullptr ? std::make_unique<engine::Material>(*source) : std::make_unique<engine::Material>());
-        if (engine::LineRenderer* right = vfxParts.rigthEye.Get()) right->SetSharedMaterial(lineMat);
-        lineMat->SetFloat(kEmission, 0.0f);
+        engine::Material* copy =
+            left->AdoptMaterial(source != nullptr ? std::make_unique<engine::Material>(*source) : std::make_unique<engine::Material>());
+        if (engine::LineRenderer* right = vfxParts.rigthEye.Get()) right->SetSharedMaterial(copy);
+        copy->SetFloat(kEmission, 0.0f);
+        lineMat = copy;
     }
     if (const TargetsContainer* targets = TargetsContainer::Instance()) {
         if (const engine::Transform* laserPoint = targets->HitLaserPoint()) hitPoint = laserPoint->position();
@@ -340,10 +342,13 @@ void Robot::UpdateArrow(float dt) {
     }
 }
 
-float Robot::Emission() const { return lineMat != nullptr ? lineMat->GetFloat(kEmission) : 0.0f; }
+float Robot::Emission() const {
+    const engine::Material* material = lineMat.Get();
+    return material != nullptr ? material->GetFloat(kEmission) : 0.0f;
+}
 
 void Robot::SetEmission(float value) {
-    if (lineMat != nullptr) lineMat->SetFloat(kEmission, value);
+    if (engine::Material* material = lineMat.Get()) material->SetFloat(kEmission, value);
 }
 
 void Robot::FadeGlow(float dt) {

@@ -114,7 +114,9 @@ public:
     float lastStopWalkTime = -10.0f;
     bool firstShoot = false;
     float targetWeight = 0.0f;
-    engine::Material* lineMat = nullptr; // owned by the left beam
+    // Owned by the left beam, whose object goes with the skull as the robot bursts: a handle, so
+    // the dead robot's glow fade reads it as gone.
+    engine::Ref<engine::Material> lineMat;
     OffScreenArrow arrow;
     bool changingTarget = false;
     bool lastCoverState = true;

@@ -10,7 +10,11 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/core/Resources.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Template.h"
 #include "game/ground/GroundComponents.h"
+#include "game/ground/GroundSceneContracts.h"
 #include "game/ground/Robot.h"
 #include "game/hero/TargetsContainer.h"
 #include "game/hero/WaypointCircuit.h"
@@ -394,6 +398,47 @@ TEST_F(RobotTest, TheLastRobotDyingAlreadyCountsAsKilledAndItsClosingEventBursts
     ASSERT_EQ(object.Get(), nullptr);
     EXPECT_NEAR(engine::Time::time() - event, 3.0f, 0.05f) << "gone 3 s after the event";
     EXPECT_NE(firstBone.Get(), nullptr) << "the bones stay with the level";
+}
+
+// The shipped robot: its walk carries it along its route by root motion, and its dying clip
+// closes with the burst, whatever part the killing hit met.
+TEST_F(RobotTest, TheShippedRobotWalksByItsClipAndItsDyingClipEndsInTheBurst) {
+    const auto* shipped = engine::Resources::Load<engine::Template>("Ground/Enemies/Robot");
+    ASSERT_NE(shipped, nullptr);
+    WaypointCircuit* route = herotest::Spawn<WaypointCircuit>("Route", [](WaypointCircuit& c) {
+        for (const auto& [name, at] : std::vector<std::pair<std::string, Vector3>>{
+                 {"p0", Vector3(0.0f, 0.0f, 30.0f)}, {"p1", Vector3(0.0f, 0.0f, 10.0f)}, {"p2 S", Vector3(0.0f, 0.0f, 0.0f)},
+                 {"p3", Vector3(5.0f, 0.0f, 40.0f)}}) {
+            engine::GameObject* point = engine::GameObject::Create(name, c.transform());
+            point->transform()->SetPosition(at);
+            c.waypointList.items.emplace_back(point->transform());
+        }
+    });
+    engine::GameObject* object = engine::Instantiate(*shipped, Vector3(0.0f, 0.0f, 30.0f), engine::Quaternion::LookRotation(Vector3::back));
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(GroundSceneContracts::Check(*object), std::nullopt);
+    Robot* robot = object->GetComponent<Robot>();
+    robot->atackWaypointsContainer = route;
+    Frame(kStep);
+    GameManager::Instance()->FirstPlayerShoot();
+    for (int i = 0; i < 60 * 4; ++i) Frame(kStep);
+    EXPECT_EQ(robot->robotState, States::ActionMoving);
+    EXPECT_LT(object->transform()->position().z, 30.0f - 3.0f) << "the walk's root motion carries it toward its stop";
+
+    engine::GameObject* chest = robot->body[0].Get();
+    engine::RaycastHit hit = HitOn(chest->transform()->position());
+    hit.collider = chest->GetComponent<engine::BoxCollider>();
+    robot->HitByBullet(hit, robot->health);
+    ASSERT_EQ(robot->robotState, States::Dead);
+    const float death = engine::Time::time();
+    for (int i = 0; i < 60 * 5 && !robot->destroyed; ++i) Frame(kStep);
+    ASSERT_TRUE(robot->destroyed) << "the dying clip raised DestroyRobot";
+    EXPECT_NEAR(engine::Time::time() - death, 3.0f, 0.3f);
+    EXPECT_TRUE(GameManager::robot().empty());
+    // Its eyes went with the skull: the glow of its beams fades on without them until it is gone.
+    const engine::Ref<engine::GameObject> remains(object);
+    for (int i = 0; i < 60 * 4 && remains.Get() != nullptr; ++i) Frame(kStep);
+    EXPECT_EQ(remains.Get(), nullptr);
 }
 
 TEST_F(RobotTest, ARobotRemovedBeforeItsClosingEventLeavesTheRegistry) {

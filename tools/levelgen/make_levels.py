@@ -21,6 +21,7 @@ import plane_level
 import enemy_tanks
 import defences
 import infantry
+import robot_level
 
 CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
 LEVEL_COUNT = 77
@@ -215,9 +216,9 @@ def level_scene(level):
         {"path": "Ground", "components": [{"type": "MeshRenderer", "fields": {"sharedMaterials": [f"StandIn/Materials/{biome}"]}}]},
         {"path": "Enemies", "position": vec(float(shift), 0, 0)},
         {"path": "LevelCanvas/Lobby/Title", "components": [{"type": "Text", "fields": {"text": f"LEVEL {level}"}}]}]
-        + enemy_tanks.level_overrides(level)}]
+        + enemy_tanks.level_overrides(level) + robot_level.level_overrides(level)}]
         + scenery.scene_objects(level) + defences.scene_objects(level) + infantry.scene_objects(level)
-        + mech_objects(level)}
+        + mech_objects(level) + robot_level.scene_objects(level)}
 
 
 MECH_LEVEL = 9  # the campaign level where a walking mech joins the enemies

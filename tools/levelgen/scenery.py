@@ -51,14 +51,15 @@ def wall_piece(name, material_name, position, scale):
 
 
 def house(name, origin, cols=4, rows=3, depth=4, windows=((1, 1), (3, 1), (1, 2), (2, 2), (3, 2)), door=(0, 0),
-          uv=(0.3, 0.6), floor=None):
+          uv=(0.3, 0.6), floor=None, root=ROOT, parts_holder=False):
     """A house facing -z: a front wall of cols x rows cells with window holes and a door hole, side
     and back walls and a roof of slabs. Each window names the wall cells around its
     hole; the door names the cells beside and above it. With `floor` (a height), an upper floor slab
     named "Upper Floor" whose top is at that height runs two cells deep behind the front wall, for a
-    soldier to stand at an upper window."""
-    ox, oz = origin["x"], origin["z"]
-    path = f"{ROOT}/{name}"
+    soldier to stand at an upper window. With `parts_holder` the wall pieces stand under one holder,
+    child 1 of the house, as a robot that lasers the house picks its targets."""
+    path = f"{root}/{name}"
+    walls = f"{path}/Parts" if parts_holder else path
     width, height = cols * CELL_W, rows * CELL_H
     front_z = -depth * CELL_W / 2
     dc, dr = door
@@ -100,7 +101,7 @@ def house(name, origin, cols=4, rows=3, depth=4, windows=((1, 1), (3, 1), (1, 2)
         around = set()
         for c, r in cells:
             around |= {(c - 1, r), (c + 1, r), (c, r - 1), (c, r + 1)}
-        return [f"{path}/{names[n]}" for n in sorted(around) if n in names]
+        return [f"{walls}/{names[n]}" for n in sorted(around) if n in names]
 
     panes = []
     for i, (c, r) in enumerate(windows):
@@ -116,7 +117,8 @@ def house(name, origin, cols=4, rows=3, depth=4, windows=((1, 1), (3, 1), (1, 2)
     return {"name": name, "position": origin,
             "components": [{"type": "House", "fields": {"center": f"{path}/Center", "coordUV": {"x": uv[0], "y": uv[1]},
                                                         "wallsHealth": 300.0}}],
-            "children": [base.node("Center", base.vec(0, height / 2, 0))] + pieces + panes}
+            "children": [base.node("Center", base.vec(0, height / 2, 0))]
+            + ([base.node("Parts", children=pieces)] if parts_holder else pieces) + panes}
 
 
 # ---- props ----

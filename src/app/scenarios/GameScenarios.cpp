@@ -23,4 +23,5 @@ void RegisterGameScenarios() {
     ScenarioRegistry::Add(DroneFlightsScenario());
     ScenarioRegistry::Add(StaticDefencesScenario());
     ScenarioRegistry::Add(MechLevelScenario());
+    ScenarioRegistry::Add(RobotLevelScenario());
 }

@@ -22,3 +22,4 @@
 [[nodiscard]] Scenario DroneFlightsScenario();
 [[nodiscard]] Scenario StaticDefencesScenario();
 [[nodiscard]] Scenario MechLevelScenario();
+[[nodiscard]] Scenario RobotLevelScenario();

@@ -42,15 +42,20 @@ bool Aiming() {
     return rig != nullptr && rig->CameraState() == CameraStates::aiming;
 }
 
-// The drag turns the operator by the camera's degrees per screen from the rotation it had when
-// the finger came down.
 engine::Vector2 AimAtFirstEnemy(AimState& aim) {
-    const CameraController* rig = CameraController::Instance();
     const engine::GameObject* enemy = GameManager::tanks().empty() ? nullptr : GameManager::tanks().front().Get();
     const engine::Transform* tower = enemy != nullptr ? enemy->transform()->Find("Tank tower") : nullptr;
+    if (tower == nullptr) return ShootButton();
+    return AimAt(aim, tower->position() + engine::Vector3(0.0f, aimAboveTower, 0.0f));
+}
+
+// The drag turns the operator by the camera's degrees per screen from the rotation it had when
+// the finger came down.
+engine::Vector2 AimAt(AimState& aim, engine::Vector3 point) {
+    const CameraController* rig = CameraController::Instance();
     const engine::GameObject* op = rig != nullptr ? rig->operatorObj.Get() : nullptr;
-    if (tower == nullptr || op == nullptr || rig->cameraSpeed == 0.0f) return ShootButton();
-    const engine::Vector3 to = tower->position() + engine::Vector3(0.0f, aimAboveTower, 0.0f) - op->transform()->position();
+    if (op == nullptr || rig->cameraSpeed == 0.0f) return ShootButton();
+    const engine::Vector3 to = point - op->transform()->position();
     const float yaw = std::atan2(to.x, to.z) * engine::Mathf::Rad2Deg;
     const float pitch = std::atan2(-to.y, std::sqrt(to.x * to.x + to.z * to.z)) * engine::Mathf::Rad2Deg;
     aim.aimed = engine::Quaternion::Euler(pitch, yaw, 0.0f);

@@ -5,6 +5,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 // A scripted tank player for the scenarios: it presses the level's shoot button, drags the aim onto the
 // tower of the first enemy tank left and, once the camera has come round, lifts the finger to
@@ -27,6 +28,8 @@ struct AimState {
 [[nodiscard]] bool Aiming();
 // The finger's place for an aim at the first enemy tank left, from where the drag began.
 [[nodiscard]] engine::Vector2 AimAtFirstEnemy(AimState& aim);
+// The finger's place for an aim at a world point, from where the drag began.
+[[nodiscard]] engine::Vector2 AimAt(AimState& aim, engine::Vector3 point);
 // The operator has come round to the aim.
 [[nodiscard]] bool OnTarget(const AimState& aim);
 

@@ -79,6 +79,9 @@ def materials():
     material("JeepBody", (0.44, 0.46, 0.28), "Standard")
     material("JeepDark", (0.22, 0.23, 0.15), "Standard")
     material("Tyre", (0.08, 0.08, 0.08), "Standard")
+    material("BossMarker", (0.86, 0.1, 0.08))
+    material("BossSkull", (0.96, 0.94, 0.88))
+    material("BossSkullDark", (0.1, 0.05, 0.05))
     material("JeepBurnt", (0.1, 0.09, 0.08), "Standard")
 
 
@@ -399,6 +402,20 @@ def arrow():
     write("UI/Arrow", {"type": "Template", "root": root})
 
 
+def boss_marker():
+    """The red square with a skull that floats over a boss tank; RedSqr keeps its face to the hero."""
+    def plate(name, mat, x, y, w, h, depth):
+        return mesh(name, "Cube", mat, vec(x, y, depth), vec(w, h, 0.04))
+    face = [plate("Square", "BossMarker", 0, 0, 1.0, 1.0, 0.0),
+            plate("Skull", "BossSkull", 0, 0.08, 0.56, 0.48, -0.04),
+            plate("Jaw", "BossSkull", 0, -0.24, 0.34, 0.18, -0.04),
+            plate("Left eye", "BossSkullDark", -0.13, 0.1, 0.14, 0.14, -0.08),
+            plate("Right eye", "BossSkullDark", 0.13, 0.1, 0.14, 0.14, -0.08),
+            plate("Nose", "BossSkullDark", 0, -0.06, 0.06, 0.08, -0.08)]
+    write("UI/RedSqr", {"type": "Template", "root": obj("RedSqr", components=[{"type": "RedSqr", "fields": {}}], children=[
+        obj("Marker", vec(0, 3.4, 0), children=face)])})
+
+
 def barrel_burst():
     """The small burst an explosive barrel leaves where it stood."""
     write("Vfx/Boom_effect_small", {"type": "Template", "root": obj("Boom_effect_small", children=[
@@ -614,6 +631,7 @@ def main():
     effects()
     barrel_burst()
     arrow()
+    boss_marker()
     panes()
     static_guns.write_all(mesh, material, particles)
     robot.write_all(mesh, material, particles)

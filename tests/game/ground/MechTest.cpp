@@ -16,6 +16,7 @@
 #include "engine/ui/UiComponents.h"
 #include "game/core/level/ILevelHud.h"
 #include "engine/render/MeshRenderer.h"
+#include "EnemyFightSupport.h"
 #include "game/ground/GroundComponents.h"
 #include "game/ground/Mech.h"
 #include "game/hero/TargetsContainer.h"
@@ -77,14 +78,7 @@ protected:
         ShotTest::SetUp();
         RegisterGroundComponents();
         engine::RegisterUiComponents(); // the HUD's arrow template
-        engine::GameObject::Create("Core")->AddComponent<GameManager>();
-        GameManager::tanks().emplace_back(engine::GameObject::Create("Another enemy")); // the level goes on
-        targets = herotest::Spawn<TargetsContainer>("Targets", [](TargetsContainer& t) {
-            t.targetPoints = engine::GameObject::Create("TargetPoints", t.transform());
-            engine::GameObject::Create("Hit 1", t.targetPoints.Get()->transform())->transform()->SetPosition(Vector3(0.0f, 1.0f, 5.0f));
-            t.missPoints = engine::GameObject::Create("MissPoints", t.transform());
-            engine::GameObject::Create("Miss 1", t.missPoints.Get()->transform())->transform()->SetPosition(Vector3(4.0f, 1.0f, 5.0f));
-        });
+        targets = groundtest::EnemyFight(Vector3(0.0f, 1.0f, 5.0f), Vector3(4.0f, 1.0f, 5.0f));
         // What the hit point sits on: the line of fire is free when it meets the hero's tank.
         Box("Hero front", Vector3(0.0f, 1.0f, 5.0f), Vector3(2.0f, 2.0f, 0.5f))->SetTag("Hero tank");
         GameManager::SetGameState(GameManager::GameState::InGame);

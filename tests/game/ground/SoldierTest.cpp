@@ -7,6 +7,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "EnemyFightSupport.h"
 #include "game/ground/GroundComponents.h"
 #include "game/ground/Jeep.h"
 #include "game/ground/Soldier.h"
@@ -22,14 +23,7 @@ protected:
     void SetUp() override {
         ShotTest::SetUp();
         RegisterGroundComponents();
-        engine::GameObject::Create("Core")->AddComponent<GameManager>();
-        GameManager::tanks().emplace_back(engine::GameObject::Create("Another enemy")); // the level goes on
-        herotest::Spawn<TargetsContainer>("Targets", [](TargetsContainer& t) {
-            t.targetPoints = engine::GameObject::Create("TargetPoints", t.transform());
-            engine::GameObject::Create("Hit 1", t.targetPoints.Get()->transform())->transform()->SetPosition(Vector3(0.0f, 1.0f, 0.0f));
-            t.missPoints = engine::GameObject::Create("MissPoints", t.transform());
-            engine::GameObject::Create("Miss 1", t.missPoints.Get()->transform())->transform()->SetPosition(Vector3(4.0f, 1.0f, 0.0f));
-        });
+        (void)groundtest::EnemyFight(Vector3(0.0f, 1.0f, 0.0f), Vector3(4.0f, 1.0f, 0.0f));
         Box("Ground", Vector3(0.0f, -0.5f, 20.0f), Vector3(60.0f, 1.0f, 60.0f))->SetTag("Ground");
         GameManager::SetGameState(GameManager::GameState::InGame);
     }

@@ -8,6 +8,7 @@
 #include "game/hero/ShotTestSupport.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/MeshRenderer.h"
+#include "EnemyFightSupport.h"
 #include "game/ground/GroundComponents.h"
 #include "game/ground/Turret.h"
 #include "game/ground/Zenitka.h"
@@ -22,14 +23,7 @@ protected:
     void SetUp() override {
         ShotTest::SetUp();
         RegisterGroundComponents();
-        engine::GameObject::Create("Core")->AddComponent<GameManager>();
-        GameManager::tanks().emplace_back(engine::GameObject::Create("Another enemy")); // the level goes on
-        herotest::Spawn<TargetsContainer>("Targets", [](TargetsContainer& t) {
-            t.targetPoints = engine::GameObject::Create("TargetPoints", t.transform());
-            engine::GameObject::Create("Hit 1", t.targetPoints.Get()->transform())->transform()->SetPosition(Vector3(0.0f, 1.0f, 0.0f));
-            t.missPoints = engine::GameObject::Create("MissPoints", t.transform());
-            engine::GameObject::Create("Miss 1", t.missPoints.Get()->transform())->transform()->SetPosition(Vector3(4.0f, 1.0f, 0.0f));
-        });
+        (void)groundtest::EnemyFight(Vector3(0.0f, 1.0f, 0.0f), Vector3(4.0f, 1.0f, 0.0f));
         // What the hit point sits on: a line of fire that meets it lets the shot leave.
         Box("Hero front", Vector3(0.0f, 1.0f, 0.0f), Vector3(2.0f, 2.0f, 2.0f))->SetTag("Hero tank");
         GameManager::SetGameState(GameManager::GameState::InGame);

@@ -23,6 +23,7 @@ DARK = (0.07, 0.08, 0.07)
 GOLD = (0.98, 0.8, 0.22)
 RED = (0.82, 0.16, 0.12)
 GREEN = (0.3, 0.75, 0.3)
+OIL = (0.45, 0.63, 0.88)  # the oil barrel icon: steel blue, clear on the dark panels
 
 
 def rect(anchor_min, anchor_max, pivot, size, position):
@@ -89,7 +90,7 @@ def top_band():
         panel("Icon", GOLD, 1, at((0, 0.5), (60, 60), (16, 0), (0, 0.5))),
         text("Text", "0", 52, rect((0, 0), (1, 1), CENTRE, (-90, 0), (40, 0)), alignment=5)])
     oil = panel("Oil Bar", DARK, 0.8, at((0, 1), (300, 90), (40, -150), (0, 1)), [
-        panel("Icon", (0.15, 0.15, 0.2), 1, at((0, 0.5), (50, 64), (21, 0), (0, 0.5))),
+        panel("Icon", OIL, 1, at((0, 0.5), (50, 64), (21, 0), (0, 0.5))),
         text("Text", "0", 52, rect((0, 0), (1, 1), CENTRE, (-90, 0), (40, 0)), alignment=5)])
     enemies = panel("Enemies", DARK, 0.8, at((0.5, 1), (360, 100), (0, -40), (0.5, 1)), [
         text("Label", "ENEMIES", 34, rect((0, 0.5), (0.5, 0.5), CENTRE, (0, 80), (20, 0)), (0.9, 0.9, 0.8)),
@@ -191,7 +192,7 @@ def win_standart(name):
     """The plain reward screen: the level, its coin and oil rewards and the next button; the coins
     fly to the coin counter and the oil to the oil bar."""
     path = f"{ROOT}/{name}"
-    oil = reward_row("Oil Reward", (0.15, 0.15, 0.2), (70, 90), -520, "0")
+    oil = reward_row("Oil Reward", OIL, (70, 90), -520, "0")
     oil["active"] = False
     window = panel("Window", (0.1, 0.11, 0.1), 0.95, at(CENTRE, (860, 1000), (0, 60)), [
         text("Title", "VICTORY", 110, at((0.5, 1), (840, 150), (0, -40), (0.5, 1)), GOLD),
@@ -238,19 +239,29 @@ def win_bonus(name):
     enough = obj("Enough Button", [at((0.5, 1), (560, 120), (0, -840), (0.5, 1)), image((0.25, 0.28, 0.25), 0.95, True),
                                    {"type": "Button", "fields": {"persistentCalls": [{"target": path, "operation": "ClaimMoney"}]}}],
                  [text("Text", "IS ENOUGH", 48, FULL)])
-    oil = reward_row("Oil Reward", (0.15, 0.15, 0.2), (70, 90), -1000, "0")
+    oil = reward_row("Oil Reward", OIL, (70, 90), -1000, "0")
     oil["active"] = False
     window = panel("Window", (0.1, 0.11, 0.1), 0.95, at(CENTRE, (900, 1180), (0, 40)), [
         text("Title", "LEVEL 1", 96, at((0.5, 1), (840, 130), (0, -30), (0.5, 1)), GOLD),
-        reward_row("Coin Reward", GOLD, (90, 90), -170, "0"), wheel, ads, enough, oil])
+        reward_row("Coin Reward", GOLD, (90, 90), -170, "0"), wheel, ads, enough, oil, obj("Money Layer", [FULL])])
     coin_text = f"{w}/Coin Reward/Text"
     screen = {"type": "VictoryUITank", "fields": {
         "winText": f"{w}/Title", "rewardText": coin_text, "moneyText": coin_text, "arrowContainer": f"{w}/Wheel/Arrow",
         "moneyOnAdsButton": f"{w}/Ads Button/Amount", "adsButton": f"{w}/Ads Button", "enoughButton": f"{w}/Enough Button",
         "coinStartPoint": f"{w}/Coin Reward/Icon", "coinStartPointAds": f"{w}/Ads Button/Icon",
         "coinCollectPoint": f"{ROOT}/Money Bar/Icon", "rewardOilText": f"{w}/Oil Reward/Text",
-        "oilStartPos": f"{w}/Oil Reward/Icon", "oilEndPos": f"{ROOT}/Oil Bar/Icon"}}
+        "oilStartPos": f"{w}/Oil Reward/Icon", "oilEndPos": f"{ROOT}/Oil Bar/Icon", "moneyLayer": f"{w}/Money Layer"}}
     return obj(name, [FULL, image((0, 0, 0), 0.45, True), {"type": "CanvasGroup"}, screen], [window], active=False)
+
+
+def money_coin():
+    """The single coin the multiplier screen can send by hand (resources UI/Money): a gold disc
+    that curves from a random start direction to its collect point and pays its weight there."""
+    def curve(start, end):
+        return [{"time": 0, "value": start}, {"time": 1, "value": end}]
+    mover = {"type": "MoneyMove", "fields": {"speed": 900, "duration": 1, "coinWeight": 10,
+                                             "directionChange": curve(0.02, 0.35), "speedChange": curve(1.0, 1.6)}}
+    return {"type": "Template", "root": obj("Money", [at(CENTRE, (60, 60), (0, 0)), image(GOLD, 1), mover])}
 
 
 def op_button(name, caption, rect_, target, operation, rgb, size, active=True):
@@ -345,7 +356,7 @@ def no_internet():
 def money_spawn():
     return obj("Money Spawn", [FULL, {"type": "MoneySpawn", "fields": {}}], [
         panel("Coin", GOLD, 1, at((0, 1), (60, 60), (56, -65), (0, 1)), active=False),
-        panel("Oil", (0.15, 0.15, 0.2), 1, at((0, 1), (50, 64), (61, -163), (0, 1)), active=False)])
+        panel("Oil", OIL, 1, at((0, 1), (50, 64), (61, -163), (0, 1)), active=False)])
 
 
 def template():

@@ -282,6 +282,7 @@ def main():
     material("HealthRed", (0.9, 0.12, 0.1), "Unlit/Color")
     write("resources/UI/LevelCanvas.json", level_canvas.template())
     write("resources/UI/Clips/health.json", level_canvas.health_clip())
+    write("resources/UI/Money.json", level_canvas.money_coin())
     scenery.materials()
     defences.materials()
     write("resources/StandIn/Level.json", stand_in_level())

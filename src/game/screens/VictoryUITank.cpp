@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Template.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -14,6 +17,7 @@
 #include "game/core/level/LevelRewards.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/ui/NumberFormattingUtils.h"
+#include "game/screens/MoneyMove.h"
 #include "game/screens/UIManager.h"
 
 namespace {
@@ -232,4 +236,17 @@ void VictoryUITank::CloseVictoryUI() {
     if (!payout.Latch()) return;
     arrowId.Kill();
     payout.Leave(gameObject());
+}
+
+MoneyMove* VictoryUITank::InstantiateCoin(int coinWeight) {
+    const auto* coin = engine::Resources::Load<engine::Template>(coinTemplate);
+    if (coin == nullptr) return nullptr;
+    engine::Transform* layer = moneyLayer.Get() != nullptr ? moneyLayer->transform() : transform();
+    engine::GameObject* made = engine::Instantiate(*coin, layer);
+    auto* mover = made != nullptr ? made->GetComponent<MoneyMove>() : nullptr;
+    if (mover == nullptr) return nullptr;
+    mover->SetCoinWeight(coinWeight);
+    if (engine::Transform* start = adsWatch ? Tr(coinStartPointAds) : Tr(coinStartPoint)) made->transform()->SetPosition(start->position());
+    if (engine::Transform* counter = Tr(coinCollectPoint)) mover->SetCollectPoint(counter->position());
+    return mover;
 }

@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/screens/RewardPayout.h"
 
+class MoneyMove;
+
 // The reward screen with the multiplier wheel: an arrow swings over the zones x2 … x5; the ad
 // button stops it and, for a watched rewarded ad, pays the level coins times the zone under the
 // arrow; "IS ENOUGH", popping in after 2 s, pays the plain level coins. Both pay the level oil,
@@ -21,6 +23,7 @@ public:
     static constexpr float unblockSeconds = 1.0f;
     static constexpr int adCoinIcons = 10;
     static constexpr const char* placement = "get_x_win_reward";
+    static constexpr const char* coinTemplate = "UI/Money";
 
     // Scene data
     engine::Ref<engine::GameObject> winText;
@@ -36,8 +39,9 @@ public:
     engine::Ref<engine::Text> rewardOilText; // its parent is the oil reward row
     engine::Ref<engine::RectTransform> oilStartPos;
     engine::Ref<engine::RectTransform> oilEndPos; // its parent is the oil bar
+    engine::Ref<engine::GameObject> moneyLayer;   // holds the single coins
     ENGINE_COMPONENT(VictoryUITank, winText, rewardText, moneyText, arrowContainer, moneyOnAdsButton, adsButton, enoughButton,
-                     coinStartPoint, coinStartPointAds, coinCollectPoint, rewardOilText, oilStartPos, oilEndPos)
+                     coinStartPoint, coinStartPointAds, coinCollectPoint, rewardOilText, oilStartPos, oilEndPos, moneyLayer)
 
     // Run-time
     int barrelsReward = 0;
@@ -55,6 +59,10 @@ public:
     void ClaimMoney();      // "IS ENOUGH"
     void CloseVictoryUI();  // leaves without paying
     void UnblockEnoughButton();
+    // One coin of `coinWeight` under `moneyLayer`, leaving the ad start point after a watched ad
+    // (else the plain one) for the coin counter, where it pays its weight; null without the coin
+    // template.
+    MoneyMove* InstantiateCoin(int coinWeight);
     [[nodiscard]] const RewardPayout& Payout() const { return payout; }
     [[nodiscard]] bool ArrowTurning() const { return arrowId.IsActive(); }
 

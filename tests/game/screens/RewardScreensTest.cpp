@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/data/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/core/AdsTestSupport.h"
 #include "game/core/LevelFlowTestSupport.h"
@@ -15,6 +19,9 @@
 #include "game/core/profile/MainValues.h"
 #include "game/hero/Hero.h"
 #include "game/screens/DefeatUI.h"
+#include "game/screens/MoneyMove.h"
+#include "game/screens/MoneySpawn.h"
+#include "game/screens/ScreensComponents.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/VictoryUITank.h"
 #include "game/screens/WinStandart.h"
@@ -139,6 +146,36 @@ protected:
         window->SetActive(true);
         Frame();
         return wheel;
+    }
+
+    // A level canvas with the fly-out and the wheel's fly-out points: the coin start, the ad
+    // start and the coin counter, far apart.
+    MoneySpawn* AddFlyOut(VictoryUITank* wheel) {
+        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+        canvas->SetActive(false);
+        canvas->AddComponent<engine::RectTransform>();
+        canvas->AddComponent<engine::Canvas>();
+        engine::RectTransform* area = Child("Money Spawn", canvas)->AddComponent<engine::RectTransform>();
+        area->SetAnchorMin({0, 0});
+        area->SetAnchorMax({1, 1});
+        area->SetSizeDelta({0, 0});
+        auto* spawn = area->gameObject()->AddComponent<MoneySpawn>();
+        canvas->AddComponent<UIManager>()->moneySpawn = spawn;
+        const auto point = [&](const char* name, engine::Vector2 at) {
+            auto* rect = Child(name, canvas)->AddComponent<engine::RectTransform>();
+            rect->SetAnchorMin({0, 0});
+            rect->SetAnchorMax({0, 0});
+            rect->SetSizeDelta({10, 10});
+            rect->SetAnchoredPosition(at);
+            return rect;
+        };
+        wheel->coinStartPoint = point("Coin Start", {200, 700});
+        wheel->coinStartPointAds = point("Ad Start", {800, 900});
+        wheel->coinCollectPoint = point("Counter", {100, 1800});
+        wheel->moneyLayer = Child("Money Layer", canvas);
+        canvas->SetActive(true);
+        Frame();
+        return spawn;
     }
 
     [[nodiscard]] int Count(const std::string& event) const { return static_cast<int>(Events(event).size()); }
@@ -447,4 +484,69 @@ TEST_F(RewardScreens, EnoughDuringALongAdPaysOnceAndMovesOnOnce) {
     EXPECT_EQ(profile->coins, 100 + coins);
     EXPECT_EQ(profile->oilBarrels, 7);
     EXPECT_EQ(Count("result_window"), 1);
+}
+
+// A watched ad flies 10 coin icons from the ad's start point, the plain claim 5 from the coin
+// row; the oil pays the same either way.
+TEST_F(RewardScreens, TheWheelsCoinsFlyFromTheClaimTheyPay) {
+    for (const bool watched : {true, false}) {
+        SCOPED_TRACE(watched ? "watched ad" : "IS ENOUGH");
+        NewWorld();
+        Launch();
+        mediation->Loaded(AdFormat::Rewarded);
+        VictoryUITank* wheel = AddWheel();
+        MoneySpawn* spawn = AddFlyOut(wheel);
+        if (watched) {
+            wheel->GetMoreMoneyAds();
+            mediation->Reward();
+            mediation->Hidden(AdFormat::Rewarded);
+            RunGameSeconds(0.05f);
+        } else {
+            wheel->ClaimMoney();
+        }
+        const engine::Vector2 from =
+            MoneySpawn::ConvertPoint((watched ? wheel->coinStartPointAds : wheel->coinStartPoint)->transform(),
+                                     spawn->GetComponent<engine::RectTransform>());
+        int coins = 0;
+        for (int i = 0; i < spawn->ActiveCount(); ++i) {
+            const MoneySpawn::SpawnObject& icon = spawn->Active(i);
+            if (icon.spawnType != MoneySpawn::SpawnTypes::Money) continue;
+            ++coins;
+            EXPECT_EQ(icon.startPoint, from);
+        }
+        EXPECT_EQ(coins, watched ? 10 : 5);
+        RunGameSeconds(1.5f);
+        EXPECT_EQ(profile->oilBarrels, 7);
+    }
+}
+
+// A single coin leaves the start point of the claim (the ad's after a watched ad), flies to the
+// coin counter and pays its weight there, once.
+TEST_F(RewardScreens, ASingleCoinFliesToTheCounterAndPaysItsWeight) {
+    RegisterScreensComponents(); // the coin's mover is copied from its template
+    std::unique_ptr<engine::GameObject> source = engine::GameObject::CreateDetached("Money");
+    source->AddComponent<engine::RectTransform>();
+    auto* mover = source->AddComponent<MoneyMove>();
+    mover->speed = 3000.0f;
+    mover->speedChange = engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f);
+    mover->directionChange = engine::AnimationCurve::Constant(0.0f, 1.0f, 0.3f);
+    engine::Resources::Register(VictoryUITank::coinTemplate, std::make_unique<engine::Template>(std::move(source)));
+    VictoryUITank* wheel = AddWheel();
+    AddFlyOut(wheel);
+    for (const bool watched : {false, true}) {
+        SCOPED_TRACE(watched ? "after a watched ad" : "plain");
+        wheel->adsWatch = watched;
+        const int before = profile->coins;
+        MoneyMove* coin = wheel->InstantiateCoin(25);
+        ASSERT_NE(coin, nullptr);
+        EXPECT_EQ(coin->transform()->parent(), wheel->moneyLayer->transform());
+        EXPECT_EQ(coin->CoinWeight(), 25);
+        EXPECT_EQ(coin->CollectPoint(), wheel->coinCollectPoint->transform()->position());
+        const engine::Vector3 start = (watched ? wheel->coinStartPointAds : wheel->coinStartPoint)->transform()->position();
+        EXPECT_LT(engine::Vector3::Distance(coin->transform()->position(), start), 100.0f) << "a step at most from its start";
+        const engine::Ref<MoneyMove> flying(coin);
+        RunGameSeconds(3.0f);
+        EXPECT_EQ(flying.Get(), nullptr) << "it landed";
+        EXPECT_EQ(profile->coins, before + 25);
+    }
 }

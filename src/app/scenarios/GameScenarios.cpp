@@ -24,4 +24,5 @@ void RegisterGameScenarios() {
     ScenarioRegistry::Add(StaticDefencesScenario());
     ScenarioRegistry::Add(MechLevelScenario());
     ScenarioRegistry::Add(RobotLevelScenario());
+    ScenarioRegistry::Add(RewardAndDefeatLoopScenario());
 }

@@ -23,3 +23,4 @@
 [[nodiscard]] Scenario StaticDefencesScenario();
 [[nodiscard]] Scenario MechLevelScenario();
 [[nodiscard]] Scenario RobotLevelScenario();
+[[nodiscard]] Scenario RewardAndDefeatLoopScenario();

@@ -54,6 +54,10 @@ public:
 
     void Poll() override;
 
+    // The share of the load requests from now on that get an ad: a scripted run dries the
+    // network up and brings it back. Ads already loaded stay.
+    void SetFillRate(float rate) { settings.fillRate = rate; }
+
     // The overlay on screen, for scripted runs and tests; null when no ad shows.
     [[nodiscard]] LocalAdOverlay* CurrentOverlay() const;
 

@@ -1,7 +1,7 @@
-"""Static defences of the tank campaign levels 6 and 7: pop-up gun turrets, anti-aircraft guns,
-mines, a bunker; and the dust emitter of the base and the base assault.
+"""Static defences of the tank levels: pop-up gun turrets, anti-aircraft guns, mines, bunkers; and the
+dust emitter of the base and the base assault.
 
-make_levels.py adds scene_objects(level) to a level's scene under the root "Defences". The
+make_levels.py places a level's defences under its root "Defences". The
 models are the templates tools/groundgen/make_ground.py writes (Ground/Turret, Ground/Zenitka,
 Ground/SenseBomb, Ground/Bunker); turrets and guns join the enemies the level is won against.
 """
@@ -25,25 +25,28 @@ def mine(name, x, z):
     return entry
 
 
-def layout(level):
-    if level == 6:
-        return [placed("Ground/Turret", "Turret West", -9, 21),
-                placed("Ground/Turret", "Turret East", 9, 23),
-                placed("Ground/Zenitka", "Zenitka", -3, 29, 180),
-                mine("Mine 1", -3, 8), mine("Mine 2", 3, 7)]
-    if level == 7:
-        return [placed("Ground/Zenitka", "Zenitka West", -10, 26, 180),
-                placed("Ground/Zenitka", "Zenitka East", 10, 28, 180),
-                placed("Ground/Turret", "Turret", 0, 24),
-                placed("Ground/Bunker", "Bunker", -4, 20, 0),
-                mine("Mine 1", -6, 9), mine("Mine 2", 0, 8), mine("Mine 3", 6, 9)]
-    return []
+def turret(entry):
+    """A pop-up turret of the level table; its alarm delay is how long it waits before it rises."""
+    x, z = entry["at"]
+    overrides = None
+    if "alarmDelay" in entry:
+        overrides = [{"path": "", "components": [{"type": "Turret", "fields": {"timeOutAfterAlarm": entry["alarmDelay"]}}]}]
+    return placed("Ground/Turret", entry["name"], x, z, entry["yaw"], overrides)
 
 
-def scene_objects(level):
-    """The level's "Defences" root, or nothing for a level without static defences."""
-    objects = layout(level)
-    return [{"name": ROOT, "children": objects}] if objects else []
+def zenitka(entry):
+    x, z = entry["at"]
+    return placed("Ground/Zenitka", entry["name"], x, z, entry["yaw"])
+
+
+def bunker(entry):
+    x, z = entry["at"]
+    return placed("Ground/Bunker", entry["name"], x, z, entry["yaw"])
+
+
+def mine_of(entry):
+    x, z = entry["at"]
+    return mine(entry["name"], x, z)
 
 
 def dust_emitter():

@@ -9,7 +9,6 @@ import make_levels as base
 import tank_level
 import enemy_tanks
 
-LEVEL = 8
 ROOT = "Level"
 UI = f"{ROOT}/UI"
 HUD = f"{UI}/HUD"
@@ -170,18 +169,14 @@ def wall(name, position, width, height, yaw=0.0):
     return entry
 
 
-def enemies():
-    positions = [(base.vec(-9, 0, 22), 170), (base.vec(2, 0, 30), 185), (base.vec(11, 0, 19), 200)]
-    tanks = []
-    for i, (position, yaw) in enumerate(positions):
-        tanks.append(enemy_tanks.model(f"Enemy {i + 1}", position, {}, yaw=yaw))
-    return {"name": "Enemies", "children": tanks}
+def enemies(entry):
+    routes = {r["name"]: r for r in entry["routes"]}
+    return {"name": "Enemies", "children": [enemy_tanks.tank(e, routes, entry["level"]) for e in entry["enemies"]]}
 
 
-def walls():
-    return base.node("Walls", children=[
-        wall("Wall 1", base.vec(-9, 0, 18), 6, 2.4, -10), wall("Wall 2", base.vec(2, 0, 25.5), 7, 2.4),
-        wall("Wall 3", base.vec(11, 0, 15), 5, 2.4, 20), wall("Wall 4", base.vec(0, 0, 5), 5, 2.4)])
+def walls(entry):
+    return base.node("Walls", children=[wall(p["name"], base.vec(p["at"][0], 0, p["at"][1]), p.get("tuning", {}).get("width", 6), 2.4,
+                                             p["yaw"]) for p in entry["scenery"] if p["kind"] == "Wall"])
 
 
 def camera_rig():
@@ -262,17 +257,17 @@ def zone():
         {"type": "DroneZone", "fields": {"zoneSize": ZONE_RADIUS}}]}
 
 
-def ground():
-    entry = base.ground("Grass", 12.0)
+def ground(biome):
+    entry = base.ground(base.ground_material(biome), 12.0)
     entry["components"].append(tank_level.collider(base.vec(10, 0.02, 10)))
     return entry
 
 
-def scene():
+def scene(entry, extra=()):
     hero_place = base.vec(0, 0, -7)
     return {"objects": [{"name": ROOT, "children": [
-        camera_rig(), base.sun(), ground(), hero(), drone_mode(), zone(), enemies(), walls(),
-        base.level_container(), base.target_points(hero_place), ui()]}]}
+        camera_rig(), base.sun(), ground(entry["biome"]), hero(), drone_mode(), zone(), enemies(entry), walls(entry),
+        base.level_container(), base.target_points(hero_place), ui()]}] + list(extra)}
 
 
 def write_resources():

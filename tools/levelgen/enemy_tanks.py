@@ -2,8 +2,7 @@
 pitching cannon, a missile rack on the rocket tank, a world health bar) and the point lists they
 drive, with the orders in the points' names ("W" wait, "S" stop for good, "R" turn back).
 
-make_levels.py builds the shared level's enemies with enemies(); level_overrides() gives each
-campaign level its own gun kinds, perks, routes and boss.
+make_levels.py builds each tank of the level table with tank() and its routes with route_node().
 """
 
 import make_levels as base
@@ -20,7 +19,6 @@ COLOURS = {
 }
 
 STANDART, TWO_SHOOTS, FIRE, ROCKET, LASER = 0, 1, 2, 3, 4
-BOSS_LEVELS = {9, 17, 27}
 
 
 def materials():
@@ -116,36 +114,35 @@ def route(name, points, circuit=False):
     return entry
 
 
-def enemies():
-    """Three tanks: one stands, one patrols back and forth until the alarm, and the rocket tank
-    drives up to its firing point when alarmed."""
-    e = ENEMIES
-    patrol = route("Patrol Points", [("Patrol 1", base.vec(-1.5, 0, 18)), ("Patrol 2 W", base.vec(1.5, 0, 18)),
-                                     ("Patrol 3 R", base.vec(3.5, 0, 17))])
-    circuit = route("Circuit Points", [("Loop 1", base.vec(-3, 0, 21)), ("Loop 2", base.vec(3, 0, 21)),
-                                       ("Loop 3", base.vec(3, 0, 16)), ("Loop 4", base.vec(-3, 0, 16))], circuit=True)
-    attack = route("Attack Points", [("Advance 1 S", base.vec(5.2, 0, 11.5))])
-    return [
-        model("Enemy 1", base.vec(-6, 0, 14), {}),
-        model("Enemy 2", base.vec(0, 0, 18), {"idleLogic": 1, "waypointsContainer": f"{e}/Patrol Points",
-                                              "atackWaypointsContainer": f"{e}/Patrol Points", "tankMaxSpeed": 1.2}),
-        model("Enemy 3", base.vec(6, 0, 13), {"enemyBulletType": ROCKET, "atackLogic": 1,
-                                              "atackWaypointsContainer": f"{e}/Attack Points"}, rocket=True),
-        patrol, circuit, attack]
+GUN_INDEX = {"Standart": STANDART, "TwoShoots": TWO_SHOOTS, "Fire": FIRE, "Rocket": ROCKET, "Laser": LASER}
 
 
-def level_overrides(level):
-    """Per level: the first two tanks' gun kinds, perks from level 11 on, the patrol on a looping
-    circuit on even levels, and a boss in the middle on the boss levels."""
-    guns = [STANDART, TWO_SHOOTS, FIRE, LASER]
-    perks = (level - 1) // 10
-    first = {"enemyBulletType": guns[(level - 1) % len(guns)], "healthPerks": perks, "damagePerks": perks}
-    second = {"enemyBulletType": guns[level % len(guns)] if level > 1 else STANDART, "healthPerks": perks, "damagePerks": perks}
-    if level % 2 == 0:
-        second.update({"followNavPoint": True, "waypointsContainer": f"{ENEMIES}/Circuit Points",
-                       "atackWaypointsContainer": f"{ENEMIES}/Circuit Points"})
-    if level in BOSS_LEVELS or (level > 27 and level % 10 == 7):
-        second.update({"boss": True, "healthBoss": 2500 + 100 * level, "firePowerBoss": 120, "fireRateBoss": 4, "showSkull": True})
-    third = {"healthPerks": perks, "damagePerks": perks}
-    return [{"path": f"Enemies/Enemy {i + 1}", "components": [{"type": "EnemyTank", "fields": fields}]}
-            for i, fields in enumerate([first, second, third])]
+def tank(entry, routes, level):
+    """An enemy tank of the level table: its gun, perks, idle patrol (a looping circuit is followed
+    as one), the attack route it advances along, and a boss's own health, power and fire rate."""
+    level_fields = {"enemyBulletType": GUN_INDEX[entry.get("gun", "Standart")]}
+    if "perks" in entry:
+        level_fields.update({"healthPerks": entry["perks"], "damagePerks": entry["perks"]})
+    if entry.get("idleRoute"):
+        level_fields.update({"idleLogic": 1, "waypointsContainer": f"{ENEMIES}/{entry['idleRoute']}"})
+        if routes[entry["idleRoute"]]["circuit"]:
+            level_fields["followNavPoint"] = True
+    if entry.get("attack") == "Advance":
+        level_fields["atackLogic"] = 1
+    if entry.get("attackRoute"):
+        level_fields["atackWaypointsContainer"] = f"{ENEMIES}/{entry['attackRoute']}"
+    level_fields.update(entry.get("tuning", {}))
+    if entry.get("boss"):
+        level_fields.update(boss_fields(level))
+    x, z = entry["at"]
+    return model(entry["name"], base.vec(x, 0, z), level_fields, rocket=entry.get("gun") == "Rocket", yaw=entry["yaw"])
+
+
+def boss_fields(level):
+    return {"boss": True, "healthBoss": 2500 + 100 * level, "firePowerBoss": 120, "fireRateBoss": 4, "showSkull": True}
+
+
+def route_node(entry):
+    """A tank route of the level table under the level's enemies."""
+    return route(entry["name"], [(point["name"], base.vec(point["at"][0], 0, point["at"][1])) for point in entry["points"]],
+                 circuit=entry["circuit"])

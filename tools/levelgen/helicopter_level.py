@@ -13,13 +13,12 @@ Layout of the helicopter object that HelicopterController reads (child indices f
       4 Hit Box
   In the crash model 0/0/0/0 is the fuselage, whose parent's child 7 is the rotor; 0/0/1 the windows.
 
-make_levels.py calls write_content() once and level_scene() for LEVEL.
+make_levels.py calls write_content() once and level_scene() for each helicopter level of the level table.
 """
 
 import make_levels as base
 import enemy_tanks
 
-LEVEL = 5  # the campaign level flown as the helicopter's door gunner
 ROOT = "Level"
 HELI = f"{ROOT}/Helicopter"
 BODY = f"{HELI}/Body"
@@ -204,29 +203,29 @@ def routes():
     return base.node("Routes", children=[idle, attack])
 
 
-def camp():
+def camp(entry):
     """Enemy tanks among sandbagged bunkers: each takes the door gun's hits and fires back."""
     v = base.vec
-    tanks = []
-    for i, (x, z, yaw) in enumerate([(-8, 40, 160), (6, 48, 200), (-2, 56, 180), (12, 36, 220)]):
-        tanks.append(enemy_tanks.model(f"Enemy {i + 1}", v(x, 0, z), {}, yaw=yaw))
-    bunkers = [box(f"Bunker {i + 1}", "Bunker", v(x, 0.9, z), v(4, 1.8, 3), components=[{"type": "BoxCollider"}])
-               for i, (x, z) in enumerate([(-14, 46), (16, 52), (2, 64), (-6, 30)])]
+    routes = {r["name"]: r for r in entry["routes"]}
+    tanks = [enemy_tanks.tank(e, routes, entry["level"]) for e in entry["enemies"]]
+    bunkers = [box(p["name"], "Bunker", v(p["at"][0], 0.9, p["at"][1]), v(4, 1.8, 3), components=[{"type": "BoxCollider"}])
+               for p in entry["scenery"] if p["kind"] == "CampBunker"]
     return [{"name": "Enemies", "children": tanks}, {"name": "Camp", "children": bunkers}]
 
 
-def level_scene(level):
-    ground = base.ground("Grass", 30.0)
+def level_scene(entry, extra=()):
+    level = entry["level"]
+    ground = base.ground(base.ground_material(entry["biome"]), 30.0)
     ground["components"].append({"type": "BoxCollider", "fields": {"size": base.vec(10, 0.02, 10)}})
     root = {"name": ROOT, "children": [
         base.sun(), ground,
         {"name": "Hero", "components": [{"type": "Hero", "fields": {"gameType": 1}}]},
         helicopter(), routes(), base.node("Look Point", base.vec(*LOOK_POINT)),
-        *camp(),
+        *camp(entry),
         base.level_container(), base.target_points(base.vec(0, 0, 0)),
         {"template": "UI/LevelCanvas", "overrides": [
             {"path": "Lobby/Title", "components": [{"type": "Text", "fields": {"text": f"LEVEL {level}"}}]}]}]}
-    return {"objects": [root]}
+    return {"objects": [root] + list(extra)}
 
 
 def write_content():

@@ -1,7 +1,7 @@
-"""The infantry and jeeps of the tank levels 2 and 3: riflemen and rocket soldiers who stand, stroll or walk
-a chain of points before the alarm, a rifleman at an upper window of level 3's house, and a jeep that drives
-its circuit with its gunner. The figures and the jeep come from the ground generator's builders, placed under
-the "Infantry" root."""
+"""The infantry and jeeps of the tank levels: riflemen and rocket soldiers who stand, stroll or walk a
+chain of points before the alarm (or stand at a house's upper window), and jeeps that drive their circuits with their gunners. The figures and
+the jeeps come from the ground generator's builders; make_levels.py places them, with their routes, under
+the level's "Infantry" root."""
 
 import pathlib
 import sys
@@ -27,51 +27,51 @@ def circuit(name, points):
         {"type": "WaypointCircuit", "fields": {"waypointList": {"items": [f"{path}/{n}" for n, _ in points]}, "smoothRoute": True}}])
 
 
-def soldier(name, kind, position, extra=None):
-    # Facing the hero, who stands at the near end of the level (toward -z).
-    return ground.soldier_entry(f"{ROOT}/{name}", kind, kind == RPG, extra, base.vec(*position), 180.0)
+def soldier(entry):
+    """A rifleman or rocket soldier of the level table, facing the hero at the near end of the level
+    (toward -z): it stands, strolls ("Stroll") or walks its idle route before the alarm, and runs
+    its attack route after it."""
+    kind = RPG if entry["kind"] == "RocketSoldier" else RIFLE
+    extra = {}
+    if entry.get("idle") == "Stroll":
+        extra["idleLogic"] = STRAYING
+    if entry.get("idleRoute"):
+        extra.update({"idleLogic": WAYPOINTS, "waypointsContainer": f"{ROOT}/{entry['idleRoute']}"})
+    if entry.get("attackRoute"):
+        extra.update({"atackLogic": 1, "atackWaypointsContainer": f"{ROOT}/{entry['attackRoute']}"})
+    if entry.get("inHouse"):
+        # On the house's upper floor: only the floor breaking loose, the ground below dropping away or
+        # loose wall pieces knocking into him bring him down.
+        extra.update({"inHouse": True, "housePart": f"{scenery.ROOT}/{entry['inHouse']}/Upper Floor"})
+    extra.update(entry.get("tuning", {}))
+    x, z = entry["at"]
+    return ground.soldier_entry(f"{ROOT}/{entry['name']}", kind, kind == RPG, extra or None, base.vec(x, entry.get("height", 0), z),
+                                entry["yaw"])
 
 
-def house_soldier(name, window_column):
-    """A rifleman on the upper floor of level 3's house, behind the top-row window in `window_column`: his
-    capsule clears the floor and the walls, so only the floor breaking loose, the ground below dropping away
-    or loose wall pieces knocking into him bring him down."""
-    x, z = scenery.behind_window(scenery.HOUSE_3, window_column, 0.8)
-    feet = scenery.HOUSE_3_FLOOR + 0.05  # the ground check measures this gap at start and falls at twice it
-    return soldier(name, RIFLE, (x + 0.22, feet, z),  # facing -z, his rifle (0.22 to his right) is in the middle of the hole
-                   {"inHouse": True, "housePart": f"{scenery.ROOT}/House/Upper Floor"})
+def jeep(entry):
+    """A jeep of the level table: it drives its idle circuit, and after its alarm delay its attack
+    circuit, or stops and shoots at points ("Points")."""
+    extra = {}
+    if entry.get("idleRoute"):
+        extra.update({"idleLogic": 1, "circuitIdle": f"{ROOT}/{entry['idleRoute']}"})
+    if entry.get("attackRoute"):
+        extra.update({"atackLogic": 1, "circuitAtack": f"{ROOT}/{entry['attackRoute']}"})
+    if entry.get("attack") == "Points":
+        extra.update({"atackLogic": 0, "shootAtPoints": True})
+    if "alarmDelay" in entry:
+        extra["timeOutAfterAlarm"] = entry["alarmDelay"]
+    extra.update(entry.get("tuning", {}))
+    x, z = entry["at"]
+    return ground.jeep_entry(f"{ROOT}/{entry['name']}", extra, base.vec(x, 0, z), entry["yaw"])
 
 
-def layout(level):
-    if level == 2:
-        return [
-            soldier("Rifleman 1", RIFLE, (-1.0, 0, 15.0)),
-            soldier("Rifleman 2", RIFLE, (2.5, 0, 19.0), {"idleLogic": STRAYING, "walkRadius": 3.0}),
-            soldier("Rocket Soldier", RPG, (5.0, 0, 16.0)),
-            chain("Patrol", [("P1", (-3.0, 0, 18.0)), ("P2 W", (0.0, 0, 18.5)), ("P3 R", (3.0, 0, 18.0))]),
-            soldier("Patrol Soldier", RIFLE, (-3.0, 0, 18.0), {"idleLogic": WAYPOINTS, "waypointsContainer": f"{ROOT}/Patrol"}),
-            circuit("Jeep Route", [("J1", (-7.0, 0, 30.0)), ("J2", (7.0, 0, 30.0)), ("J3 W", (7.0, 0, 22.0)), ("J4", (-7.0, 0, 22.0))]),
-            ground.jeep_entry(f"{ROOT}/Jeep", {"idleLogic": 1, "circuitIdle": f"{ROOT}/Jeep Route", "atackLogic": 1,
-                                               "circuitAtack": f"{ROOT}/Jeep Route", "idleJeepSpeed": 3.0, "atackJeepSpeed": 5.0},
-                              base.vec(-7.0, 0, 30.0), 90.0),
-        ]
-    if level == 3:
-        return [
-            soldier("Rifleman 1", RIFLE, (-2.0, 0, 16.0)),
-            soldier("Rifleman 2", RIFLE, (1.5, 0, 20.0), {"idleLogic": STRAYING}),
-            soldier("Rocket Soldier 1", RPG, (-5.0, 0, 19.0)),
-            chain("Attack", [("A1", (0.0, 0, 14.0)), ("A2 W", (2.0, 0, 12.5)), ("A3 S", (-1.0, 0, 12.0))]),
-            soldier("Runner", RIFLE, (0.0, 0, 18.0), {"atackLogic": 1, "atackWaypointsContainer": f"{ROOT}/Attack", "runSpeed": 3.0}),
-            circuit("Jeep Route", [("J1", (-8.0, 0, 28.0)), ("J2 W", (8.0, 0, 28.0)), ("J3", (0.0, 0, 20.0))]),
-            ground.jeep_entry(f"{ROOT}/Jeep", {"idleLogic": 1, "circuitIdle": f"{ROOT}/Jeep Route", "atackLogic": 0,
-                                               "shootAtPoints": True, "timeOutAfterAlarm": 1.0},
-                              base.vec(-8.0, 0, 28.0), 90.0),
-            ground.wreck_entry(f"{ROOT}/Jeep wreck", base.vec(9.0, 0, 14.0), 30.0),
-            house_soldier("Window Soldier", 3),
-        ]
-    return []
+def route_node(entry):
+    """A chain of points a soldier walks, or a circuit (smoothed) a jeep drives."""
+    points = [(point["name"], (point["at"][0], 0, point["at"][1])) for point in entry["points"]]
+    return circuit(entry["name"], points) if entry["circuit"] else chain(entry["name"], points)
 
 
-def scene_objects(level):
-    objects = layout(level)
-    return [{"name": ROOT, "children": objects}] if objects else []
+def wreck(entry):
+    x, z = entry["at"]
+    return ground.wreck_entry(f"{ROOT}/{entry['name']}", base.vec(x, 0, z), entry["yaw"])

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the campaign's scene content: the build list, the scene table of the first scene, the
-shared stand-in level and one scene file per campaign level.
+level table (tables/Campaign.json, from campaign.py), the frame every tank level instances and one
+scene file per campaign level, built from its entry of the level table.
 
 Run from anywhere:  python3 tools/levelgen/make_levels.py
 The files it writes are committed; edit this script, not them.
@@ -21,16 +22,17 @@ import plane_level
 import enemy_tanks
 import defences
 import infantry
+import terrain
 import robot_level
+import campaign
 
 CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
 LEVEL_COUNT = 77
 BASE, FIGHT, WORLD_MAP = 72, 73, 74
 FONT = "fonts/DejaVuSans"
-PLANE_LEVEL = 12  # flown with the plane (plane_level.py)
 MISS_COLLIDER_LAYER = "MissCollider"
 
-# Ground colours by biome: desert, green, snow (the campaign's worlds cycle through them).
+# Ground colours by biome: desert, green, snow.
 BIOMES = [("Sand", (0.83, 0.72, 0.48)), ("Grass", (0.36, 0.55, 0.27)), ("Snow", (0.9, 0.93, 0.96))]
 
 
@@ -185,50 +187,147 @@ def target_points(hero):
             "blockContainer": f"{root}/BlockContainer"}}])
 
 
-def stand_in_level():
-    """The level every campaign scene instances until its own enemies are built; its hero builds the profile's tank."""
-    enemies = enemy_tanks.enemies()
+def tank_level_frame():
+    """What every tank level holds around its enemies: the aiming camera and cover, sun, ground,
+    the hero (who builds the profile's tank), the level container, target points and level canvas.
+    A level's scene instances it and adds its "Enemies" below it."""
     hero_place = vec(0, 0, -7)
     return tank_level.furnish({"type": "Template", "root": {"name": "Level", "children": [
         sun(),
         ground("Sand"),
         hero(),
-        {"name": "Enemies", "children": enemies},
         level_container(),
         target_points(hero_place),
         {"template": "UI/LevelCanvas"}]}})
 
 
-def level_biome(level):
-    """The campaign's worlds cycle through the biomes ten levels at a time: 0 desert, 1 green, 2 snow."""
-    return ((level - 1) // 10) % len(BIOMES)
+GROUND_MATERIALS = {"Desert": "Sand", "Green": "Grass", "Snow": "Snow"}
 
 
-def level_scene(level):
-    if level == drone_level.LEVEL:
-        return drone_level.scene()
-    if level == helicopter_level.LEVEL:
-        return helicopter_level.level_scene(level)
-    biome = BIOMES[level_biome(level)][0]
-    # Enemies stand a little differently from level to level, so consecutive levels look apart.
-    shift = ((level * 7) % 5) - 2
-    return {"objects": [{"template": "StandIn/Level", "name": "Level", "overrides": [
-        {"path": "Ground", "components": [{"type": "MeshRenderer", "fields": {"sharedMaterials": [f"StandIn/Materials/{biome}"]}}]},
-        {"path": "Enemies", "position": vec(float(shift), 0, 0)},
-        {"path": "LevelCanvas/Lobby/Title", "components": [{"type": "Text", "fields": {"text": f"LEVEL {level}"}}]}]
-        + enemy_tanks.level_overrides(level) + robot_level.level_overrides(level)}]
-        + scenery.scene_objects(level) + defences.scene_objects(level) + infantry.scene_objects(level)
-        + mech_objects(level) + robot_level.scene_objects(level)}
+def ground_material(biome):
+    return GROUND_MATERIALS[biome]
 
 
-MECH_LEVEL = 9  # the campaign level where a walking mech joins the enemies
+# Where each kind of the level table stands in a tank level's scene: the tanks under the level's
+# "Enemies", the rest under roots of their own, so the references between them stay paths of the file.
+INFANTRY_KINDS = {"Rifleman", "RocketSoldier", "Jeep"}
+DEFENCE_KINDS = {"Turret", "Zenitka"}
 
 
-def mech_objects(level):
-    """The mech (tools/groundgen/make_ground.py) standing beside the enemy tanks, facing the hero."""
-    if level != MECH_LEVEL:
-        return []
-    return [{"template": "Ground/Enemies/Mech", "name": "Mech", "position": vec(3.5, 0, 25), "rotation": vec(0, 186, 0)}]
+def root_of(kind):
+    if kind == "Tank":
+        return "Enemies"
+    if kind in INFANTRY_KINDS:
+        return infantry.ROOT
+    if kind in DEFENCE_KINDS:
+        return defences.ROOT
+    if kind == "Robot":
+        return robot_level.ROOT
+    return None
+
+
+def route_roots(entry):
+    """Each route goes under the root of the enemies that follow it."""
+    roots = {}
+    for enemy in entry["enemies"]:
+        for key in ("idleRoute", "attackRoute"):
+            if enemy.get(key):
+                root = root_of(enemy["kind"])
+                if roots.setdefault(enemy[key], root) != root:
+                    raise ValueError(f"level {entry['level']}: route {enemy[key]} is followed by enemies under two roots")
+    return roots
+
+
+def mech(enemy):
+    """The mech (tools/groundgen/make_ground.py) standing among the enemies, facing the hero; a boss
+    mech takes more hits."""
+    x, z = enemy["at"]
+    entry = {"template": "Ground/Enemies/Mech", "name": enemy["name"], "position": vec(x, 0, z), "rotation": vec(0, enemy["yaw"], 0)}
+    fields = dict(enemy.get("tuning", {}))
+    if "alarmDelay" in enemy:
+        fields["timeOutAfterAlarm"] = enemy["alarmDelay"]
+    if enemy.get("boss"):
+        fields["health"] = 3600
+    if fields:
+        entry["overrides"] = [{"path": "", "components": [{"type": "Mech", "fields": fields}]}]
+    return entry
+
+
+def grouped(entry):
+    """The level's objects by root: the tanks and their routes, the infantry, the defences, the
+    scenery and the mechs."""
+    level = entry["level"]
+    routes = {r["name"]: r for r in entry["routes"]}
+    roots = route_roots(entry)
+    groups = {"Enemies": [], infantry.ROOT: [], defences.ROOT: [], scenery.ROOT: [], robot_level.ROOT: [], "Loose": []}
+    lasered = {enemy["lasers"] for enemy in entry["enemies"] if enemy.get("lasers")}
+    for enemy in entry["enemies"]:
+        kind = enemy["kind"]
+        if kind == "Tank":
+            groups["Enemies"].append(enemy_tanks.tank(enemy, routes, level))
+        elif kind in ("Rifleman", "RocketSoldier"):
+            groups[infantry.ROOT].append(infantry.soldier(enemy))
+        elif kind == "Jeep":
+            groups[infantry.ROOT].append(infantry.jeep(enemy))
+        elif kind == "Turret":
+            groups[defences.ROOT].append(defences.turret(enemy))
+        elif kind == "Zenitka":
+            groups[defences.ROOT].append(defences.zenitka(enemy))
+        elif kind == "Mech":
+            groups["Loose"].append(mech(enemy))
+        elif kind == "Robot":
+            groups[robot_level.ROOT].append(robot_level.robot(enemy))
+        else:
+            raise ValueError(f"level {level}: no builder for the enemy kind {kind} yet")
+    for name, route in routes.items():
+        root = roots.get(name)
+        if root == "Enemies":
+            groups["Enemies"].append(enemy_tanks.route_node(route))
+        elif root == infantry.ROOT:
+            groups[infantry.ROOT].append(infantry.route_node(route))
+        elif root == robot_level.ROOT:
+            groups[robot_level.ROOT].insert(0, robot_level.route_node(route))
+        else:
+            raise ValueError(f"level {level}: no enemy follows route {name}")
+    if groups[robot_level.ROOT]:
+        groups[robot_level.ROOT].insert(-1, robot_level.aim_point())
+    for piece in entry["scenery"]:
+        if piece["name"] in lasered:
+            groups[robot_level.ROOT].insert(0, robot_level.house(piece))
+        elif piece["kind"] == "Mine":
+            groups[defences.ROOT].append(defences.mine_of(piece))
+        elif piece["kind"] == "Bunker":
+            groups[defences.ROOT].append(defences.bunker(piece))
+        elif piece["kind"] == "JeepWreck":
+            groups[infantry.ROOT].append(infantry.wreck(piece))
+        else:
+            groups[scenery.ROOT] += scenery.build(piece)
+    return groups
+
+
+def tank_level_scene(entry):
+    level = entry["level"]
+    groups = grouped(entry)
+    instance = {"template": "Levels/TankLevel", "name": "Level", "overrides": [
+        {"path": "Ground", "components": [{"type": "MeshRenderer", "fields": {"sharedMaterials": [
+            f"StandIn/Materials/{ground_material(entry['biome'])}"]}}]},
+        {"path": "LevelCanvas/Lobby/Title", "components": [{"type": "Text", "fields": {"text": f"LEVEL {level}"}}]}],
+        "children": [node("Enemies", children=groups["Enemies"])]}
+    roots = [{"name": name, "children": groups[name]} for name in (scenery.ROOT, defences.ROOT, infantry.ROOT) if groups[name]]
+    return {"objects": [instance] + roots + groups["Loose"] + terrain.scene_objects(entry)}
+
+
+def level_scene(entry):
+    mode = entry["mode"]
+    if mode == "Tank":
+        return tank_level_scene(entry)
+    if mode == "Helicopter":
+        return helicopter_level.level_scene(entry, terrain.scene_objects(entry, spread=2.5))
+    if mode == "FPVDrone":
+        return drone_level.scene(entry, terrain.scene_objects(entry))
+    if mode == "Plane":
+        return plane_level.level_scene(entry)
+    raise ValueError(f"level {entry['level']}: no scene for the mode {mode}")
 
 
 def scene_table():
@@ -285,16 +384,19 @@ def main():
     write("resources/UI/Money.json", level_canvas.money_coin())
     scenery.materials()
     defences.materials()
-    write("resources/StandIn/Level.json", stand_in_level())
+    terrain.materials()
+    write("resources/Levels/TankLevel.json", tank_level_frame())
     drone_level.write_resources()
+    plane_level.write_resources()
     write("resources/Core/SceneTable.json", scene_table())
     write("tables/BuildScenes.json", build_list())
     helicopter_level.write_content()
-    for level in range(1, LEVEL_COUNT + 1):
-        if level == PLANE_LEVEL:
-            plane_level.write_all(level, level_biome(level))
-        else:
-            write(f"scenes/levels/Level_{level}.json", level_scene(level))
+    campaign.check()
+    (CONTENT / "tables/Campaign.json").write_text(campaign.table_text(), encoding="utf-8")
+    # The scenes are built from the table as written, so what content-check reads is what they hold.
+    table = json.loads((CONTENT / "tables/Campaign.json").read_text(encoding="utf-8"))
+    for entry in table["levels"]:
+        write(f"scenes/levels/Level_{entry['level']}.json", level_scene(entry))
     write("scenes/BaseCamp.json", base_scene())
     fight = placeholder_scene("Fight", "Sand", "Base assault")
     fight["objects"][0]["children"].append(defences.dust_emitter())

@@ -3,7 +3,7 @@ behind it, the enemy planes' flight paths riding along with it, the stream of en
 biome textures of the shared scenery materials, two decorative variants of the field ahead, and
 the HUD with the crosshair the finger drags.
 
-make_levels.py writes the scene with scene() and the enemy plane's template with enemy_plane().
+make_levels.py writes the shared resources with write_resources() and each plane level's scene with level_scene().
 """
 
 import make_levels as base
@@ -11,7 +11,6 @@ import make_levels as base
 ROOT = "Level"
 PLANE = f"{ROOT}/Hero Plane"
 SPEED = 30.0        # units per second the hero plane flies
-ENEMY_COUNT = 8     # enemy planes of the stream
 STRETCH = 4000.0    # units of land ahead of the start
 BIOME_NAMES = ["Desert", "Green", "Snow"]
 SCENERY = "Scenery/Materials"
@@ -196,10 +195,10 @@ def biome_select(biome):
         "biomCameraColor": [base.colour(sky) for _, _, sky in BIOME_LOOKS]}}])
 
 
-def waves():
+def waves(count, on_stage):
     return base.node("Waves", components=[{"type": "WaveGenerator", "fields": {
-        "enemyContainer": f"{ROOT}/Enemies", "spawnTimeOut": 2.5, "enemiesOnStage": 3,
-        "enemiesPrefabs": {"enemyPrefab": "AirNaval/AirPlane", "count": ENEMY_COUNT}}}])
+        "enemyContainer": f"{ROOT}/Enemies", "spawnTimeOut": 2.5, "enemiesOnStage": on_stage,
+        "enemiesPrefabs": {"enemyPrefab": "AirNaval/AirPlane", "count": count}}}])
 
 
 def targets():
@@ -207,10 +206,10 @@ def targets():
         "targetPoints": f"{PLANE}/TargetPoints", "missPoints": f"{PLANE}/MissPoints"}}])
 
 
-def scene(biome):
+def scene(biome, count, on_stage):
     return {"objects": [{"name": ROOT, "children": [
         base.sun(), biome_select(biome), ground(), lake(), scenery(), circles(),
-        hero(), hero_plane(), base.node("Enemies"), base.level_container(), targets(), waves(),
+        hero(), hero_plane(), base.node("Enemies"), base.level_container(), targets(), waves(count, on_stage),
         {"template": "UI/LevelCanvas"}]}]}
 
 
@@ -230,7 +229,11 @@ def enemy_plane():
     return {"type": "Template", "root": root}
 
 
-def write_all(level, biome):
+def write_resources():
     materials()
     base.write("resources/AirNaval/AirPlane.json", enemy_plane())
-    base.write(f"scenes/levels/Level_{level}.json", scene(biome))
+
+
+def level_scene(entry):
+    """A plane level of the level table: its biome and its stream of enemy planes."""
+    return scene(BIOME_NAMES.index(entry["biome"]), entry["waves"]["count"], entry["waves"]["onStage"])

@@ -1,29 +1,30 @@
-"""Campaign level 10, the robot boss: the walking robot (tools/groundgen/robot.py) stands lasering a
-house until the alarm, then walks its attack route toward the hero, stopping at "W" to fire once and
-for good at "S". The level's enemy tanks stay out of it: the robot is the level's only enemy.
+"""The walking robots of the tank levels (first of them level 10's, the level's only enemy): the robot
+(tools/groundgen/robot.py) stands lasering its house until the alarm, then walks its attack route toward
+the hero, stopping at "W" to fire once and for good at "S".
 
-make_levels.py adds level_overrides(level) to the stand-in level's overrides and scene_objects(level)
-to the level's scene. Everything stands under the root "Robot Boss", so the robot's references to
-its route, its house and its aim point are paths in the same scene.
+make_levels.py places a level's robot, its route, the house it lasers and the point its beams aim at
+while the hero hides under the root "Robot Boss", so the robot's references to them are paths in the
+same scene, and points the level's targets at that aim point.
 """
 
 import make_levels as base
 import scenery
 
-LEVEL = 10
 ROOT = "Robot Boss"
-# Positions as (x, y, z): this module is read while make_levels.py is still being imported.
+AIM_POINT = f"{ROOT}/TargetForRobot"
 HERO = (0, 0, -7)
-ROBOT_AT, ROBOT_YAW = (3, 0, 30), 206.0  # between the hero and the house it lasers
-# The route is a loop: its last point stands behind the robot, so the walk leaves its first point
-# straight toward the second, and the robot stops for good at "S" long before the loop closes.
-ROUTE = [("P1", (3, 0, 30)), ("P2 W", (0, 0, 25)), ("P3 S", (1, 0, 19)), ("P4", (6, 0, 35))]
+BOSS_HEALTH = 3600  # a boss robot among other enemies takes a few more hits than level 10's
 
 
-def attack_route():
-    path = f"{ROOT}/Attack Route"
-    return base.node("Attack Route", children=[base.node(n, base.vec(*p)) for n, p in ROUTE], components=[
-        {"type": "WaypointCircuit", "fields": {"waypointList": {"items": [f"{path}/{n}" for n, _ in ROUTE]}}}])
+def route_node(entry):
+    """The robot's attack route, a loop: its last point stands behind the robot, so the walk leaves its
+    first point straight toward the second, and the robot stops for good at "S" long before the loop
+    closes."""
+    path = f"{ROOT}/{entry['name']}"
+    names = [point["name"] for point in entry["points"]]
+    return base.node(entry["name"], children=[base.node(point["name"], base.vec(point["at"][0], 0, point["at"][1]))
+                                              for point in entry["points"]], components=[
+        {"type": "WaypointCircuit", "fields": {"waypointList": {"items": [f"{path}/{n}" for n in names]}}}])
 
 
 def aim_point():
@@ -32,23 +33,25 @@ def aim_point():
                      components=[{"type": "RobotTargetMovement", "fields": {"targetPointId": 0}}])
 
 
-def robot():
-    fields = {"atackWaypointsContainer": f"{ROOT}/Attack Route", "house": f"{ROOT}/House"}
-    return {"template": "Ground/Enemies/Robot", "name": "Robot", "position": base.vec(*ROBOT_AT), "rotation": base.vec(0, ROBOT_YAW, 0),
-            "overrides": [{"path": "", "components": [{"type": "Robot", "fields": fields}]}]}
+def robot(entry):
+    fields = {}
+    if entry.get("attackRoute"):
+        fields["atackWaypointsContainer"] = f"{ROOT}/{entry['attackRoute']}"
+    if entry.get("lasers"):
+        fields["house"] = f"{ROOT}/{entry['lasers']}"
+    if entry.get("boss"):
+        fields["health"] = BOSS_HEALTH
+    fields.update(entry.get("tuning", {}))
+    x, z = entry["at"]
+    return {"template": "Ground/Enemies/Robot", "name": entry["name"], "position": base.vec(x, 0, z),
+            "rotation": base.vec(0, entry["yaw"], 0), "overrides": [{"path": "", "components": [{"type": "Robot", "fields": fields}]}]}
 
 
-def level_overrides(level):
-    """The stand-in level's tanks stay out, and the robot's aim is the point that walks the cover."""
-    if level != LEVEL:
-        return []
-    return [{"path": "Enemies", "active": False},
-            {"path": "Targets", "components": [{"type": "TargetsContainer", "fields": {"targetForRobot": f"{ROOT}/TargetForRobot"}}]}]
-
-
-def scene_objects(level):
-    if level != LEVEL:
-        return []
-    house = scenery.house("House", base.vec(-6, 0, 22), cols=3, depth=3, windows=((1, 1), (2, 1), (1, 2)), uv=(0.4, 0.7),
-                          root=ROOT, parts_holder=True)
-    return [{"name": ROOT, "children": [house, attack_route(), aim_point(), robot()]}]
+def house(piece):
+    """The house a robot lasers: its wall pieces under one holder, child 1 of the house, where the robot
+    picks its targets."""
+    tuning = piece.get("tuning", {})
+    x, z = piece["at"]
+    return scenery.house(piece["name"], base.vec(x, 0, z), cols=tuning.get("cols", 3), depth=tuning.get("depth", 3),
+                         windows=tuple(tuple(w) for w in tuning.get("windows", [[1, 1], [2, 1], [1, 2]])),
+                         uv=tuple(tuning.get("uv", [0.4, 0.7])), root=ROOT, parts_holder=True)

@@ -1,9 +1,9 @@
-"""Breakable scenery of the tank campaign levels 2 to 4: houses built of wall pieces with window
+"""Breakable scenery of the tank levels: houses built of wall pieces with window
 and door panes, fences and sheds that break into pieces, watch towers with a health bar and a
 flag that falls with them, and rows of explosive barrels that go off in a chain.
 
-make_levels.py adds scene_objects(level) to a level's scene and calls materials() once. Every
-object is written inline in the level's scene, under the root "Scenery", so that the references
+make_levels.py places a level's pieces with build() and calls materials() once. Every object is
+written inline in the level's scene, under the root "Scenery", so that the references
 between them (a window to its walls and house, a prop to the props it leans on) are paths in the
 same file. The panes are the templates tools/groundgen/make_ground.py writes.
 """
@@ -225,44 +225,43 @@ def barrel(name, position):
             "children": [model]}
 
 
-# ---- levels ----
-
-HOUSE_3 = (5.0, 0.0, 25.0)
-HOUSE_3_FLOOR = 1.55  # level 3's upper floor: a soldier on it shows head and chest in a top-row window
-
+# ---- the level table's pieces ----
 
 def behind_window(origin, column, back, cols=4, depth=4):
     """(x, z) in the level of a point `back` behind the inner face of a house's front wall, in the middle of
     the front wall's column `column`."""
     x = origin[0] - cols * CELL_W / 2 + CELL_W * (column + 0.5)
-    return x, origin[2] - depth * CELL_W / 2 + WALL_T / 2 + back
+    return x, origin[1] - depth * CELL_W / 2 + WALL_T / 2 + back
 
-def layout(level):
-    """What stands where: a house behind the enemies, breakable props and barrels between them."""
+
+def build(entry):
+    """The objects of one piece of scenery of the level table (a tower brings its flag, a gate its
+    posts and beam)."""
     v = base.vec
-    if level == 2:
-        objects = [house("House", v(-6, 0, 24)), fence("Fence 1", v(-2.5, 0, 9)), fence("Fence 2", v(2.5, 0, 9)),
-                   shed("Shed", v(8, 0, 20))]
-        objects += tower("Tower", v(7, 0, 27))
-        objects += [barrel(f"Barrel {i + 1}", v(x, 0, 12)) for i, x in enumerate([-4.0, -3.0, -2.0])]
-    elif level == 3:
-        objects = [house("House", v(*HOUSE_3), windows=((1, 1), (2, 1), (3, 2), (0, 2)), door=(0, 0), uv=(0.5, 0.4),
-                         floor=HOUSE_3_FLOOR)]
-        objects += gate("Gate", v(-3, 0, 10))
-        objects += tower("Tower", v(-8, 0, 24))
-        objects += [fence("Fence", v(3, 0, 9), 10.0)]
-        objects += [barrel(f"Barrel {i + 1}", v(x, 0, z)) for i, (x, z) in enumerate([(1, 14), (2, 14.6), (3, 15.2), (4, 15.8)])]
-    elif level == 4:
-        objects = [house("House West", v(-8, 0, 25), cols=3), house("House East", v(6, 0, 27), uv=(0.2, 0.8))]
-        objects += [shed("Shed", v(-1, 0, 22)), fence("Fence 1", v(-4, 0, 9), -8.0), fence("Fence 2", v(4, 0, 9), 8.0)]
-        objects += tower("Tower", v(0, 0, 30))
-        objects += [barrel(f"Barrel {i + 1}", v(x, 0, z)) for i, (x, z) in enumerate([(-5, 16), (-4, 16.5), (4, 15), (5, 15.5)])]
-    else:
-        return []
-    return objects
-
-
-def scene_objects(level):
-    """The level's "Scenery" root, or nothing for a level without breakable scenery."""
-    objects = layout(level)
-    return [{"name": ROOT, "children": objects}] if objects else []
+    x, z = entry["at"]
+    at = v(x, 0, z)
+    kind, name, yaw, tuning = entry["kind"], entry["name"], entry["yaw"], entry.get("tuning", {})
+    if kind == "House":
+        options = {}
+        if "windows" in tuning:
+            options["windows"] = tuple(tuple(w) for w in tuning["windows"])
+        if "door" in tuning:
+            options["door"] = tuple(tuning["door"])
+        if "uv" in tuning:
+            options["uv"] = tuple(tuning["uv"])
+        if "cols" in tuning:
+            options["cols"] = tuning["cols"]
+        if "floor" in tuning:
+            options["floor"] = tuning["floor"]
+        return [house(name, at, **options)]
+    if kind == "Fence":
+        return [fence(name, at, yaw)]
+    if kind == "Shed":
+        return [shed(name, at)]
+    if kind == "Tower":
+        return tower(name, at)
+    if kind == "Gate":
+        return gate(name, at)
+    if kind == "Barrel":
+        return [barrel(name, at)]
+    raise ValueError(f"scenery has no piece of kind {kind}")

@@ -18,6 +18,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "game/airnaval/AirNavalComponents.h"
+#include "game/boot/CampaignTable.h"
 #include "game/core/analytics/AppMetricaActivator.h"
 #include "game/core/level/CoreComponents.h"
 #include "game/core/level/RunSeed.h"
@@ -80,14 +81,20 @@ std::vector<std::string> EntryFaults(const BuildSceneTable& table) {
     return faults;
 }
 
-engine::ContentLoadResult CheckTableFile(std::string_view name) {
-    const TableRead read = ReadTable(std::string(name));
-    std::vector<std::string> faults = read.error.empty() ? EntryFaults(read.table) : std::vector<std::string>{read.error};
+// A table file's faults as one content error, joined in their order.
+engine::ContentLoadResult FileResult(std::string_view name, const std::vector<std::string>& faults) {
     if (faults.empty()) return {};
     std::string message;
     for (const std::string& fault : faults) message += (message.empty() ? "" : "; ") + fault;
     return engine::ContentLoadResult::Failure(engine::ContentError{std::string(name), "", "", message});
 }
+
+engine::ContentLoadResult CheckTableFile(std::string_view name) {
+    const TableRead read = ReadTable(std::string(name));
+    return FileResult(name, read.error.empty() ? EntryFaults(read.table) : std::vector<std::string>{read.error});
+}
+
+engine::ContentLoadResult CheckCampaignFile(std::string_view name) { return FileResult(name, CampaignTable::FileFaults(name)); }
 
 } // namespace
 
@@ -120,6 +127,7 @@ void GameBoot::RegisterComponents() {
     RegisterScreensComponents();
     RegisterStandInComponents();
     engine::ContentValidator::RegisterFileCheck(kBuildScenesTable, &CheckTableFile);
+    engine::ContentValidator::RegisterFileCheck(kCampaignTable, &CheckCampaignFile);
 }
 
 bool GameBoot::RegisterScenes(const std::string& sceneTableFile) {

@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
 """Writes the campaign's scene content: the build list, the scene table of the first scene, the
-level table (tables/Campaign.json, from campaign.py), the frame every tank level instances and one
-scene file per campaign level, built from its entry of the level table.
+level table (tables/Campaign.json, from campaign.py) and one scene file per campaign level, built from its entry of the level table.
 
 Run from anywhere:  python3 tools/levelgen/make_levels.py
 The files it writes are committed; edit this script, not them.
@@ -187,18 +186,19 @@ def target_points(hero):
             "blockContainer": f"{root}/BlockContainer"}}])
 
 
-def tank_level_frame():
-    """What every tank level holds around its enemies: the aiming camera and cover, sun, ground,
-    the hero (who builds the profile's tank), the level container, target points and level canvas.
-    A level's scene instances it and adds its "Enemies" below it."""
+def tank_level_root(level, biome, enemies):
+    """A tank level's root: the aiming camera and cover, sun, ground, the hero (who builds the
+    profile's tank), the level's enemies, the level container, target points and level canvas."""
     hero_place = vec(0, 0, -7)
-    return tank_level.furnish({"type": "Template", "root": {"name": "Level", "children": [
+    return tank_level.furnish({"name": "Level", "children": [
         sun(),
-        ground("Sand"),
+        ground(ground_material(biome)),
         hero(),
+        node("Enemies", children=enemies),
         level_container(),
         target_points(hero_place),
-        {"template": "UI/LevelCanvas"}]}})
+        {"template": "UI/LevelCanvas", "overrides": [
+            {"path": "Lobby/Title", "components": [{"type": "Text", "fields": {"text": f"LEVEL {level}"}}]}]}]})
 
 
 GROUND_MATERIALS = {"Desert": "Sand", "Green": "Grass", "Snow": "Snow"}
@@ -306,15 +306,10 @@ def grouped(entry):
 
 
 def tank_level_scene(entry):
-    level = entry["level"]
     groups = grouped(entry)
-    instance = {"template": "Levels/TankLevel", "name": "Level", "overrides": [
-        {"path": "Ground", "components": [{"type": "MeshRenderer", "fields": {"sharedMaterials": [
-            f"StandIn/Materials/{ground_material(entry['biome'])}"]}}]},
-        {"path": "LevelCanvas/Lobby/Title", "components": [{"type": "Text", "fields": {"text": f"LEVEL {level}"}}]}],
-        "children": [node("Enemies", children=groups["Enemies"])]}
     roots = [{"name": name, "children": groups[name]} for name in (scenery.ROOT, defences.ROOT, infantry.ROOT) if groups[name]]
-    return {"objects": [instance] + roots + groups["Loose"] + terrain.scene_objects(entry)}
+    return {"objects": [tank_level_root(entry["level"], entry["biome"], groups["Enemies"])] + roots + groups["Loose"]
+            + terrain.scene_objects(entry)}
 
 
 def level_scene(entry):
@@ -385,7 +380,6 @@ def main():
     scenery.materials()
     defences.materials()
     terrain.materials()
-    write("resources/Levels/TankLevel.json", tank_level_frame())
     drone_level.write_resources()
     plane_level.write_resources()
     write("resources/Core/SceneTable.json", scene_table())

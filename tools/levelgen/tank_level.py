@@ -1,4 +1,4 @@
-"""The tank mode's part of the stand-in level: the aiming camera's rig with its cover and aim
+"""The tank mode's part of a tank level: the aiming camera's rig with its cover and aim
 positions and ease curves, the cover the hero's tank hides behind, the hero tank's hit box that
 enemy shells strike, and the ground's collider. The fight HUD the aiming camera drives is the level
 canvas (level_canvas.py).
@@ -65,10 +65,10 @@ def hero_hit_box():
 
 
 def furnish(level):
-    """Turns the stand-in level into the tank mode's level (see the module's docstring)."""
+    """Turns a level root into the tank mode's level (see the module's docstring)."""
     base.material("Sandbag", (0.62, 0.55, 0.38))
     base.material("SandbagDark", (0.5, 0.44, 0.3))
-    children = level["root"]["children"]
+    children = level["children"]
     children[0:0] = [camera_rig(), cover()]
     for entry in children:
         if entry.get("name") == "Hero":

@@ -307,9 +307,14 @@ def grouped(entry):
 
 def tank_level_scene(entry):
     groups = grouped(entry)
-    roots = [{"name": name, "children": groups[name]} for name in (scenery.ROOT, defences.ROOT, infantry.ROOT) if groups[name]]
-    return {"objects": [tank_level_root(entry["level"], entry["biome"], groups["Enemies"])] + roots + groups["Loose"]
-            + terrain.scene_objects(entry)}
+    roots = [{"name": name, "children": groups[name]} for name in (scenery.ROOT, defences.ROOT, infantry.ROOT, robot_level.ROOT)
+             if groups[name]]
+    level = tank_level_root(entry["level"], entry["biome"], groups["Enemies"])
+    if groups[robot_level.ROOT]:
+        # The robot's beams aim at the point that walks the cover while the hero hides.
+        targets = next(child for child in level["children"] if child["name"] == "Targets")
+        targets["components"][0]["fields"]["targetForRobot"] = robot_level.AIM_POINT
+    return {"objects": [level] + roots + groups["Loose"] + terrain.scene_objects(entry)}
 
 
 def level_scene(entry):

@@ -354,7 +354,10 @@ def no_internet():
 
 
 def money_spawn():
-    return obj("Money Spawn", [FULL, {"type": "MoneySpawn", "fields": {}}], [
+    # Without icon art the icons are the counters' own coloured squares.
+    pictures = [{"type": 0, "color": base.colour(GOLD, 1), "size": {"x": 60, "y": 60}},
+                {"type": 1, "color": base.colour(OIL, 1), "size": {"x": 50, "y": 64}}]
+    return obj("Money Spawn", [FULL, {"type": "MoneySpawn", "fields": {"sprites": pictures}}], [
         panel("Coin", GOLD, 1, at((0, 1), (60, 60), (56, -65), (0, 1)), active=False),
         panel("Oil", OIL, 1, at((0, 1), (50, 64), (61, -163), (0, 1)), active=False)])
 

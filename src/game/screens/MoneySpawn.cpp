@@ -72,6 +72,12 @@ engine::Sprite* MoneySpawn::GetSprite(Types type) {
     return nullptr;
 }
 
+const MoneySpawn::SpawnSprite* MoneySpawn::Picture(Types type) const {
+    for (const SpawnSprite& record : sprites)
+        if (record.type == type) return &record;
+    return nullptr;
+}
+
 MoneySpawn::SpawnObject MoneySpawn::CreateNewObject(Types type) {
     engine::GameObject* icon = engine::GameObject::Create(std::string("Spawn_") + KindName(type), transform());
     auto* rect = icon->AddComponent<engine::RectTransform>();
@@ -80,6 +86,10 @@ MoneySpawn::SpawnObject MoneySpawn::CreateNewObject(Types type) {
     if (const auto cached = spriteCache.find(type); cached != spriteCache.end() && cached->second) {
         image->sprite = cached->second;
         image->SetNativeSize();
+    }
+    if (const SpawnSprite* picture = Picture(type)) {
+        image->color = picture->color;
+        if (picture->size.x > 0.0f && picture->size.y > 0.0f) rect->SetSizeDelta(picture->size);
     }
     icon->transform()->SetLocalScale(engine::Vector3::one);
     icon->SetActive(false);

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/data/AssetRef.h"
 #include "engine/data/ComponentFields.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
@@ -30,11 +31,14 @@ public:
     static constexpr int maxActive = 100;
     static constexpr int poolStart = 20; // icons made per kind at start
 
-    // One icon picture of a kind (scene data).
+    // One icon picture of a kind (scene data): its sprite, or without art a tinted rectangle of
+    // `size` (0 keeps the sprite's own size); `color` tints either.
     struct SpawnSprite {
         SpawnTypes type = SpawnTypes::Money;
         engine::AssetRef<engine::Sprite> sprite;
-        ENGINE_FIELDS(SpawnSprite, type, sprite)
+        engine::Color color = engine::Color::white;
+        engine::Vector2 size;
+        ENGINE_FIELDS(SpawnSprite, type, sprite, color, size)
     };
 
     // One pooled icon.
@@ -93,6 +97,7 @@ public:
 private:
     void Init(SpawnTypes type);
     [[nodiscard]] engine::Sprite* GetSprite(SpawnTypes type);
+    [[nodiscard]] const SpawnSprite* Picture(SpawnTypes type) const;
     SpawnObject CreateNewObject(SpawnTypes type);
     SpawnObject GetObject(SpawnTypes type);
     void PlaySpawnSound(int count);

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/LevelFlowTestSupport.h"
 #include "game/screens/MoneySpawn.h"
@@ -136,4 +137,29 @@ TEST_F(FlyOut, ThePitchClimbsAndFallsBack) {
     spawn->SpawnMoney(start, end, 0, Types::Money);
     frames(70);
     EXPECT_FLOAT_EQ(spawn->pitch, 1.0f) << "count 0: no tick, and still the fall back to 1";
+}
+
+// Without icon art an icon is a rectangle of its kind's colour and size; a kind without a
+// picture record keeps the plain white icon.
+TEST_F(FlyOut, IconsTakeTheirKindsColourAndSize) {
+    engine::GameObject* area = engine::GameObject::Create("Coins Only", spawn->transform()->parent());
+    area->SetActive(false);
+    area->AddComponent<engine::RectTransform>();
+    auto* coins = area->AddComponent<MoneySpawn>();
+    MoneySpawn::SpawnSprite gold;
+    gold.color = engine::Color(1.0f, 0.8f, 0.2f, 1.0f);
+    gold.size = {60, 60};
+    coins->sprites.push_back(gold);
+    area->SetActive(true);
+    Frame();
+    coins->SpawnMoney(start, end, 1, Types::Money);
+    coins->SpawnMoney(start, end, 1, Types::Oil);
+    ASSERT_EQ(coins->ActiveCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const MoneySpawn::SpawnObject& icon = coins->Active(i);
+        const auto* image = icon.gameObject->GetComponent<engine::Image>();
+        const bool coin = icon.spawnType == Types::Money;
+        EXPECT_EQ(image->color, coin ? gold.color : engine::Color::white);
+        if (coin) EXPECT_EQ(icon.rectTransform->sizeDelta(), gold.size);
+    }
 }

@@ -3,10 +3,12 @@
 rows of 11 with the level's number over each picture, so the levels can be told apart at a glance.
 
     python3 tools/contact_sheet.py [--game build/release/src/app/tankwar] [--out campaign.png]
-                                   [--levels 1-77] [--seconds 7] [--jobs 4] [--scale 4]
+                                   [--levels 1-77] [--seconds 7] [--jobs 4] [--scale 4] [--lobby]
 
 Each level is played headless by the scripted player (--scenario autoplay --level N) for a few
 simulated seconds, which takes it through its lobby to the first aim, and its last frame is kept.
+With --lobby each level is instead started as a fresh profile's first level and shown in its lobby,
+seen from the aiming camera.
 Pure Python: the screenshots are read and the sheet written with zlib alone.
 """
 
@@ -118,12 +120,37 @@ def level_range(text):
     return list(range(int(first), int(last or first) + 1))
 
 
-def shoot(game, level, seconds, folder):
+def lobby_content(level, folder):
+    """A content folder whose level 1 is `level` (links to the real files), for a fresh profile to start in."""
+    content = ROOT / "content"
+    copy = pathlib.Path(folder) / f"content-{level}"
+    copy.mkdir()
+    for entry in content.iterdir():
+        if entry.name != "scenes":
+            (copy / entry.name).symlink_to(entry)
+    (copy / "scenes").mkdir()
+    for entry in (content / "scenes").iterdir():
+        if entry.name != "levels":
+            (copy / "scenes" / entry.name).symlink_to(entry)
+    (copy / "scenes/levels").mkdir()
+    for entry in (content / "scenes/levels").iterdir():
+        (copy / "scenes/levels" / entry.name).symlink_to(entry)
+    (copy / "scenes/levels/Level_1.json").unlink()
+    (copy / "scenes/levels/Level_1.json").symlink_to(content / f"scenes/levels/Level_{level}.json")
+    return copy
+
+
+def shoot(game, level, args, folder):
     data = pathlib.Path(folder) / f"data-{level}"
     data.mkdir()
     shot = pathlib.Path(folder) / f"level-{level}.png"
-    command = [str(game), "--headless", "--content", str(ROOT / "content"), "--scenario", "autoplay", "--level", str(level),
-               "--seed", "1", "--seconds", str(seconds), "--data-dir", str(data), "--screenshot", str(shot)]
+    common = ["--headless", "--seed", "1", "--data-dir", str(data), "--screenshot", str(shot)]
+    if args.lobby:
+        # A fresh profile starts in level 1: here the level's own scene, shown in its lobby from the aim.
+        command = [str(game), "--content", str(lobby_content(level, folder)), "--consent", "accept", "--frames", "600"] + common
+    else:
+        command = [str(game), "--content", str(ROOT / "content"), "--scenario", "autoplay", "--level", str(level),
+                   "--seconds", str(args.seconds)] + common
     run = subprocess.run(command, capture_output=True, text=True)
     if not shot.exists():
         raise RuntimeError(f"level {level}: no screenshot (exit {run.returncode})\n{run.stderr[-2000:]}")
@@ -138,11 +165,12 @@ def main():
     parser.add_argument("--seconds", type=float, default=7.0)
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--scale", type=int, default=4, help="keep every n-th pixel of each screenshot")
+    parser.add_argument("--lobby", action="store_true", help="show each level in its lobby instead of playing it to the first aim")
     args = parser.parse_args()
     levels = level_range(args.levels)
     with tempfile.TemporaryDirectory() as folder:
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-            shots = dict(pool.map(lambda n: shoot(args.game, n, args.seconds, folder), levels))
+            shots = dict(pool.map(lambda n: shoot(args.game, n, args, folder), levels))
         tiles = {n: shrink(*read_png(shots[n]), args.scale) for n in levels}
     tile_w = max(t[0] for t in tiles.values())
     tile_h = max(t[1] for t in tiles.values())

@@ -206,11 +206,12 @@ def targets():
         "targetPoints": f"{PLANE}/TargetPoints", "missPoints": f"{PLANE}/MissPoints"}}])
 
 
-def scene(biome, count, on_stage):
+def scene(level, biome, count, on_stage):
     return {"objects": [{"name": ROOT, "children": [
         base.sun(), biome_select(biome), ground(), lake(), scenery(), circles(),
         hero(), hero_plane(), base.node("Enemies"), base.level_container(), targets(), waves(count, on_stage),
-        {"template": "UI/LevelCanvas"}]}]}
+        {"template": "UI/LevelCanvas", "overrides": [
+            {"path": "Lobby/Title", "components": [{"type": "Text", "fields": {"text": f"LEVEL {level}"}}]}]}]}]}
 
 
 def enemy_plane():
@@ -236,4 +237,4 @@ def write_resources():
 
 def level_scene(entry):
     """A plane level of the level table: its biome and its stream of enemy planes."""
-    return scene(BIOME_NAMES.index(entry["biome"]), entry["waves"]["count"], entry["waves"]["onStage"])
+    return scene(entry["level"], BIOME_NAMES.index(entry["biome"]), entry["waves"]["count"], entry["waves"]["onStage"])

@@ -35,6 +35,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "game/boot/GameBoot.h"
+#include "game/core/level/RunSeed.h"
 
 namespace {
 
@@ -176,12 +177,18 @@ int RunScenario(const AppOptions& options) {
         std::cerr << '\n';
         return 2;
     }
+    // Named first, so a failing run can be played again as it went.
+    std::cout << "scenario " << scenario->name << ": seed "
+              << (options.seed ? std::to_string(*options.seed) : std::string("none (the draws follow the clock)")) << std::endl;
     const std::filesystem::path dataFolder = options.dataDir.empty() ? FreshDataFolder(scenario->name) : std::filesystem::path(options.dataDir);
     engine::DataFolder::SetRoot(dataFolder);
     engine::PlayerPrefs::Reload();
+    // The preparation runs in the run's world, which knows the run's seed: a run it starts of its
+    // own is given that seed and plays the same fire order.
+    engine::World world;
+    RunSeed::Set(options.seed);
     if (scenario->prepare) scenario->prepare(dataFolder);
 
-    engine::World world;
     const SceneFailureWatch sceneFailure;
     PrepareWorld(world, options);
     engine::ScriptedInput input;

@@ -25,7 +25,7 @@ bool ParseSeconds(const std::string& text, double max, double& out) {
 } // namespace
 
 std::string AppUsage() {
-    return "usage: tankwar [--headless] [--frames N] [--seconds S] [--scenario NAME]\n"
+    return "usage: tankwar [--headless] [--frames N] [--seconds S] [--scenario NAME] [--level N]\n"
            "               [--screenshot FILE.png] [--data-dir DIR] [--content DIR] [--seed N]\n"
            "               [--consent accept|decline]\n";
 }
@@ -50,6 +50,10 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
                 parsed.error = "--seconds needs a number of seconds from 0 to " + std::to_string(kMaxHeadlessSeconds);
         } else if (a == "--scenario" && hasValue) {
             o.scenario = value();
+        } else if (a == "--level" && hasValue) {
+            int level = 0;
+            if (!ParseInt(value(), level) || level < 1) parsed.error = "--level needs a campaign level, a whole number from 1 on";
+            o.level = level;
         } else if (a == "--screenshot" && hasValue) {
             o.screenshot = value();
         } else if (a == "--data-dir" && hasValue) {

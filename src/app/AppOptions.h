@@ -17,6 +17,7 @@ struct AppOptions {
     int frames = -1;          // headless: stop after this many frames; -1 = until quit
     double seconds = -1.0;    // headless: stop after this much simulated time, 0..kMaxHeadlessSeconds; < 0 = no limit
     std::string scenario;     // headless: scripted run to play
+    std::optional<int> level; // headless: the campaign level a scenario plays (autoplay), 1 or more
     std::string screenshot;   // headless: PNG of the last frame
     std::string dataDir;      // replaces the per-user data folder; never empty when given
     std::string contentDir;   // where scenes and assets are read from

@@ -169,6 +169,7 @@ std::filesystem::path FreshDataFolder(const std::string& name) {
 }
 
 int RunScenario(const AppOptions& options) {
+    SetScenarioArgs({options.level, !options.screenshot.empty()});
     RegisterGameScenarios();
     const Scenario* scenario = ScenarioRegistry::Find(options.scenario);
     if (scenario == nullptr) {
@@ -245,10 +246,26 @@ int ListScenarios() {
     return 0;
 }
 
+// --level is for a headless scenario that plays a level of the player's choice; empty when the
+// command line is fine.
+std::string WhyLevelRefused(const AppOptions& options) {
+    if (!options.level) return {};
+    if (!options.headless || options.scenario.empty()) return "--level needs a --scenario that plays it (autoplay)";
+    RegisterGameScenarios();
+    const Scenario* scenario = ScenarioRegistry::Find(options.scenario);
+    if (scenario != nullptr && !scenario->takesLevel)
+        return "the scenario " + scenario->name + " plays no level of your choice; --level is for autoplay";
+    return {};
+}
+
 } // namespace
 
 int RunGame(const AppOptions& options) {
     if (options.listScenarios) return ListScenarios();
+    if (const std::string why = WhyLevelRefused(options); !why.empty()) {
+        std::cerr << "tankwar: " << why << '\n';
+        return 2;
+    }
     ApplyCommonOptions(options);
     if (!PrepareDataFolder(options)) return 2;
     if (options.headless) return RunHeadless(options);

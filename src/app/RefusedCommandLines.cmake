@@ -34,6 +34,12 @@ expect_refused("cannot hold the saves: the path is longer than the system allows
 string(REPEAT "n" 300 longName)
 expect_refused("cannot hold the saves: File name too long" --data-dir ${OUT}/${longName})
 expect_refused("--data-dir .*a-file cannot hold the saves" --scenario boot --data-dir ${OUT}/a-file)
+# --level names a campaign level, and only the scenario that plays one takes it.
+foreach(level 0 -3 x 2.5)
+  expect_refused("--level needs a campaign level, a whole number from 1 on" --level ${level} --data-dir ${OUT}/unused)
+endforeach()
+expect_refused("--level needs a --scenario that plays it" --level 3 --data-dir ${OUT}/unused)
+expect_refused("the scenario boot plays no level of your choice" --scenario boot --level 3 --data-dir ${OUT}/unused)
 # An empty argument is lost when passed through a function, so this one is spelt out.
 execute_process(COMMAND ${GAME} --headless --frames 5 --content ${CONTENT} --data-dir "" RESULT_VARIABLE code
                 OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)

@@ -9,7 +9,16 @@ std::vector<Scenario>& All() {
     return all;
 }
 
+ScenarioArguments& Arguments() {
+    static ScenarioArguments arguments;
+    return arguments;
+}
+
 } // namespace
+
+const ScenarioArguments& ScenarioArgs() { return Arguments(); }
+
+void SetScenarioArgs(ScenarioArguments arguments) { Arguments() = arguments; }
 
 void ScenarioRegistry::Add(Scenario scenario) {
     auto& all = All();

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,23 @@ struct Scenario {
     // Ends the run early once it holds (checked every frame).
     std::function<bool()> done;
     float maxSeconds = 60.0f;
+    // The scenario plays the campaign level `--level` names (others refuse the option).
+    bool takesLevel = false;
     // Judges the end state.
     std::function<ScenarioResult(engine::World& world, const std::filesystem::path& dataFolder)> check;
     // Judges the data folder once the game has quit and its saves reached the disk, as the next
     // start finds it; runs after a passing check; may be empty.
     std::function<ScenarioResult(const std::filesystem::path& dataFolder)> checkOnDisk;
 };
+
+// What the command line asks of a scenario run beyond its name; set before the scenarios are
+// registered, so a scenario is made for the run at hand.
+struct ScenarioArguments {
+    std::optional<int> level; // --level: the campaign level to play
+    bool screenshot = false;  // --screenshot: the run ends in a picture of its last frame
+};
+[[nodiscard]] const ScenarioArguments& ScenarioArgs();
+void SetScenarioArgs(ScenarioArguments arguments);
 
 // The game's scenarios, by name.
 class ScenarioRegistry {

@@ -8,8 +8,17 @@ if(NOT listed EQUAL 0)
   return()
 endif()
 string(REPLACE "\n" ";" names "${names}")
+# The campaign's levels, each played to its win by the scripted player (autoplay --level N).
+set(CAMPAIGN_LEVELS 77)
 foreach(name ${names})
   if(name STREQUAL "")
+    continue()
+  endif()
+  if(name STREQUAL "autoplay")
+    # One test a level, so ctest -j plays them side by side.
+    foreach(level RANGE 1 ${CAMPAIGN_LEVELS})
+      add_test(Autoplay.level_${level} ${TANKWAR} --headless --scenario autoplay --level ${level} --content ${CONTENT} --seed 1)
+    endforeach()
     continue()
   endif()
   # One seed for every run, so a scenario plays the same fire order on every machine.

@@ -1,12 +1,17 @@
 # Runs one scenario twice with one seed, each on a fresh data folder, and passes when both runs
 # pass and report the same end state (profile file and analytics events, their times left out).
-#   cmake -DTANKWAR=<game> -DSCENARIO=<name> -DSEED=<n> -DCONTENT=<dir> -DOUT=<work dir> -P CompareScenarioRuns.cmake
+#   cmake -DTANKWAR=<game> -DSCENARIO=<name> -DSEED=<n> -DCONTENT=<dir> -DOUT=<work dir> [-DLEVEL=<n>] -P CompareScenarioRuns.cmake
+# (LEVEL: the campaign level a scenario that takes one plays.)
+set(level_args "")
+if(DEFINED LEVEL)
+  set(level_args --level ${LEVEL})
+endif()
 set(states "")
 foreach(run 1 2)
   set(data ${OUT}/run${run})
   file(REMOVE_RECURSE ${data})
   file(MAKE_DIRECTORY ${data})
-  execute_process(COMMAND ${TANKWAR} --headless --scenario ${SCENARIO} --seed ${SEED} --data-dir ${data} --content ${CONTENT}
+  execute_process(COMMAND ${TANKWAR} --headless --scenario ${SCENARIO} --seed ${SEED} --data-dir ${data} --content ${CONTENT} ${level_args}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "run ${run} of ${SCENARIO} failed:\n${out}${err}")

@@ -4,16 +4,12 @@
 #include <string>
 
 #include "app/scenarios/ScenarioSupport.h"
-#include "engine/data/ContentFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
 #include "game/core/level/GameManager.h"
-#include "game/core/profile/MainValues.h"
-#include "game/core/profile/ProfileFile.h"
 #include "game/core/services/ConsentAutoAnswer.h"
-#include "game/core/services/GameSettings.h"
 #include "game/hero/FPVDrone.h"
 #include "game/hero/FPVDroneController.h"
 #include "game/hero/Hero.h"
@@ -71,16 +67,6 @@ int BricksStanding() {
     return standing;
 }
 
-// A profile that has reached the drone level: the first start goes straight into it.
-bool WriteDroneLevelProfile() {
-    const GameSettings::FileRead settings = GameSettings::Read(engine::ContentFolder::PathOf(GameSettings::contentFile));
-    const std::unique_ptr<MainValues> profile = ProfileFile::NewGame(MainValues{}.saveVer);
-    ProfileFile::Repair(*profile);
-    profile->globalLevel = droneLevel;
-    profile->level = droneLevel;
-    return ProfileFile(settings.settings.SaveXorKey()).Write(*profile);
-}
-
 bool Done(DroneTrace& trace) {
     if (!InDroneLevel()) return false;
     const FPVDroneController* controller = FPVDroneController::Instance();
@@ -128,7 +114,7 @@ Scenario DroneFlightsScenario() {
                            "until its picture fills with noise (with --screenshot, the drone view is in the picture)";
     scenario.prepare = [trace](const std::filesystem::path&) {
         ConsentAutoAnswerSetting::Set(ConsentAutoAnswer::Accept);
-        trace->prepared = WriteDroneLevelProfile();
+        trace->prepared = scenarios::WriteProfileAtLevel(droneLevel);
     };
     scenario.script = [trace](engine::ScriptedInput& input) {
         scenarios::TapOn(input, DroneReady, launchButton);

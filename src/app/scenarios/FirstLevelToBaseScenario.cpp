@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/scenarios/ScenarioSupport.h"
-#include "app/scenarios/ScriptedAim.h"
+#include "app/scenarios/ScriptedPlayer.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/services/ConsentAutoAnswer.h"
@@ -81,14 +82,13 @@ Scenario FirstLevelToBaseScenario() {
                            "scene with level 2 saved";
     scenario.prepare = [](const std::filesystem::path&) { ConsentAutoAnswerSetting::Set(ConsentAutoAnswer::Accept); };
     scenario.script = [](engine::ScriptedInput& input) {
-        const auto aim = std::make_shared<scenarios::AimState>();
         // The first shot wakes the enemy tanks; the second waits out of cover until one of them hits.
-        scenarios::ScriptAimedShot(input, aim);
-        scenarios::ScriptAimedShot(input, aim, true, [] {
+        scenarios::ScriptedPlayer::Options options;
+        options.mayFire = [](int shot) {
             const Hero* hero = Hero::Instance();
-            return hero != nullptr && hero->Health() < hero->HeroTankMaxHealth();
-        });
-        for (int shot = 2; shot < aimedShots; ++shot) scenarios::ScriptAimedShot(input, aim);
+            return shot != 1 || (hero != nullptr && hero->Health() < hero->HeroTankMaxHealth());
+        };
+        scenarios::ScriptedPlayer::Play(input, std::make_shared<scenarios::ScriptedPlayer>(std::move(options)));
         scenarios::TapOn(input, [] { return GameManager::gameState() == State::Win; }, scenarios::winNextButtonName);
     };
     scenario.done = [trace] { return Observe(*trace); };

@@ -25,4 +25,5 @@ void RegisterGameScenarios() {
     ScenarioRegistry::Add(MechLevelScenario());
     ScenarioRegistry::Add(RobotLevelScenario());
     ScenarioRegistry::Add(RewardAndDefeatLoopScenario());
+    ScenarioRegistry::Add(AutoplayScenario());
 }

@@ -24,3 +24,4 @@
 [[nodiscard]] Scenario MechLevelScenario();
 [[nodiscard]] Scenario RobotLevelScenario();
 [[nodiscard]] Scenario RewardAndDefeatLoopScenario();
+[[nodiscard]] Scenario AutoplayScenario();

@@ -5,12 +5,8 @@
 #include "app/scenarios/GameScenarios.h"
 #include "app/scenarios/ScenarioSupport.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/ContentFolder.h"
 #include "game/core/level/GameManager.h"
-#include "game/core/profile/MainValues.h"
-#include "game/core/profile/ProfileFile.h"
 #include "game/core/services/ConsentAutoAnswer.h"
-#include "game/core/services/GameSettings.h"
 #include "game/ground/Jeep.h"
 #include "game/ground/Soldier.h"
 
@@ -73,14 +69,6 @@ ScenarioResult Check(const InfantryTrace& trace) {
                       std::to_string(trace.jeepTravel) + " units"};
 }
 
-void PrepareProfileAtInfantryLevel() {
-    const GameSettings::FileRead settings = GameSettings::Read(engine::ContentFolder::PathOf(GameSettings::contentFile));
-    std::unique_ptr<MainValues> profile = ProfileFile::NewGame(0);
-    profile->globalLevel = infantryLevel;
-    profile->level = infantryLevel;
-    (void)ProfileFile(settings.settings.SaveXorKey()).Write(*profile);
-}
-
 } // namespace
 
 // A data folder with a profile at level 2: FIRE starts the level and its first shot raises the
@@ -94,7 +82,7 @@ Scenario InfantryLevelScenario() {
                            "the first shot alarmed the infantry and the jeep drives";
     scenario.prepare = [](const std::filesystem::path&) {
         ConsentAutoAnswerSetting::Set(ConsentAutoAnswer::Accept);
-        PrepareProfileAtInfantryLevel();
+        (void)scenarios::WriteProfileAtLevel(infantryLevel);
     };
     scenario.script = [](engine::ScriptedInput& input) {
         input.PressWhen([] { return InInfantryLevel() && GameManager::gameState() == State::Lobby; },

@@ -10,13 +10,9 @@
 #include "engine/base/PlayerPrefs.h"
 #include "engine/base/WholeFile.h"
 #include "engine/core/Application.h"
-#include "engine/data/ContentFolder.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/level/RateUsRule.h"
-#include "game/core/profile/MainValues.h"
-#include "game/core/profile/ProfileFile.h"
 #include "game/core/services/ConsentAutoAnswer.h"
-#include "game/core/services/GameSettings.h"
 #include "game/screens/UIManager.h"
 
 namespace {
@@ -38,16 +34,6 @@ bool RateUsOpen() {
 bool InLevelLobby() {
     return scenarios::ActiveBuildIndex() == rateUsLevel && GameManager::gameState() == GameManager::GameState::Lobby &&
            UIManager::Instance() != nullptr && engine::GameObject::Find("TapToStart") != nullptr;
-}
-
-// A profile that has played up to level 10 and still plays its levels straight from the start.
-bool WriteLevelTenProfile() {
-    const GameSettings::FileRead settings = GameSettings::Read(engine::ContentFolder::PathOf(GameSettings::contentFile));
-    const std::unique_ptr<MainValues> profile = ProfileFile::NewGame(MainValues{}.saveVer);
-    ProfileFile::Repair(*profile);
-    profile->globalLevel = rateUsLevel;
-    profile->level = rateUsLevel;
-    return ProfileFile(settings.settings.SaveXorKey()).Write(*profile);
 }
 
 ScenarioResult Check(const RateUsTrace& trace) {
@@ -92,7 +78,7 @@ Scenario RateUsAtLevelTenScenario() {
                            "\"RateUsShownDate\"";
     scenario.prepare = [trace](const std::filesystem::path&) {
         ConsentAutoAnswerSetting::Set(ConsentAutoAnswer::Accept);
-        trace->prepared = WriteLevelTenProfile();
+        trace->prepared = scenarios::WriteProfileAtLevel(rateUsLevel);
     };
     scenario.script = [trace](engine::ScriptedInput& input) {
         engine::LinkOpener::SetHandler([trace](const std::string& url) {

@@ -22,6 +22,7 @@
 #include "game/core/profile/MainValues.h"
 #include "game/core/profile/ProfileFile.h"
 #include "game/core/services/GameServices.h"
+#include "game/core/services/GameSettings.h"
 
 extern char** environ;
 
@@ -54,6 +55,15 @@ void TapOn(engine::ScriptedInput& input, std::function<bool()> condition, const 
 }
 
 int ActiveBuildIndex() { return engine::SceneManager::GetActiveScene().buildIndex(); }
+
+bool WriteProfileAtLevel(int level) {
+    const GameSettings::FileRead settings = GameSettings::Read(engine::ContentFolder::PathOf(GameSettings::contentFile));
+    const std::unique_ptr<MainValues> profile = ProfileFile::NewGame(MainValues{}.saveVer);
+    ProfileFile::Repair(*profile);
+    profile->globalLevel = level;
+    profile->level = level;
+    return ProfileFile(settings.settings.SaveXorKey()).Write(*profile);
+}
 
 std::unique_ptr<MainValues> SavedProfile(const std::filesystem::path& dataFolder, std::string& whyNot) {
     ProfileFile::ReadResult read = ProfileFile().Read();

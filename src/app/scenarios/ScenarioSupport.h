@@ -31,6 +31,11 @@ inline constexpr const char* winNextButtonName = "Next Button"; // the plain win
 // moment: pressed in one frame, lifted in the next.
 void TapOn(engine::ScriptedInput& input, std::function<bool()> condition, const std::string& name);
 
+// Writes a new game's profile that stands at campaign level `level` (its global level too), as
+// one that won the levels before it: the first start goes straight into that level. False when
+// it could not be written.
+[[nodiscard]] bool WriteProfileAtLevel(int level);
+
 // The profile the run left on disk, read the way the game reads it; null with `whyNot` set when
 // there is none or it does not read.
 [[nodiscard]] std::unique_ptr<MainValues> SavedProfile(const std::filesystem::path& dataFolder, std::string& whyNot);

@@ -49,20 +49,8 @@ engine::Vector2 AimAtFirstEnemy(AimState& aim) {
     return AimAt(aim, tower->position() + engine::Vector3(0.0f, aimAboveTower, 0.0f));
 }
 
-// The drag turns the operator by the camera's degrees per screen from the rotation it had when
-// the finger came down.
 engine::Vector2 AimAt(AimState& aim, engine::Vector3 point) {
-    const CameraController* rig = CameraController::Instance();
-    const engine::GameObject* op = rig != nullptr ? rig->operatorObj.Get() : nullptr;
-    if (op == nullptr || rig->cameraSpeed == 0.0f) return ShootButton();
-    const engine::Vector3 to = point - op->transform()->position();
-    const float yaw = std::atan2(to.x, to.z) * engine::Mathf::Rad2Deg;
-    const float pitch = std::atan2(-to.y, std::sqrt(to.x * to.x + to.z * to.z)) * engine::Mathf::Rad2Deg;
-    aim.aimed = engine::Quaternion::Euler(pitch, yaw, 0.0f);
-    const float yawDrag = (yaw - CameraController::WrapAngle(rig->cameraStartRot.y)) / rig->cameraSpeed;
-    const float pitchDrag = (pitch - CameraController::WrapAngle(rig->cameraStartRot.x)) / rig->cameraSpeed;
-    return ShootButton() + engine::Vector2(yawDrag * static_cast<float>(engine::Screen::width()),
-                                          -pitchDrag * static_cast<float>(engine::Screen::height()));
+    return TankDragTo(ShootButton(), point, aim.aimed);
 }
 
 bool OnTarget(const AimState& aim) {

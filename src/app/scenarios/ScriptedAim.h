@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/scenarios/ScriptedPlayer.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
@@ -12,10 +13,8 @@
 // fire, as a person at the screen would.
 namespace scenarios {
 
-inline constexpr const char* shootButtonName = "Shoot Button";
-
-// The shell leaves 0.4 units below the camera: aimed this far above a tower's middle it strikes there.
-inline constexpr float aimAboveTower = 0.35f;
+// Aimed this far above a tower's middle the shell strikes there.
+inline constexpr float aimAboveTower = aimAbovePoint;
 
 // What the current drag asks the operator for.
 struct AimState {

@@ -96,6 +96,12 @@ ScriptedInput& ScriptedInput::ReleaseWhen(std::function<bool()> condition, std::
     return AddPointerWhen(std::move(condition), PointerAction::Up, std::move(position), fingerId);
 }
 
+ScriptedInput& ScriptedInput::PlayWhile(std::function<bool(std::vector<PointerEvent>& events)> player) {
+    Step step = When([] { return true; }, false);
+    step.player = std::move(player);
+    return Add(std::move(step));
+}
+
 ScriptedInput& ScriptedInput::Key(float atSeconds, KeyCode key) { return AddKey(At(atSeconds, true), key); }
 
 ScriptedInput& ScriptedInput::KeyWhen(std::function<bool()> condition, KeyCode key) {
@@ -130,6 +136,14 @@ void ScriptedInput::Feed(State& state, InputSystem& input) {
         Step& step = state.steps[state.next];
         const bool due = step.condition ? step.condition() : elapsed + 1e-6f >= step.time;
         if (!due) break;
+        if (step.player) {
+            std::vector<PointerEvent> events;
+            const bool playing = step.player(events);
+            for (const PointerEvent& p : events) input.QueuePointer(p);
+            if (playing) break;
+            ++state.next;
+            continue;
+        }
         if (step.positionAt) step.pointer.position = step.positionAt();
         if (step.isKey) {
             input.QueueKey(step.key);

@@ -27,6 +27,10 @@ public:
     ScriptedInput& PressWhen(std::function<bool()> condition, std::function<Vector2()> position, int fingerId = 0);
     ScriptedInput& MoveWhen(std::function<bool()> condition, std::function<Vector2()> position, int fingerId = 0);
     ScriptedInput& ReleaseWhen(std::function<bool()> condition, std::function<Vector2()> position, int fingerId = 0);
+    // A player that decides as it goes: once this step is reached, `player` is asked every frame
+    // for that frame's pointer events (it appends them) until it returns false; the steps after
+    // it wait until then.
+    ScriptedInput& PlayWhile(std::function<bool(std::vector<PointerEvent>& events)> player);
     ScriptedInput& Key(float atSeconds, KeyCode key);
     ScriptedInput& KeyWhen(std::function<bool()> condition, KeyCode key);
 
@@ -44,6 +48,7 @@ private:
         bool isKey = false;
         PointerEvent pointer;
         std::function<Vector2()> positionAt; // when set, the pointer's position as the step fires
+        std::function<bool(std::vector<PointerEvent>&)> player; // when set, the step plays until it returns false
         KeyEvent key;
         bool releaseNextFrame = false; // taps and key presses
     };

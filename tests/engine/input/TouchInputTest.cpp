@@ -103,3 +103,31 @@ TEST(TouchInput, ScriptedFingerGoesWhereTheConditionFindsIt) {
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended) << "the release whose condition held came in the same frame";
     EXPECT_TRUE(script.finished());
 }
+
+// A player that decides frame by frame gives each frame's events until it stops; the steps after
+// it wait for that.
+TEST(TouchInput, ScriptedPlayerPlaysUntilItStops) {
+    World world;
+    ScriptedInput script;
+    int frames = 0;
+    script.PlayWhile([&](std::vector<PointerEvent>& events) {
+              ++frames;
+              if (frames == 1) events.push_back({0, PointerAction::Down, {5, 5}});
+              if (frames == 3) events.push_back({0, PointerAction::Move, {30, 5}});
+              if (frames == 4) events.push_back({0, PointerAction::Up, {30, 5}});
+              return frames < 4;
+          })
+        .TapWhen([] { return true; }, {70, 70});
+    script.Attach(world.GetSubsystem<InputSystem>());
+    std::vector<std::string> seen;
+    world.GetSubsystem<InputSystem>().AddPointerListener([&](const PointerEvent& e) {
+        const char* kind = e.action == PointerAction::Down ? "down" : e.action == PointerAction::Up ? "up" : "move";
+        seen.push_back(std::string(kind) + "@" + std::to_string(static_cast<int>(e.position.x)));
+    });
+    for (int i = 0; i < 3; ++i) world.Step(0.016f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"down@5", "move@30"})) << "the tap waits while the player plays";
+    world.RunSeconds(0.2f);
+    EXPECT_EQ(frames, 4) << "a player that stopped is not asked again";
+    EXPECT_EQ(seen, (std::vector<std::string>{"down@5", "move@30", "up@30", "down@70", "up@70"}));
+    EXPECT_TRUE(script.finished());
+}

@@ -20,30 +20,6 @@ constexpr int framesBeforeAlarm = 10;
 constexpr float secondsAfterAlarm = 4.0f; // the first salvo (2 s after waking, 1 s long) is over
 constexpr float aimedDegrees = 10.0f;
 
-struct MechTrace {
-    bool askedForLevel = false;
-    int levelFrames = 0;
-    float alarmAt = -1.0f;
-};
-
-bool RaiseTheAlarmAndWait(MechTrace& trace) {
-    const int scene = scenarios::ActiveBuildIndex();
-    if (!trace.askedForLevel) {
-        if (scene != scenarios::firstLevelScene) return false;
-        trace.askedForLevel = engine::SceneManager::LoadScene(mechLevelScene);
-        return false;
-    }
-    if (scene != mechLevelScene) return false;
-    if (trace.alarmAt < 0.0f) {
-        if (++trace.levelFrames < framesBeforeAlarm) return false;
-        GameManager::SetGameState(GameManager::GameState::InGame);
-        if (GameManager* manager = GameManager::Instance()) manager->FirstPlayerShoot();
-        trace.alarmAt = engine::Time::time();
-        return false;
-    }
-    return engine::Time::time() - trace.alarmAt >= secondsAfterAlarm;
-}
-
 ScenarioResult Check() {
     const Mech* mech = nullptr;
     for (const auto& entry : GameManager::tanks()) {
@@ -65,13 +41,13 @@ ScenarioResult Check() {
 // Boots, goes to campaign level 9 and raises the alarm: the mech turns its upper body onto the
 // hero and fires its first missile salvo (with --screenshot, the mech is in the picture).
 Scenario MechLevelScenario() {
-    const auto trace = std::make_shared<MechTrace>();
+    const auto alarm = std::make_shared<scenarios::AlarmInLevel>(mechLevelScene, framesBeforeAlarm, secondsAfterAlarm);
     Scenario scenario;
     scenario.name = "mech_level";
     scenario.description = "goes to level 9 and raises the alarm: the mech turns its upper body onto the hero and fires its first "
                            "missile salvo (with --screenshot, the mech is in the picture)";
     scenario.prepare = [](const std::filesystem::path&) { ConsentAutoAnswerSetting::Set(ConsentAutoAnswer::Accept); };
-    scenario.done = [trace] { return RaiseTheAlarmAndWait(*trace); };
+    scenario.done = [alarm] { return alarm->RaiseAndWait(); };
     scenario.maxSeconds = 40.0f;
     scenario.check = [](engine::World&, const std::filesystem::path&) { return Check(); };
     return scenario;

@@ -56,6 +56,24 @@ void TapOn(engine::ScriptedInput& input, std::function<bool()> condition, const 
 
 int ActiveBuildIndex() { return engine::SceneManager::GetActiveScene().buildIndex(); }
 
+bool AlarmInLevel::RaiseAndWait() {
+    const int scene = ActiveBuildIndex();
+    if (!askedForLevel) {
+        if (scene != firstLevelScene) return false;
+        askedForLevel = engine::SceneManager::LoadScene(levelScene);
+        return false;
+    }
+    if (scene != levelScene) return false;
+    if (alarmAt < 0.0f) {
+        if (++levelFrames < framesBeforeAlarm) return false;
+        GameManager::SetGameState(GameManager::GameState::InGame);
+        if (GameManager* manager = GameManager::Instance()) manager->FirstPlayerShoot();
+        alarmAt = engine::Time::time();
+        return false;
+    }
+    return engine::Time::time() - alarmAt >= secondsAfterAlarm;
+}
+
 bool WriteProfileAtLevel(int level) {
     const GameSettings::FileRead settings = GameSettings::Read(engine::ContentFolder::PathOf(GameSettings::contentFile));
     const std::unique_ptr<MainValues> profile = ProfileFile::NewGame(MainValues{}.saveVer);

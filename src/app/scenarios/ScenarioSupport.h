@@ -31,6 +31,24 @@ inline constexpr const char* winNextButtonName = "Next Button"; // the plain win
 // moment: pressed in one frame, lifted in the next.
 void TapOn(engine::ScriptedInput& input, std::function<bool()> condition, const std::string& name);
 
+// From level 1's scene, loads the level scene `levelScene`; there, `framesBeforeAlarm` frames in,
+// starts the fight and raises the alarm as the hero's first shot would; true once
+// `secondsAfterAlarm` have passed since. Call it every frame (a scenario's `done`).
+class AlarmInLevel {
+public:
+    AlarmInLevel(int levelScene, int framesBeforeAlarm, float secondsAfterAlarm)
+        : levelScene(levelScene), framesBeforeAlarm(framesBeforeAlarm), secondsAfterAlarm(secondsAfterAlarm) {}
+    [[nodiscard]] bool RaiseAndWait();
+
+private:
+    int levelScene;
+    int framesBeforeAlarm;
+    float secondsAfterAlarm;
+    bool askedForLevel = false;
+    int levelFrames = 0;
+    float alarmAt = -1.0f;
+};
+
 // Writes a new game's profile that stands at campaign level `level` (its global level too), as
 // one that won the levels before it: the first start goes straight into that level. False when
 // it could not be written.

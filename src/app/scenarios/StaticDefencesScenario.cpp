@@ -22,30 +22,6 @@ constexpr int framesBeforeAlarm = 10;
 constexpr float secondsAfterAlarm = 4.0f; // risen (delay and rise under 2 s), turned and firing
 constexpr float aimedDegrees = 3.0f;
 
-struct DefencesTrace {
-    bool askedForLevel = false;
-    int levelFrames = 0;
-    float alarmAt = -1.0f;
-};
-
-bool RaiseTheAlarmAndWait(DefencesTrace& trace) {
-    const int scene = scenarios::ActiveBuildIndex();
-    if (!trace.askedForLevel) {
-        if (scene != scenarios::firstLevelScene) return false;
-        trace.askedForLevel = engine::SceneManager::LoadScene(defencesLevelScene);
-        return false;
-    }
-    if (scene != defencesLevelScene) return false;
-    if (trace.alarmAt < 0.0f) {
-        if (++trace.levelFrames < framesBeforeAlarm) return false;
-        GameManager::SetGameState(GameManager::GameState::InGame);
-        if (GameManager* manager = GameManager::Instance()) manager->FirstPlayerShoot();
-        trace.alarmAt = engine::Time::time();
-        return false;
-    }
-    return engine::Time::time() - trace.alarmAt >= secondsAfterAlarm;
-}
-
 // The horizontal angle between `facing` and the way from `from` to `to`.
 float FlatAngle(engine::Vector3 facing, engine::Vector3 from, engine::Vector3 to) {
     facing.y = 0.0f;
@@ -92,13 +68,13 @@ ScenarioResult Check() {
 // and its anti-aircraft gun stops sweeping and turns onto it (with --screenshot, the raised
 // turrets and the gun are in the picture).
 Scenario StaticDefencesScenario() {
-    const auto trace = std::make_shared<DefencesTrace>();
+    const auto alarm = std::make_shared<scenarios::AlarmInLevel>(defencesLevelScene, framesBeforeAlarm, secondsAfterAlarm);
     Scenario scenario;
     scenario.name = "static_defences";
     scenario.description = "goes to level 6 and raises the alarm: its two turrets rise and turn their columns onto the hero and its "
                            "anti-aircraft gun turns onto it (with --screenshot, they are in the picture)";
     scenario.prepare = [](const std::filesystem::path&) { ConsentAutoAnswerSetting::Set(ConsentAutoAnswer::Accept); };
-    scenario.done = [trace] { return RaiseTheAlarmAndWait(*trace); };
+    scenario.done = [alarm] { return alarm->RaiseAndWait(); };
     scenario.maxSeconds = 40.0f;
     scenario.check = [](engine::World&, const std::filesystem::path&) { return Check(); };
     return scenario;

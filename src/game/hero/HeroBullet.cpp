@@ -486,9 +486,10 @@ void HeroBullet::UpdateFragmentCrushMaterial(engine::ExploderOption& option) { W
 
 engine::GameObject* HeroBullet::BeamNode() const { return gameObject()->parent(); }
 
-// The template's root: two levels up, never the level container it stands under.
-engine::GameObject* HeroBullet::Root() const {
-    engine::GameObject* root = gameObject();
+engine::GameObject* HeroBullet::Root() const { return TemplateRoot(*gameObject()); }
+
+engine::GameObject* HeroBullet::TemplateRoot(engine::GameObject& shot) {
+    engine::GameObject* root = &shot;
     for (int level = 0; level < 2; ++level) {
         engine::GameObject* parent = root->parent();
         if (parent == nullptr || parent->GetComponent<LevelContainer>() != nullptr) break;

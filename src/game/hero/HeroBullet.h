@@ -129,6 +129,8 @@ public:
     // A laser beam thins out over `seconds`: every update scales the line's width keys again.
     // The tween runs on `beam`, so killing the beam's tweens stops it.
     static void FadeBeam(engine::Ref<engine::LineRenderer> line, float seconds, engine::GameObject* beam);
+    // A shot template's root, two levels above `shot`, but never the level container it stands under.
+    [[nodiscard]] static engine::GameObject* TemplateRoot(engine::GameObject& shot);
 
     // Properties
     [[nodiscard]] engine::Vector3 CameraDirection() const { return direction; }

@@ -213,16 +213,7 @@ void LaserChain::Strike(engine::GameObject& target, Vector3 point) {
     }
 }
 
-// The template's root: two levels up, never the level container it stands under.
-engine::GameObject* LaserChain::Root() const {
-    engine::GameObject* root = gameObject();
-    for (int level = 0; level < 2; ++level) {
-        engine::GameObject* parent = root->parent();
-        if (parent == nullptr || parent->GetComponent<LevelContainer>() != nullptr) break;
-        root = parent;
-    }
-    return root;
-}
+engine::GameObject* LaserChain::Root() const { return HeroBullet::TemplateRoot(*gameObject()); }
 
 bool LaserChain::IsChainWeapon() const {
     return weaponTemplate && (weaponTemplate->templateName == Kind::ChainLaser || weaponTemplate->templateName == Kind::ChainLaser2);

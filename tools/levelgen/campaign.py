@@ -38,8 +38,13 @@ def boss_level(level):
     return level in (9, 17, 27) or (level > 27 and level % 10 == 7)
 
 
+# The enemy tanks' perks (each adds health and damage) grow one every ten levels up to this cap: past it
+# the starting tank could not outlast them, so the later levels grow harder by their mix instead.
+MAX_PERKS = 4
+
+
 def perks(level):
-    return (level - 1) // 10
+    return min((level - 1) // 10, MAX_PERKS)
 
 
 def p(x, z):
@@ -172,13 +177,13 @@ GUN_SLOTS = [(-5, 30), (9, 31), (-11, 28)]
 MECH_SLOTS = [(-6, 25.5), (12, 27)]
 ROBOT_SLOT = (2, 32)
 MINE_SLOTS = [(-3, 8), (3, 7.5), (0, 9), (-6, 9), (6, 9)]
-# Scenery sets by name: what stands around the enemies.
+# Scenery sets by name: what stands around the enemies, clear of the lines from the hero to their slots.
 SCENERY_SETS = {
     "Farm": [prop("House", "House", -12, 26, cols=3), prop("Shed", "Shed", 12, 16), prop("Fence", "Fence 1", -3, 9),
              prop("Fence", "Fence 2", 3, 9)],
     "Village": [prop("House", "House West", -13, 24, cols=3), prop("House", "House East", 12, 30, uv=[0.2, 0.8]),
                 prop("Tower", "Tower", -8, 34)],
-    "Outpost": [prop("Tower", "Tower West", -12, 20), prop("Tower", "Tower East", 12, 25), prop("Bunker", "Bunker", 3, 20)],
+    "Outpost": [prop("Tower", "Tower West", -12, 20), prop("Tower", "Tower East", 12, 25), prop("Bunker", "Bunker", 13, 14)],
     "Depot": [prop("Barrel", f"Barrel {i + 1}", x, z) for i, (x, z) in enumerate([(-5, 10.5), (-4, 11), (4.5, 10), (5.5, 10.5)])]
              + [prop("Shed", "Shed", -12, 14), prop("Gate", "Gate", 0, 8)],
     "Ruins": [prop("House", "House", 13, 22, cols=3, windows=[[1, 1], [2, 2]], uv=[0.5, 0.4]), prop("JeepWreck", "Wreck", -11, 15, 40.0),

@@ -13,7 +13,8 @@ ROOT = "Level"
 UI = f"{ROOT}/UI"
 HUD = f"{UI}/HUD"
 MODE = f"{ROOT}/Drone Mode"
-SUPPLY = 6
+SUPPLY = 6          # the fewest drones a level hands out
+MAX_SUPPLY = 12     # the drone counter's icons
 HERO_DAMAGE = 1100.0  # one drone on a tank's tower or hull finishes it
 DRONE_SPEED = 9
 ZONE_RADIUS = 38.0
@@ -132,7 +133,14 @@ def figure(index):
     return entry
 
 
-def drone_mode():
+def supply(entry):
+    """Drones enough for every tank with two to spare: a tank with perks outlives one drone (its health
+    grows past HERO_DAMAGE), so it counts twice."""
+    hits = sum(2 if e.get("perks") else 1 for e in entry["enemies"])
+    return min(max(SUPPLY, hits + 2), MAX_SUPPLY)
+
+
+def drone_mode(entry):
     """The controller with its stand (where drones are made), the stand's start below it, and the
     tank-man figures beside it, in front of the aiming camera."""
     stand = base.node("Stand", base.vec(0.9, 1.3, 0.6), [
@@ -142,7 +150,7 @@ def drone_mode():
     figures = base.node("Tank Men", base.vec(-1.0, 0, 0), [figure(i) for i in range(TANK_MEN)])
     figures["rotation"] = base.vec(0, 20, 0)
     return {"name": "Drone Mode", "position": base.vec(0, 0, -7), "components": [
-        {"type": "FPVDroneController", "fields": {"drones": SUPPLY, "droneContainer": f"{MODE}/Stand",
+        {"type": "FPVDroneController", "fields": {"drones": supply(entry), "droneContainer": f"{MODE}/Stand",
                                                   "startPos": f"{MODE}/Stand Start", "heroContainer": f"{MODE}/Tank Men",
                                                   "crossOffset": 0.0}}], "children": [stand, legs, start, figures]}
 
@@ -214,11 +222,11 @@ def drone_counter():
     icons clipped to 44 units per drone."""
     icons = [panel(f"Drone {i + 1}", (0.95, 0.78, 0.25), 1,
                               ui_rect((0, 0.5), (0, 0.5), (0, 0.5), (ICON - 8, 36), (i * ICON + 4, 0)))
-             for i in range(12)]
+             for i in range(MAX_SUPPLY)]
     strip = {"name": "Strip", "components": [
         ui_rect((0, 0), (0, 0), (0, 0), (SUPPLY * ICON, 56), (10, 10)), {"type": "RectMask2D"}], "children": icons}
     title = label("Label", "DRONES", 36, ui_rect((0, 1), (0, 1), (0, 0), (300, 50), (10, 4)))
-    return panel("Drone Row", (0.07, 0.08, 0.07), 0.7, ui_rect((0, 0), (0, 0), (0, 0), (12 * ICON + 20, 76), (40, 370)),
+    return panel("Drone Row", (0.07, 0.08, 0.07), 0.7, ui_rect((0, 0), (0, 0), (0, 0), (MAX_SUPPLY * ICON + 20, 76), (40, 370)),
                  [title, strip], active=False)
 
 
@@ -266,7 +274,7 @@ def ground(biome):
 def scene(entry, extra=()):
     hero_place = base.vec(0, 0, -7)
     return {"objects": [{"name": ROOT, "children": [
-        camera_rig(), base.sun(), ground(entry["biome"]), hero(), drone_mode(), zone(), enemies(entry), walls(entry),
+        camera_rig(), base.sun(), ground(entry["biome"]), hero(), drone_mode(entry), zone(), enemies(entry), walls(entry),
         base.level_container(), base.target_points(hero_place), ui()]}] + list(extra)}
 
 

@@ -11,7 +11,7 @@ string(REPLACE "\n" ";" names "${names}")
 # The campaign's levels, each played to its win by the scripted player (autoplay --level N).
 set(CAMPAIGN_LEVELS 77)
 # Levels the scripted player does not win yet: their tests are listed but do not run.
-set(AUTOPLAY_NOT_WON_YET 29 37 39 41 47 49 58 59 61 63 66 67 68 69 70 71 75 76 77)
+set(AUTOPLAY_NOT_WON_YET 37 41 58 68 71 75 77)
 foreach(name ${names})
   if(name STREQUAL "")
     continue()

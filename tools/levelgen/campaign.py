@@ -38,9 +38,9 @@ def boss_level(level):
     return level in (9, 17, 27) or (level > 27 and level % 10 == 7)
 
 
-# The enemy tanks' perks (each adds health and damage) grow one every ten levels up to this cap: past it
+# The enemy tanks' perks (each adds health and damage) grow one every ten levels up to this cap (level 31): past it
 # the starting tank could not outlast them, so the later levels grow harder by their mix instead.
-MAX_PERKS = 4
+MAX_PERKS = 3
 
 
 def perks(level):
@@ -271,7 +271,7 @@ def row(level, mode="Tank", biome=None, terrain="Flat", circles=("Rocks", "Crate
                              boss=True if boss == "Mech" and i == 0 else None))
     for i in range(robots):
         x, z = ROBOT_SLOT
-        routes.append(route("Robot Route", [("R1", (x, z)), ("R2 W", (1.5, 29)), ("R3 S", (0.5, 25)), ("R4", (x + 3, z + 5))], circuit=True))
+        routes.append(route("Robot Route", [("R1", (x, z)), ("R2 W", (1.5, 29)), ("R3 S", (2.5, 25)), ("R4", (x + 3, z + 5))], circuit=True))
         enemies.append(enemy("Robot", "Robot", x, z, yaw=200.0, attackRoute="Robot Route", lasers="Robot House",
                              boss=True if boss == "Robot" else None))
         props.append(prop("House", "Robot House", -6, 38, cols=3, depth=3))
@@ -356,7 +356,7 @@ LEVELS = [
     row(38, terrain="Forest", tanks=5, rifles=3, rockets=1, turrets=1, scenery="Village"),
     drone(39, tanks=4, biome="Snow", terrain="Ridge"),
     row(40, terrain="Hills", tanks=4, rifles=2, mechs=2, scenery="Ruins"),
-    row(41, terrain="Dunes", tanks=5, rifles=3, jeeps=1, guns=1, mines=2),
+    row(41, terrain="Dunes", tanks=4, rifles=3, jeeps=1, mines=2),
     plane(42, count=10, on_stage=4),
     row(43, terrain="Ridge", circles=("Posts", "Craters"), tanks=4, rifles=3, rockets=2, turrets=2, scenery="Depot"),
     helicopter(44, tanks=5, biome="Desert", terrain="Dunes"),
@@ -373,7 +373,7 @@ LEVELS = [
     row(55, terrain="Forest", tanks=5, rifles=3, mechs=2, mines=2),
     row(56, terrain="Hills", tanks=6, rifles=3, jeeps=2, scenery="Depot"),
     row(57, terrain="Forest", circles=("Wrecks", "Craters"), tanks=4, rifles=3, rockets=1, mechs=1, boss="Mech", scenery="Village"),
-    row(58, terrain="Hills", tanks=5, rifles=4, rockets=2, turrets=2, guns=2),
+    row(58, terrain="Hills", tanks=5, rifles=4, rockets=2, turrets=2, guns=1),
     drone(59, tanks=5),
     row(60, terrain="Forest", tanks=5, rifles=3, mechs=1, robots=1, scenery="Farm"),
     row(61, terrain="Ridge", tanks=6, rifles=4, rockets=1, jeeps=2, mines=3),
@@ -383,16 +383,16 @@ LEVELS = [
     row(65, terrain="Ridge", tanks=6, rifles=3, mechs=2, turrets=1, scenery="Ruins"),
     row(66, terrain="Forest", tanks=6, rifles=4, rockets=2, jeeps=2, guns=1),
     row(67, terrain="Ridge", circles=("Wrecks", "Rocks"), tanks=5, rifles=3, rockets=1, robots=1, boss="Robot", scenery="Village"),
-    row(68, terrain="Forest", tanks=6, rifles=4, turrets=3, guns=2, mines=3),
+    row(68, terrain="Forest", tanks=6, rifles=4, turrets=2, guns=1, mines=3),
     drone(69, tanks=5, biome="Snow", terrain="Ridge"),
     row(70, terrain="Hills", tanks=6, rifles=4, rockets=2, mechs=1, robots=1, scenery="Depot"),
-    row(71, terrain="Dunes", tanks=6, rifles=4, rockets=2, jeeps=2, turrets=2),
+    row(71, terrain="Dunes", tanks=6, rifles=4, rockets=2, jeeps=2, turrets=1),
     plane(72, count=12, on_stage=5),
     row(73, terrain="Ridge", circles=("Posts", "Rocks"), tanks=6, rifles=4, rockets=2, mechs=2, guns=1, scenery="Farm"),
     helicopter(74, tanks=6, biome="Desert", terrain="Dunes"),
-    row(75, terrain="Dunes", tanks=7, rifles=4, rockets=2, turrets=3, guns=2, mines=3, scenery="Outpost"),
+    row(75, terrain="Dunes", tanks=6, rifles=4, rockets=2, turrets=1, guns=1, mines=3, scenery="Outpost"),
     row(76, terrain="Ridge", tanks=6, rifles=5, rockets=2, jeeps=2, mechs=1, scenery="Ruins"),
-    row(77, terrain="Dunes", circles=("Wrecks", "Craters"), tanks=6, rifles=4, rockets=2, turrets=2, mechs=1, robots=1, boss="Tank",
+    row(77, terrain="Dunes", circles=("Wrecks", "Craters"), tanks=4, rifles=4, rockets=2, turrets=1, robots=1, boss="Tank",
         scenery="Village"),
 ]
 

@@ -138,8 +138,13 @@ def tank(entry, routes, level):
     return model(entry["name"], base.vec(x, 0, z), level_fields, rocket=entry.get("gun") == "Rocket", yaw=entry["yaw"])
 
 
+# A boss tank's health grows with the level up to this one's; the last bosses are harder by the enemies around them.
+BOSS_HEALTH_LEVEL = 47
+
+
 def boss_fields(level):
-    return {"boss": True, "healthBoss": 2500 + 100 * level, "firePowerBoss": 120, "fireRateBoss": 4, "showSkull": True}
+    return {"boss": True, "healthBoss": 2500 + 100 * min(level, BOSS_HEALTH_LEVEL), "firePowerBoss": 120, "fireRateBoss": 4,
+            "showSkull": True}
 
 
 def route_node(entry):

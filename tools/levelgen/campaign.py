@@ -175,6 +175,9 @@ ROCKET_SLOTS = [(1, 13.5), (-3, 19.5), (6, 20.5), (-6.5, 21)]
 TURRET_SLOTS = [(-10, 22), (10, 23), (-1, 26), (6, 28)]
 GUN_SLOTS = [(-5, 30), (9, 31), (-11, 28)]
 MECH_SLOTS = [(-6, 25.5), (12, 27)]
+# The side (-1 west, +1 east) of each mech slot's loop: the west mech's stays clear of the line from the hero to
+# the gun behind it, the east mech's keeps the line from the hero to it clear of the house before it.
+MECH_LOOP_SIDES = [-1, -1]
 ROBOT_SLOT = (2, 32)
 MINE_SLOTS = [(-3, 8), (3, 7.5), (0, 9), (-6, 9), (6, 9)]
 # Scenery sets by name: what stands around the enemies, clear of the lines from the hero to their slots.
@@ -227,6 +230,23 @@ def soldier_role(kind, i, slots, name):
     return enemy(kind, name, x, z), []
 
 
+# A mech's walk along its loop: slow enough that a shell fired at it still finds it.
+MECH_WALK_SPEED = 1.0
+
+
+def mech_role(name, x, z, yaw, side, jump=False, boss=None):
+    """A mech and the small loop it walks behind where it stands, 2.5 units to its `side`, keeping its guns
+    on the hero (it walks backward while the hero is behind it). A walking mech is on the loop from the
+    start; a jumping one stands until the alarm, jumps onto the loop and jumps across its far side ("J")."""
+    points = f"{name} Circuit"
+    w = 2.5 * side
+    corners = [(x, z + 1), (x + w, z + 1), (x + w, z + 3.5), (x, z + 3.5)]
+    names = [f"{name} C{j + 1}" + (" J" if jump and j == 2 else "") for j in range(len(corners))]
+    r = route(points, list(zip(names, corners)), circuit=True)
+    idle = {"idle": "Jump"} if jump else {"idleRoute": points}
+    return enemy("Mech", name, x, z, yaw=yaw, attackRoute=points, boss=boss, tuning={"idleSpeed": MECH_WALK_SPEED}, **idle), [r]
+
+
 JEEP_ROUTES = [
     [(-9, 33), (9, 33), (9, 25), (-9, 25)],
     [(10, 36), (-10, 36), (-4, 27), (6, 27)],
@@ -267,8 +287,10 @@ def row(level, mode="Tank", biome=None, terrain="Flat", circles=("Rocks", "Crate
         enemies.append(enemy("Zenitka", f"Zenitka {i + 1}", x, z))
     for i in range(mechs):
         x, z = MECH_SLOTS[i]
-        enemies.append(enemy("Mech", f"Mech {i + 1}" if mechs > 1 else "Mech", x, z, yaw=186.0 if x > 0 else 174.0,
-                             boss=True if boss == "Mech" and i == 0 else None))
+        e, r = mech_role(f"Mech {i + 1}" if mechs > 1 else "Mech", x, z, yaw=186.0 if x > 0 else 174.0, side=MECH_LOOP_SIDES[i],
+                         jump=(level + i) % 2 == 1, boss=True if boss == "Mech" and i == 0 else None)
+        enemies.append(e)
+        routes += r
     for i in range(robots):
         x, z = ROBOT_SLOT
         routes.append(route("Robot Route", [("R1", (x, z)), ("R2 W", (1.5, 29)), ("R3 S", (2.5, 25)), ("R4", (x + 3, z + 5))], circuit=True))
@@ -311,6 +333,9 @@ def plane(level, count=8, on_stage=3, biome=None):
 
 # ---- the table ----
 
+# Level 9's mech walks its loop from the start, so it is on its feet and aiming the moment the alarm goes.
+LEVEL_9_MECH, LEVEL_9_ROUTES = mech_role("Mech", 3.5, 25, yaw=186.0, side=1)
+
 LEVELS = [
     classic(1),
     classic(2, extra=LEVEL_2_INFANTRY, extra_routes=LEVEL_2_ROUTES, scenery=LEVEL_2_SCENERY),
@@ -320,7 +345,7 @@ LEVELS = [
     classic(6, extra=LEVEL_6_DEFENCES, scenery=LEVEL_6_SCENERY),
     classic(7, extra=LEVEL_7_DEFENCES, scenery=LEVEL_7_SCENERY),
     drone(8, tanks=3),
-    classic(9, extra=[enemy("Mech", "Mech", 3.5, 25, yaw=186.0)], boss="Tank"),
+    classic(9, extra=[LEVEL_9_MECH], extra_routes=LEVEL_9_ROUTES, boss="Tank"),
     # The robot lasers its house until the alarm, then walks its loop toward the hero.
     level_entry(10, "Tank", "Desert", "Flat", ("Rocks", "Craters"),
                 [enemy("Robot", "Robot", 3, 30, yaw=206.0, attackRoute="Attack Route", lasers="House")],

@@ -223,7 +223,19 @@ def root_of(kind):
         return defences.ROOT
     if kind == "Robot":
         return robot_level.ROOT
+    if kind == "Mech":
+        return MECH_ROUTES
     return None
+
+
+MECH_ROUTES = "Loose"  # the mechs and their loops stand at the scene's top level
+
+
+def mech_route(route):
+    """A mech's loop: a WaypointCircuit through its points, at the scene's top level."""
+    names = [point["name"] for point in route["points"]]
+    return node(route["name"], children=[node(n, vec(pt["at"][0], 0, pt["at"][1])) for n, pt in zip(names, route["points"])],
+                components=[{"type": "WaypointCircuit", "fields": {"waypointList": {"items": [f"{route['name']}/{n}" for n in names]}}}])
 
 
 def route_roots(entry):
@@ -238,12 +250,23 @@ def route_roots(entry):
     return roots
 
 
+# Mech idle logic (Mech::MechIdleLogic): stand until the alarm, walk the idle circuit, jump onto the attack circuit at the alarm.
+MECH_IDLE, MECH_IDLE_MOVE, MECH_IDLE_JUMP = 0, 1, 2
+
+
 def mech(enemy):
-    """The mech (tools/groundgen/make_ground.py) standing among the enemies, facing the hero; a boss
-    mech takes more hits."""
+    """The mech (tools/groundgen/make_ground.py) among the enemies, facing the hero, with the circuits it
+    walks (a looping route at the scene's top level beside it); a boss mech takes more hits."""
     x, z = enemy["at"]
     entry = {"template": "Ground/Enemies/Mech", "name": enemy["name"], "position": vec(x, 0, z), "rotation": vec(0, enemy["yaw"], 0)}
-    fields = dict(enemy.get("tuning", {}))
+    fields = {}
+    if enemy.get("idleRoute"):
+        fields.update({"idleLogic": MECH_IDLE_MOVE, "circuitIdle": enemy["idleRoute"]})
+    elif enemy.get("idle") == "Jump":
+        fields["idleLogic"] = MECH_IDLE_JUMP
+    if enemy.get("attackRoute"):
+        fields["circuitAtack"] = enemy["attackRoute"]
+    fields.update(enemy.get("tuning", {}))
     if "alarmDelay" in enemy:
         fields["timeOutAfterAlarm"] = enemy["alarmDelay"]
     if enemy.get("boss"):
@@ -287,6 +310,8 @@ def grouped(entry):
             groups[infantry.ROOT].append(infantry.route_node(route))
         elif root == robot_level.ROOT:
             groups[robot_level.ROOT].insert(0, robot_level.route_node(route))
+        elif root == MECH_ROUTES:
+            groups["Loose"].append(mech_route(route))
         else:
             raise ValueError(f"level {level}: no enemy follows route {name}")
     if groups[robot_level.ROOT]:

@@ -33,19 +33,22 @@ ScenarioResult Check() {
     const float off = EnemyAim::Angle(body->forward(), aim->position() - body->position());
     if (off > aimedDegrees) return {false, "the mech's upper body is " + std::to_string(off) + " degrees off its target"};
     if (mech->launcherFireId != 1) return {false, "the mech's first salvo has not come from its left launcher"};
-    return {true, "the mech woke, holds its upper body on the hero and fired its first salvo from the left launcher"};
+    const WaypointCircuit* attack = mech->circuitAtack.Get();
+    if (attack == nullptr || mech->mover.circuit.Get() != attack || mech->mover.progressDistance <= 0.0f || mech->mechSpeed() <= 0.0f)
+        return {false, "the mech does not walk its attack circuit"};
+    return {true, "the mech woke, walks its attack circuit, holds its upper body on the hero and fired its first salvo from the left launcher"};
 }
 
 } // namespace
 
-// Boots, goes to campaign level 9 and raises the alarm: the mech turns its upper body onto the
-// hero and fires its first missile salvo (with --screenshot, the mech is in the picture).
+// Boots, goes to campaign level 9 and raises the alarm: the mech walks its attack circuit, turns its
+// upper body onto the hero and fires its first missile salvo (with --screenshot, the mech is in the picture).
 Scenario MechLevelScenario() {
     const auto alarm = std::make_shared<scenarios::AlarmInLevel>(mechLevelScene, framesBeforeAlarm, secondsAfterAlarm);
     Scenario scenario;
     scenario.name = "mech_level";
-    scenario.description = "goes to level 9 and raises the alarm: the mech turns its upper body onto the hero and fires its first "
-                           "missile salvo (with --screenshot, the mech is in the picture)";
+    scenario.description = "goes to level 9 and raises the alarm: the mech walks its attack circuit, turns its upper body onto the "
+                           "hero and fires its first missile salvo (with --screenshot, the mech is in the picture)";
     scenario.prepare = [](const std::filesystem::path&) { ConsentAutoAnswerSetting::Set(ConsentAutoAnswer::Accept); };
     scenario.done = [alarm] { return alarm->RaiseAndWait(); };
     scenario.maxSeconds = 40.0f;

@@ -106,12 +106,9 @@ def model(name, position, fields, rocket=False, yaw=180.0):
 
 def route(name, points, circuit=False):
     """A point list; with `circuit` it also carries the looping route followNavPoint steers along."""
-    children = [base.node(point_name, position) for point_name, position in points]
-    entry = base.node(name, children=children)
     if circuit:
-        entry["components"] = [{"type": "WaypointCircuit", "fields": {
-            "waypointList": {"items": [f"{ENEMIES}/{name}/{point_name}" for point_name, _ in points]}}}]
-    return entry
+        return base.circuit(name, points, ENEMIES)
+    return base.node(name, children=[base.node(point_name, position) for point_name, position in points])
 
 
 GUN_INDEX = {"Standart": STANDART, "TwoShoots": TWO_SHOOTS, "Fire": FIRE, "Rocket": ROCKET, "Laser": LASER}
@@ -149,5 +146,4 @@ def boss_fields(level):
 
 def route_node(entry):
     """A tank route of the level table under the level's enemies."""
-    return route(entry["name"], [(point["name"], base.vec(point["at"][0], 0, point["at"][1])) for point in entry["points"]],
-                 circuit=entry["circuit"])
+    return route(entry["name"], base.table_points(entry), circuit=entry["circuit"])

@@ -22,9 +22,7 @@ def chain(name, points):
 
 
 def circuit(name, points):
-    path = f"{ROOT}/{name}"
-    return base.node(name, children=[base.node(n, base.vec(*p)) for n, p in points], components=[
-        {"type": "WaypointCircuit", "fields": {"waypointList": {"items": [f"{path}/{n}" for n, _ in points]}, "smoothRoute": True}}])
+    return base.circuit(name, [(n, base.vec(*p)) for n, p in points], ROOT, smooth=True)
 
 
 def soldier(entry):

@@ -147,6 +147,23 @@ def ground(material_name, size=10.0):
                            {"type": "MeshRenderer", "fields": {"sharedMaterials": [f"StandIn/Materials/{material_name}"]}}]}
 
 
+def circuit(name, points, root=None, smooth=False):
+    """A looping route: a node of the named points, with the WaypointCircuit through them; `root` is
+    the path of the node it stands under (none at the scene's top level)."""
+    path = f"{root}/{name}" if root else name
+    fields = {"waypointList": {"items": [f"{path}/{point_name}" for point_name, _ in points]}}
+    if smooth:
+        fields["smoothRoute"] = True
+    entry = node(name, children=[node(point_name, position) for point_name, position in points])
+    entry["components"] = [{"type": "WaypointCircuit", "fields": fields}]
+    return entry
+
+
+def table_points(route):
+    """A route's points of the level table, as (name, position) on the ground."""
+    return [(point["name"], vec(point["at"][0], 0, point["at"][1])) for point in route["points"]]
+
+
 def points(prefix, positions):
     return [node(f"{prefix} {i + 1}", position) for i, position in enumerate(positions)]
 
@@ -231,13 +248,6 @@ def root_of(kind):
 MECH_ROUTES = "Loose"  # the mechs and their loops stand at the scene's top level
 
 
-def mech_route(route):
-    """A mech's loop: a WaypointCircuit through its points, at the scene's top level."""
-    names = [point["name"] for point in route["points"]]
-    return node(route["name"], children=[node(n, vec(pt["at"][0], 0, pt["at"][1])) for n, pt in zip(names, route["points"])],
-                components=[{"type": "WaypointCircuit", "fields": {"waypointList": {"items": [f"{route['name']}/{n}" for n in names]}}}])
-
-
 def route_roots(entry):
     """Each route goes under the root of the enemies that follow it."""
     roots = {}
@@ -311,7 +321,7 @@ def grouped(entry):
         elif root == robot_level.ROOT:
             groups[robot_level.ROOT].insert(0, robot_level.route_node(route))
         elif root == MECH_ROUTES:
-            groups["Loose"].append(mech_route(route))
+            groups["Loose"].append(circuit(route["name"], table_points(route)))
         else:
             raise ValueError(f"level {level}: no enemy follows route {name}")
     if groups[robot_level.ROOT]:

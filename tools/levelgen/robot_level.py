@@ -20,11 +20,7 @@ def route_node(entry):
     """The robot's attack route, a loop: its last point stands behind the robot, so the walk leaves its
     first point straight toward the second, and the robot stops for good at "S" long before the loop
     closes."""
-    path = f"{ROOT}/{entry['name']}"
-    names = [point["name"] for point in entry["points"]]
-    return base.node(entry["name"], children=[base.node(point["name"], base.vec(point["at"][0], 0, point["at"][1]))
-                                              for point in entry["points"]], components=[
-        {"type": "WaypointCircuit", "fields": {"waypointList": {"items": [f"{path}/{n}" for n in names]}}}])
+    return base.circuit(entry["name"], base.table_points(entry), ROOT)
 
 
 def aim_point():

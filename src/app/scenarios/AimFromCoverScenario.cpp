@@ -46,7 +46,7 @@ ScenarioResult Check() {
     const engine::Transform* tower = enemy != nullptr ? enemy->transform()->Find("Tank tower") : nullptr;
     if (tower == nullptr) return {false, "no enemy tank with a tower is left"};
     const engine::Vector3 seen =
-        camera->WorldToViewportPoint(tower->position() + engine::Vector3(0.0f, scenarios::aimAboveTower, 0.0f));
+        camera->WorldToViewportPoint(tower->position() + engine::Vector3(0.0f, scenarios::aimAbovePoint, 0.0f));
     if (std::abs(seen.x - 0.5f) > centreTolerance || std::abs(seen.y - 0.5f) > centreTolerance || seen.z <= 0.0f)
         return {false, "the aimed tower is not in the scope's centre: " + std::to_string(seen.x) + ", " + std::to_string(seen.y)};
     return {true, "the tank peeked out, the scope is up and its reticle holds on the first enemy's tower"};

@@ -88,12 +88,8 @@ Scenario LoseOutOfCoverScenario() {
         input.ReleaseWhen([] { return GameManager::gameState() == State::Lose; }, [] { return scenarios::screenCentre; });
         scenarios::TapOn(
             input,
-            [] {
-                const engine::GameObject* button = engine::GameObject::Find(restartButtonName);
-                // The restart button pops in late in the countdown: tapped once it has grown.
-                return GameManager::gameState() == State::Lose && button != nullptr && button->activeInHierarchy() &&
-                       button->transform()->localScale().x > 0.99f;
-            },
+            // The restart button pops in late in the countdown: tapped once it has grown.
+            [] { return GameManager::gameState() == State::Lose && scenarios::PoppedIn(restartButtonName); },
             restartButtonName);
     };
     scenario.done = [trace] { return Observe(*trace); };

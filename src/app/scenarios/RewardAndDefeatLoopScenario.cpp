@@ -11,7 +11,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/ads/AdsUnit.h"
 #include "game/core/level/GameManager.h"
@@ -111,16 +110,8 @@ bool DefeatScreenShown() {
     return hud != nullptr && Shown(hud->lose);
 }
 
-bool Interactable(const char* name) {
-    const engine::GameObject* object = engine::GameObject::Find(name);
-    const auto* button = object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
-    return button != nullptr && object->activeInHierarchy() && button->interactable;
-}
-
-bool PoppedIn(const char* name) {
-    const engine::GameObject* object = engine::GameObject::Find(name);
-    return object != nullptr && object->activeInHierarchy() && object->transform()->localScale().x > 0.99f;
-}
+using scenarios::Interactable;
+using scenarios::PoppedIn;
 
 VictoryUITank* Wheel() {
     const UIManager* hud = UIManager::Instance();

@@ -86,7 +86,7 @@ engine::Vector2 AimAtChest(RobotTrace& trace) {
     const engine::GameObject* right = robot != nullptr && robot->body.size() > 1 ? robot->body[1].Get() : nullptr;
     if (left == nullptr || right == nullptr) return scenarios::ScreenPointOf(scenarios::shootButtonName);
     const engine::Vector3 chest = (left->transform()->position() + right->transform()->position()) * 0.5f;
-    return scenarios::AimAt(*trace.aim, chest + engine::Vector3(0.0f, scenarios::aimAboveTower, 0.0f));
+    return scenarios::AimAt(*trace.aim, chest + engine::Vector3(0.0f, scenarios::aimAbovePoint, 0.0f));
 }
 
 void Script(engine::ScriptedInput& input, const std::shared_ptr<RobotTrace>& trace) {

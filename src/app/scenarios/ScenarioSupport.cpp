@@ -14,7 +14,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/data/ContentFolder.h"
 #include "game/core/level/GameManager.h"
@@ -40,6 +42,17 @@ engine::Vector2 ScreenPointOf(const std::string& name) {
         return {static_cast<float>(engine::Screen::width()) * 0.5f, static_cast<float>(engine::Screen::height()) * 0.5f};
     const auto corners = rect->GetWorldCorners();
     return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+}
+
+bool PoppedIn(const std::string& name) {
+    const engine::GameObject* object = engine::GameObject::Find(name);
+    return object != nullptr && object->activeInHierarchy() && object->transform()->localScale().x > 0.99f;
+}
+
+bool Interactable(const std::string& name) {
+    const engine::GameObject* object = engine::GameObject::Find(name);
+    const auto* button = object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
+    return button != nullptr && object->activeInHierarchy() && button->interactable;
 }
 
 void TapOn(engine::ScriptedInput& input, std::function<bool()> condition, const std::string& name) {

@@ -27,6 +27,10 @@ inline constexpr const char* winNextButtonName = "Next Button"; // the plain win
 // The middle of a shown UI object named `name`, in screen pixels; the screen's centre when no
 // shown object has that name.
 [[nodiscard]] engine::Vector2 ScreenPointOf(const std::string& name);
+// The UI object named `name` is shown at its full size (a pop-in has ended).
+[[nodiscard]] bool PoppedIn(const std::string& name);
+// The button named `name` is shown and takes taps.
+[[nodiscard]] bool Interactable(const std::string& name);
 // Taps the UI object named `name` once `condition` holds, where it is on the screen at that
 // moment: pressed in one frame, lifted in the next.
 void TapOn(engine::ScriptedInput& input, std::function<bool()> condition, const std::string& name);

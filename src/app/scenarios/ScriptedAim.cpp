@@ -1,6 +1,7 @@
 #include "app/scenarios/ScriptedAim.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "app/scenarios/ScenarioSupport.h"
@@ -18,8 +19,6 @@ namespace {
 
 using State = GameManager::GameState;
 using CameraStates = CameraController::CameraStates;
-
-constexpr float settledDegrees = 0.05f;
 
 // Where the finger comes down: on the level's shoot button, wherever it is in this run.
 engine::Vector2 ShootButton() { return ScreenPointOf(shootButtonName); }
@@ -46,7 +45,7 @@ engine::Vector2 AimAtFirstEnemy(AimState& aim) {
     const engine::GameObject* enemy = GameManager::tanks().empty() ? nullptr : GameManager::tanks().front().Get();
     const engine::Transform* tower = enemy != nullptr ? enemy->transform()->Find("Tank tower") : nullptr;
     if (tower == nullptr) return ShootButton();
-    return AimAt(aim, tower->position() + engine::Vector3(0.0f, aimAboveTower, 0.0f));
+    return AimAt(aim, tower->position() + engine::Vector3(0.0f, aimAbovePoint, 0.0f));
 }
 
 engine::Vector2 AimAt(AimState& aim, engine::Vector3 point) {
@@ -54,9 +53,8 @@ engine::Vector2 AimAt(AimState& aim, engine::Vector3 point) {
 }
 
 bool OnTarget(const AimState& aim) {
-    const CameraController* rig = CameraController::Instance();
-    const engine::GameObject* op = rig != nullptr ? rig->operatorObj.Get() : nullptr;
-    return op != nullptr && engine::Quaternion::Angle(op->transform()->localRotation(), aim.aimed) < settledDegrees;
+    const std::optional<float> off = DegreesOffAim(aim.aimed);
+    return off && *off < aimSettledDegrees;
 }
 
 void ScriptAimedShot(engine::ScriptedInput& input, const std::shared_ptr<AimState>& aim, bool fire, std::function<bool()> holdUntil) {

@@ -13,9 +13,6 @@
 // fire, as a person at the screen would.
 namespace scenarios {
 
-// Aimed this far above a tower's middle the shell strikes there.
-inline constexpr float aimAboveTower = aimAbovePoint;
-
 // What the current drag asks the operator for.
 struct AimState {
     engine::Quaternion aimed;

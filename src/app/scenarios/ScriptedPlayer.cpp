@@ -38,7 +38,6 @@ using CameraStates = CameraController::CameraStates;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr float settledDegrees = 0.05f;   // the operator has come round to the aim
 constexpr float closeEnoughDegrees = 0.5f; // ... or near enough after a while on a target that moves
 constexpr float settleSeconds = 1.0f;
 constexpr float recoilDegrees = 0.3f;
@@ -204,13 +203,20 @@ Vector2 TankDragTo(Vector2 pressedAt, Vector3 point, engine::Quaternion& aimed) 
     return pressedAt + Vector2(yawDrag * Width(), -pitchDrag * Height());
 }
 
-bool ScriptedPlayer::OnTarget() const {
+std::optional<float> DegreesOffAim(const engine::Quaternion& aimed) {
     const CameraController* rig = CameraController::Instance();
     const engine::GameObject* op = rig != nullptr ? rig->operatorObj.Get() : nullptr;
-    if (op == nullptr || rig->CameraState() != CameraStates::aiming || target_.Get() == nullptr) return false;
-    const float off = engine::Quaternion::Angle(op->transform()->localRotation(), aimed_);
+    if (op == nullptr) return std::nullopt;
+    return engine::Quaternion::Angle(op->transform()->localRotation(), aimed);
+}
+
+bool ScriptedPlayer::OnTarget() const {
+    const CameraController* rig = CameraController::Instance();
+    const std::optional<float> off = DegreesOffAim(aimed_);
+    if (!off || rig->CameraState() != CameraStates::aiming || target_.Get() == nullptr) return false;
+    const engine::GameObject* op = rig->operatorObj.Get();
     const bool waitedLong = engine::Time::time() - outSince_ >= settleSeconds;
-    if (!(off < settledDegrees || (waitedLong && off < closeEnoughDegrees))) return false;
+    if (!(*off < aimSettledDegrees || (waitedLong && *off < closeEnoughDegrees))) return false;
     // The last shot's recoil is over: the camera looks where the operator does.
     const engine::Camera* camera = rig->mainCamera.Get();
     return waitedLong || camera == nullptr || Vector3::Angle(camera->transform()->forward(), op->transform()->forward()) < recoilDegrees;

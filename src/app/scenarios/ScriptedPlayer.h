@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -30,6 +31,12 @@ inline constexpr const char* launchButtonName = "Shoot";       // the drone leve
 
 // The shell leaves 0.4 units below the camera: aimed this far above a point it strikes there.
 inline constexpr float aimAbovePoint = 0.35f;
+
+// The operator has come round to an aim once it is less than this off it.
+inline constexpr float aimSettledDegrees = 0.05f;
+
+// How far the tank's operator is turned off `aimed`, in degrees; none without the aiming rig.
+[[nodiscard]] std::optional<float> DegreesOffAim(const engine::Quaternion& aimed);
 
 // Where the finger goes, in a drag begun at `pressedAt`, to turn the tank's operator onto `point`;
 // `aimed` gets the rotation the drag asks of the operator.

@@ -64,12 +64,10 @@ void MoneySpawn::Init(Types type) {
 
 engine::Sprite* MoneySpawn::GetSprite(Types type) {
     if (const auto cached = spriteCache.find(type); cached != spriteCache.end()) return cached->second.Get();
-    for (const SpawnSprite& record : sprites)
-        if (record.type == type) {
-            spriteCache[type] = record.sprite;
-            return record.sprite.Get();
-        }
-    return nullptr;
+    const SpawnSprite* record = Picture(type);
+    if (record == nullptr) return nullptr;
+    spriteCache[type] = record->sprite;
+    return record->sprite.Get();
 }
 
 const MoneySpawn::SpawnSprite* MoneySpawn::Picture(Types type) const {

@@ -60,13 +60,6 @@ std::optional<std::string> CheckSoldier(const engine::GameObject& object, const 
     return std::nullopt;
 }
 
-bool Below(const engine::Transform& node, const engine::Transform& root) {
-    for (const engine::Transform* at = &node; at != nullptr; at = at->parent()) {
-        if (at == &root) return true;
-    }
-    return false;
-}
-
 void CollectNames(const engine::Transform& node, std::vector<std::string>& names) {
     names.push_back(node.gameObject()->name());
     for (int i = 0; i < node.childCount(); ++i) CollectNames(*node.GetChild(i), names);
@@ -104,7 +97,7 @@ std::optional<std::string> CheckJeep(const engine::GameObject& object, const Jee
     const engine::GameObject* gunner = jeep.soldier.Get();
     if (gunner == nullptr) return std::string("Jeep.soldier is not set: the jeep has no gunner");
     if (gunner->GetComponent<Soldier>() == nullptr) return "Jeep.soldier '" + gunner->name() + "' carries no Soldier to fire";
-    if (!Below(*gunner->transform(), *self))
+    if (!gunner->transform()->IsChildOf(self))
         return "Jeep.soldier '" + gunner->name() + "' must ride below the jeep, or it counts as a soldier on foot";
     const engine::GameObject* driver = jeep.soldierSitting.Get();
     if (driver == nullptr) return std::string("Jeep.soldierSitting is not set: the jeep has no driver");

@@ -16,7 +16,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
-#include "game/hero/PostprocessingBehSingleCamera.h"
+#include "game/hero/camera/PostprocessingBehSingleCamera.h"
 
 using namespace engine;
 using namespace gltest;

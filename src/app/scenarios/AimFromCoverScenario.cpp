@@ -12,7 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/services/ConsentAutoAnswer.h"
-#include "game/hero/CameraController.h"
+#include "game/hero/camera/CameraController.h"
 #include "game/screens/UIManager.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "engine/render/Screen.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/services/ConsentAutoAnswer.h"
-#include "game/hero/FPVDrone.h"
-#include "game/hero/FPVDroneController.h"
-#include "game/hero/Hero.h"
-#include "game/hero/PostprocessingBehSingleCamera.h"
+#include "game/hero/vehicles/FPVDrone.h"
+#include "game/hero/vehicles/FPVDroneController.h"
+#include "game/hero/vehicles/Hero.h"
+#include "game/hero/camera/PostprocessingBehSingleCamera.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/services/ConsentAutoAnswer.h"
-#include "game/ground/EnemyBullet.h"
-#include "game/ground/EnemyRocket.h"
-#include "game/ground/SoldierBullet.h"
-#include "game/hero/LevelContainer.h"
-#include "game/hero/TargetsContainer.h"
+#include "game/ground/projectiles/EnemyBullet.h"
+#include "game/ground/projectiles/EnemyRocket.h"
+#include "game/ground/projectiles/SoldierBullet.h"
+#include "game/hero/level/LevelContainer.h"
+#include "game/hero/level/TargetsContainer.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/services/ConsentAutoAnswer.h"
-#include "game/ground/EnemyTank.h"
-#include "game/hero/HealthBarBeh.h"
-#include "game/hero/SomeHelper.h"
+#include "game/ground/enemies/EnemyTank.h"
+#include "game/hero/level/HealthBarBeh.h"
+#include "game/hero/level/SomeHelper.h"
 
 namespace {
 

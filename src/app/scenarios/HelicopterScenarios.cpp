@@ -13,9 +13,9 @@
 #include "game/core/level/GameManager.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/services/ConsentAutoAnswer.h"
-#include "game/hero/HelicopterController.h"
-#include "game/hero/Hero.h"
-#include "game/ground/EnemyTank.h"
+#include "game/hero/vehicles/HelicopterController.h"
+#include "game/hero/vehicles/Hero.h"
+#include "game/ground/enemies/EnemyTank.h"
 
 namespace {
 

@@ -18,12 +18,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/services/ConsentAutoAnswer.h"
-#include "game/hero/Buck.h"
-#include "game/hero/Hero.h"
-#include "game/hero/HeroBullet.h"
-#include "game/hero/LaserChain.h"
-#include "game/hero/LevelContainer.h"
-#include "game/hero/WeaponTemplates.h"
+#include "game/hero/shots/Buck.h"
+#include "game/hero/vehicles/Hero.h"
+#include "game/hero/shots/HeroBullet.h"
+#include "game/hero/shots/LaserChain.h"
+#include "game/hero/level/LevelContainer.h"
+#include "game/hero/catalogue/WeaponTemplates.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/services/ConsentAutoAnswer.h"
-#include "game/ground/Jeep.h"
-#include "game/ground/Soldier.h"
+#include "game/ground/enemies/Jeep.h"
+#include "game/ground/enemies/Soldier.h"
 
 namespace {
 

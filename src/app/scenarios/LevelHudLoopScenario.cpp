@@ -11,7 +11,7 @@
 #include "game/core/profile/MainValues.h"
 #include "game/core/services/ConsentAutoAnswer.h"
 #include "game/core/ui/Fade.h"
-#include "game/hero/Hero.h"
+#include "game/hero/vehicles/Hero.h"
 #include "game/screens/UIManager.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/core/level/GameManager.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/services/ConsentAutoAnswer.h"
-#include "game/hero/Hero.h"
+#include "game/hero/vehicles/Hero.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "engine/core/Transform.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/services/ConsentAutoAnswer.h"
-#include "game/ground/EnemyMachinery.h"
-#include "game/ground/Mech.h"
+#include "game/ground/kit/EnemyMachinery.h"
+#include "game/ground/enemies/Mech.h"
 
 namespace {
 

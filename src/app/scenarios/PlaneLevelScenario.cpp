@@ -7,9 +7,9 @@
 #include "app/scenarios/ScriptedPlayer.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/services/ConsentAutoAnswer.h"
-#include "game/hero/Hero.h"
-#include "game/hero/PlaneController.h"
-#include "game/hero/WaveGenerator.h"
+#include "game/hero/vehicles/Hero.h"
+#include "game/hero/vehicles/PlaneController.h"
+#include "game/hero/level/WaveGenerator.h"
 
 namespace {
 

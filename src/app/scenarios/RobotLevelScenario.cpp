@@ -12,9 +12,9 @@
 #include "engine/core/Transform.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/services/ConsentAutoAnswer.h"
-#include "game/ground/Robot.h"
-#include "game/hero/CameraController.h"
-#include "game/hero/Hero.h"
+#include "game/ground/enemies/Robot.h"
+#include "game/hero/camera/CameraController.h"
+#include "game/hero/vehicles/Hero.h"
 
 namespace {
 

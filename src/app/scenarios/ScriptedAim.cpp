@@ -10,8 +10,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Screen.h"
 #include "game/core/level/GameManager.h"
-#include "game/hero/CameraController.h"
-#include "game/hero/Hero.h"
+#include "game/hero/camera/CameraController.h"
+#include "game/hero/vehicles/Hero.h"
 
 namespace scenarios {
 

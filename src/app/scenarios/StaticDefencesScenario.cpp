@@ -11,9 +11,9 @@
 #include "engine/core/Transform.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/services/ConsentAutoAnswer.h"
-#include "game/ground/EnemyMachinery.h"
-#include "game/ground/Turret.h"
-#include "game/ground/Zenitka.h"
+#include "game/ground/kit/EnemyMachinery.h"
+#include "game/ground/enemies/Turret.h"
+#include "game/ground/enemies/Zenitka.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/airnaval/AirContainer.h"
 #include "game/core/level/GameManager.h"
-#include "game/hero/Damage.h"
-#include "game/hero/Hero.h"
-#include "game/hero/LevelContainer.h"
-#include "game/hero/PlaneController.h"
-#include "game/hero/TargetsContainer.h"
-#include "game/hero/WaveGenerator.h"
+#include "game/hero/shots/Damage.h"
+#include "game/hero/vehicles/Hero.h"
+#include "game/hero/level/LevelContainer.h"
+#include "game/hero/vehicles/PlaneController.h"
+#include "game/hero/level/TargetsContainer.h"
+#include "game/hero/level/WaveGenerator.h"
 
 namespace {
 

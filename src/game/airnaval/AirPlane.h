@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/ComponentFields.h"
 #include "engine/math/Vector3.h"
-#include "game/hero/IExplosion.h"
+#include "game/hero/contracts/IExplosion.h"
 
 class AirContainer;
 

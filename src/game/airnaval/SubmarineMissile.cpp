@@ -13,8 +13,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/core/level/GameLayers.h"
-#include "game/hero/Hero.h"
-#include "game/hero/LevelContainer.h"
+#include "game/hero/vehicles/Hero.h"
+#include "game/hero/level/LevelContainer.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/data/ComponentFields.h"
 #include "engine/math/Vector3.h"
-#include "game/hero/ISubmarineMissile.h"
+#include "game/hero/contracts/ISubmarineMissile.h"
 
 // The missile of the submarine, the cruiser and the mech. Fire hands it to the level container,
 // shows its trail and sends it along a ballistic arc to its target's position. Each physics step

@@ -2,10 +2,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "game/core/level/ILevelHud.h"
-#include "game/hero/CameraController.h"
-#include "game/hero/FPVDroneController.h"
-#include "game/hero/HelicopterController.h"
-#include "game/hero/PlaneController.h"
+#include "game/hero/camera/CameraController.h"
+#include "game/hero/vehicles/FPVDroneController.h"
+#include "game/hero/vehicles/HelicopterController.h"
+#include "game/hero/vehicles/PlaneController.h"
 
 namespace {
 

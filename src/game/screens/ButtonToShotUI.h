@@ -3,7 +3,7 @@
 #include "engine/data/ComponentFields.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "game/core/level/GameManager.h"
-#include "game/hero/Hero.h"
+#include "game/hero/vehicles/Hero.h"
 
 // The level's shoot button: a finger coming down on it starts the aim of the level's vehicle
 // (the tank peeks out of cover; the first press of a level starts the fight). It counts in the

@@ -16,9 +16,9 @@
 #include "game/core/level/GameManager.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/ui/NumberFormattingUtils.h"
-#include "game/hero/FPVDroneController.h"
-#include "game/hero/HelicopterController.h"
-#include "game/hero/Hero.h"
+#include "game/hero/vehicles/FPVDroneController.h"
+#include "game/hero/vehicles/HelicopterController.h"
+#include "game/hero/vehicles/Hero.h"
 #include "game/screens/UIManager.h"
 
 namespace {

@@ -30,11 +30,11 @@
 #include "game/core/sound/AudioManager.h"
 #include "game/core/ui/Fade.h"
 #include "game/core/ui/NumberFormattingUtils.h"
-#include "game/hero/CameraController.h"
-#include "game/hero/FPVDroneController.h"
-#include "game/hero/HelicopterController.h"
-#include "game/hero/Hero.h"
-#include "game/hero/HeroTankTemplate.h"
+#include "game/hero/camera/CameraController.h"
+#include "game/hero/vehicles/FPVDroneController.h"
+#include "game/hero/vehicles/HelicopterController.h"
+#include "game/hero/vehicles/Hero.h"
+#include "game/hero/catalogue/HeroTankTemplate.h"
 #include "game/screens/MoneySpawn.h"
 
 namespace {

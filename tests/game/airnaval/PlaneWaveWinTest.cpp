@@ -11,9 +11,9 @@
 #include "game/airnaval/AirNavalComponents.h"
 #include "game/airnaval/AirPlane.h"
 #include "game/core/analytics/AnalyticsSend.h"
-#include "game/hero/LevelContainer.h"
-#include "game/hero/PlaneController.h"
-#include "game/hero/WaveGenerator.h"
+#include "game/hero/level/LevelContainer.h"
+#include "game/hero/vehicles/PlaneController.h"
+#include "game/hero/level/WaveGenerator.h"
 
 using herotest::HeroTest;
 using herotest::Spawn;

@@ -5,8 +5,8 @@
 #include "game/hero/HeroTestSupport.h"
 #include "engine/core/SceneManager.h"
 #include "game/boot/GameBoot.h"
-#include "game/ground/Soldier.h"
-#include "game/ground/WallPiece.h"
+#include "game/ground/enemies/Soldier.h"
+#include "game/ground/scenery/WallPiece.h"
 
 namespace {
 

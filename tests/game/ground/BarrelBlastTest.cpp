@@ -5,9 +5,9 @@
 #include "game/hero/ShotTestSupport.h"
 #include "engine/physics/DemolitionRigid.h"
 #include "engine/physics/ExploderOption.h"
-#include "game/ground/Barrel_explosiv.h"
+#include "game/ground/scenery/Barrel_explosiv.h"
 #include "game/ground/GroundComponents.h"
-#include "game/hero/IDestructibleObject.h"
+#include "game/hero/contracts/IDestructibleObject.h"
 
 using namespace shottest;
 

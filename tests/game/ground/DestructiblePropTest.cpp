@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "game/ground/DestructibleObject.h"
+#include "game/ground/scenery/DestructibleObject.h"
 #include "PropsTestSupport.h"
 
 using namespace propstest;

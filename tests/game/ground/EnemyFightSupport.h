@@ -4,7 +4,7 @@
 #include "engine/math/Vector3.h"
 #include "game/core/level/GameManager.h"
 #include "game/hero/HeroTestSupport.h"
-#include "game/hero/TargetsContainer.h"
+#include "game/hero/level/TargetsContainer.h"
 
 namespace groundtest {
 

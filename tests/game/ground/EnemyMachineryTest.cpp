@@ -6,8 +6,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "game/ground/EnemyMachinery.h"
-#include "game/ground/ExplosionHelper.h"
+#include "game/ground/kit/EnemyMachinery.h"
+#include "game/ground/kit/ExplosionHelper.h"
 
 using namespace shottest;
 

@@ -3,7 +3,7 @@
 
 #include "ShotTestSupport.h"
 #include "engine/render/TrailRenderer.h"
-#include "game/ground/EnemyRocket.h"
+#include "game/ground/projectiles/EnemyRocket.h"
 
 using shottest::kStep;
 

@@ -5,8 +5,8 @@
 #include "ShotTestSupport.h"
 #include "engine/core/LayerMask.h"
 #include "engine/render/LineRenderer.h"
-#include "game/ground/EnemyBullet.h"
-#include "game/hero/Custom_Laser.h"
+#include "game/ground/projectiles/EnemyBullet.h"
+#include "game/hero/shots/Custom_Laser.h"
 
 using shottest::kStep;
 using Types = EnemyTank::EnemyBulletTypes;

@@ -8,9 +8,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/level/GameLayers.h"
-#include "game/ground/EnemyBullet.h"
-#include "game/ground/EnemyTank.h"
-#include "game/hero/TargetsContainer.h"
+#include "game/ground/projectiles/EnemyBullet.h"
+#include "game/ground/enemies/EnemyTank.h"
+#include "game/hero/level/TargetsContainer.h"
 
 using namespace shottest;
 

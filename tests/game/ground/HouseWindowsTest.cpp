@@ -9,9 +9,9 @@
 #include "engine/core/Resources.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/ground/House.h"
-#include "game/ground/WallPiece.h"
-#include "game/ground/WindowsConnections.h"
+#include "game/ground/scenery/House.h"
+#include "game/ground/scenery/WallPiece.h"
+#include "game/ground/scenery/WindowsConnections.h"
 #include "PropsTestSupport.h"
 
 using namespace propstest;

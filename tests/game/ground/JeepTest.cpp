@@ -5,12 +5,12 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/ground/Barrel_explosiv.h"
-#include "game/ground/DestroyJeep.h"
+#include "game/ground/scenery/Barrel_explosiv.h"
+#include "game/ground/enemies/DestroyJeep.h"
 #include "game/ground/GroundComponents.h"
-#include "game/ground/Jeep.h"
+#include "game/ground/enemies/Jeep.h"
 #include "game/hero/ShotTestSupport.h"
-#include "game/hero/WaypointCircuit.h"
+#include "game/hero/level/WaypointCircuit.h"
 
 using namespace shottest;
 

@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/hero/LevelContainer.h"
+#include "game/hero/level/LevelContainer.h"
 
 namespace propstest {
 

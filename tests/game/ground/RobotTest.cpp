@@ -14,10 +14,10 @@
 #include "engine/data/Instantiate.h"
 #include "engine/data/Template.h"
 #include "game/ground/GroundComponents.h"
-#include "game/ground/GroundSceneContracts.h"
-#include "game/ground/Robot.h"
-#include "game/hero/TargetsContainer.h"
-#include "game/hero/WaypointCircuit.h"
+#include "game/ground/kit/GroundSceneContracts.h"
+#include "game/ground/enemies/Robot.h"
+#include "game/hero/level/TargetsContainer.h"
+#include "game/hero/level/WaypointCircuit.h"
 
 using namespace shottest;
 using States = Robot::RobotStates;

@@ -10,8 +10,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "game/ground/GroundComponents.h"
-#include "game/hero/CamShake.h"
-#include "game/hero/LevelContainer.h"
+#include "game/hero/camera/CamShake.h"
+#include "game/hero/level/LevelContainer.h"
 
 namespace shottest {
 

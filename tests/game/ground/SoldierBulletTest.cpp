@@ -3,7 +3,7 @@
 
 #include "ShotTestSupport.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/ground/SoldierBullet.h"
+#include "game/ground/projectiles/SoldierBullet.h"
 
 using shottest::kStep;
 using Types = Soldier::SoldierTypes;

@@ -9,10 +9,10 @@
 #include "engine/physics/SphereCollider.h"
 #include "EnemyFightSupport.h"
 #include "game/ground/GroundComponents.h"
-#include "game/ground/Jeep.h"
-#include "game/ground/Soldier.h"
+#include "game/ground/enemies/Jeep.h"
+#include "game/ground/enemies/Soldier.h"
 #include "game/hero/ShotTestSupport.h"
-#include "game/hero/TargetsContainer.h"
+#include "game/hero/level/TargetsContainer.h"
 
 using namespace shottest;
 

@@ -10,9 +10,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "EnemyFightSupport.h"
 #include "game/ground/GroundComponents.h"
-#include "game/ground/Turret.h"
-#include "game/ground/Zenitka.h"
-#include "game/hero/TargetsContainer.h"
+#include "game/ground/enemies/Turret.h"
+#include "game/ground/enemies/Zenitka.h"
+#include "game/hero/level/TargetsContainer.h"
 
 using namespace shottest;
 

@@ -6,11 +6,11 @@
 #include "game/hero/ShotTestSupport.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/ground/DustParticle.h"
+#include "game/ground/scenery/DustParticle.h"
 #include "game/ground/GroundComponents.h"
-#include "game/ground/SenseBomb.h"
-#include "game/ground/SpiderConstraintController.h"
-#include "game/hero/IDestructibleObject.h"
+#include "game/ground/scenery/SenseBomb.h"
+#include "game/ground/enemies/SpiderConstraintController.h"
+#include "game/hero/contracts/IDestructibleObject.h"
 
 using namespace shottest;
 

@@ -6,7 +6,7 @@
 #include "engine/core/Singleton.h"
 #include "game/core/level/IAimingCamera.h"
 #include "game/core/level/ILevelHero.h"
-#include "game/hero/CameraController.h"
+#include "game/hero/camera/CameraController.h"
 
 using levelflowtest::LevelFlowTest;
 using State = GameManager::GameState;

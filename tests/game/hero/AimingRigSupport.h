@@ -14,11 +14,11 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "game/hero/CameraController.h"
-#include "game/hero/HeroBullet.h"
+#include "game/hero/camera/CameraController.h"
+#include "game/hero/shots/HeroBullet.h"
 #include "game/hero/HeroTestSupport.h"
-#include "game/hero/IEnemyTank.h"
-#include "game/hero/LevelContainer.h"
+#include "game/hero/contracts/IEnemyTank.h"
+#include "game/hero/level/LevelContainer.h"
 
 namespace aimingtest {
 

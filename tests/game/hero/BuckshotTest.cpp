@@ -11,7 +11,7 @@
 #include "engine/physics/DemolitionRigid.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/core/sound/AudioManager.h"
-#include "game/hero/Buck.h"
+#include "game/hero/shots/Buck.h"
 
 using namespace shottest;
 

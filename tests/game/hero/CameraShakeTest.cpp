@@ -8,8 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Vector3.h"
-#include "game/hero/CamShake.h"
-#include "game/hero/CameraController.h"
+#include "game/hero/camera/CamShake.h"
+#include "game/hero/camera/CameraController.h"
 
 namespace {
 

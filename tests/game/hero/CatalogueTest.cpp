@@ -13,8 +13,8 @@
 #include "engine/math/Color32.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Texture2D.h"
-#include "game/hero/HeroCatalogueCheck.h"
-#include "game/hero/SkinTexture.h"
+#include "game/hero/catalogue/HeroCatalogueCheck.h"
+#include "game/hero/catalogue/SkinTexture.h"
 
 using herotest::HeroTest;
 using herotest::Spawn;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
-#include "game/hero/CrosshairDrag.h"
+#include "game/hero/vehicles/CrosshairDrag.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/hero/Damage.h"
+#include "game/hero/shots/Damage.h"
 
 namespace {
 

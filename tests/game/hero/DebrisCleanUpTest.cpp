@@ -10,8 +10,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/hero/IDebrisOwner.h"
-#include "game/hero/LevelContainer.h"
+#include "game/hero/contracts/IDebrisOwner.h"
+#include "game/hero/level/LevelContainer.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "game/hero/ShotTestSupport.h"
 #include "engine/physics/DemolitionRigid.h"
-#include "game/hero/DroneZone.h"
-#include "game/hero/FPVDrone.h"
-#include "game/hero/FPVDroneController.h"
-#include "game/hero/PostprocessingBehSingleCamera.h"
+#include "game/hero/vehicles/DroneZone.h"
+#include "game/hero/vehicles/FPVDrone.h"
+#include "game/hero/vehicles/FPVDroneController.h"
+#include "game/hero/camera/PostprocessingBehSingleCamera.h"
 
 using namespace shottest;
 

@@ -7,8 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
-#include "game/hero/FishEyePass.h"
-#include "game/hero/PostprocessingBehSingleCamera.h"
+#include "game/hero/camera/FishEyePass.h"
+#include "game/hero/camera/PostprocessingBehSingleCamera.h"
 
 using herotest::HeroTest;
 

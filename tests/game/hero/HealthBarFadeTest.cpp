@@ -11,9 +11,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/hero/HealthBarBeh.h"
-#include "game/hero/HealthBarGradual.h"
-#include "game/hero/SomeHelper.h"
+#include "game/hero/level/HealthBarBeh.h"
+#include "game/hero/level/HealthBarGradual.h"
+#include "game/hero/level/SomeHelper.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/level/GameManager.h"
-#include "game/hero/HelicopterController.h"
-#include "game/hero/HeroBullet.h"
+#include "game/hero/vehicles/HelicopterController.h"
+#include "game/hero/shots/HeroBullet.h"
 #include "game/hero/HeroTestSupport.h"
-#include "game/hero/IIdleSoldier.h"
-#include "game/hero/LevelContainer.h"
+#include "game/hero/contracts/IIdleSoldier.h"
+#include "game/hero/level/LevelContainer.h"
 
 namespace {
 

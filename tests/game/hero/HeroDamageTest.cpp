@@ -5,10 +5,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/remoteconfig/ABConfig.h"
-#include "game/hero/HelicopterController.h"
-#include "game/hero/HeroHitCollider.h"
-#include "game/hero/IIdleSoldier.h"
-#include "game/hero/PlaneController.h"
+#include "game/hero/vehicles/HelicopterController.h"
+#include "game/hero/vehicles/HeroHitCollider.h"
+#include "game/hero/contracts/IIdleSoldier.h"
+#include "game/hero/vehicles/PlaneController.h"
 
 using herotest::HeroTest;
 using State = GameManager::GameState;

@@ -16,11 +16,11 @@
 #include "game/core/level/CoreComponents.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/level/RecordingLevelHud.h"
-#include "game/hero/CameraController.h"
-#include "game/hero/Hero.h"
+#include "game/hero/camera/CameraController.h"
+#include "game/hero/vehicles/Hero.h"
 #include "game/hero/HeroComponents.h"
-#include "game/hero/HeroTankTemplate.h"
-#include "game/hero/WeaponTemplates.h"
+#include "game/hero/catalogue/HeroTankTemplate.h"
+#include "game/hero/catalogue/WeaponTemplates.h"
 
 namespace herotest {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/core/profile/MainValues.h"
 #include "game/hero/AimingRigSupport.h"
-#include "game/hero/BulletCamera.h"
+#include "game/hero/camera/BulletCamera.h"
 
 using aimingtest::AimingRig;
 using aimingtest::TestTank;

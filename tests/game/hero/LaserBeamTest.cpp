@@ -9,8 +9,8 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/hero/Custom_Laser.h"
-#include "game/hero/HoleWorldPos.h"
+#include "game/hero/shots/Custom_Laser.h"
+#include "game/hero/shots/HoleWorldPos.h"
 
 using herotest::HeroTest;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/hero/ShotTestSupport.h"
-#include "game/hero/LaserChain.h"
+#include "game/hero/shots/LaserChain.h"
 
 using namespace shottest;
 

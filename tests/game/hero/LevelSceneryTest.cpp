@@ -11,9 +11,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
-#include "game/hero/BiomSelect.h"
-#include "game/hero/CircleSelect.h"
-#include "game/hero/Water.h"
+#include "game/hero/level/BiomSelect.h"
+#include "game/hero/level/CircleSelect.h"
+#include "game/hero/level/Water.h"
 
 using herotest::HeroTest;
 using herotest::Spawn;

@@ -10,8 +10,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/analytics/AnalyticsSend.h"
-#include "game/hero/PlaneController.h"
-#include "game/hero/WaveGenerator.h"
+#include "game/hero/vehicles/PlaneController.h"
+#include "game/hero/level/WaveGenerator.h"
 
 using herotest::HeroTest;
 using herotest::Spawn;

@@ -9,9 +9,9 @@
 #include "engine/core/World.h"
 #include "engine/math/Vector3.h"
 #include "game/core/level/GameManager.h"
-#include "game/hero/WaypointCircuit.h"
-#include "game/hero/WaypointParams.h"
-#include "game/hero/WaypointsMove.h"
+#include "game/hero/level/WaypointCircuit.h"
+#include "game/hero/level/WaypointParams.h"
+#include "game/hero/level/WaypointsMove.h"
 
 namespace {
 

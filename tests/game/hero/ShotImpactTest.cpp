@@ -10,8 +10,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/core/level/GameLayers.h"
-#include "game/hero/IHouse.h"
-#include "game/hero/IWallHealth.h"
+#include "game/hero/contracts/IHouse.h"
+#include "game/hero/contracts/IWallHealth.h"
 
 using namespace shottest;
 

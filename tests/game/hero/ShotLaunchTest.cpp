@@ -2,8 +2,8 @@
 
 #include "game/hero/HeroTestSupport.h"
 #include "engine/core/Transform.h"
-#include "game/hero/HeroBullet.h"
-#include "game/hero/LevelContainer.h"
+#include "game/hero/shots/HeroBullet.h"
+#include "game/hero/level/LevelContainer.h"
 
 using herotest::HeroTest;
 using Kind = WeaponTemplates::TemplateName;

@@ -12,13 +12,13 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "game/core/level/GameManager.h"
-#include "game/hero/CamShake.h"
-#include "game/hero/Damage.h"
-#include "game/hero/HeroBullet.h"
-#include "game/hero/IEnemyTank.h"
-#include "game/hero/IHomingTarget.h"
-#include "game/hero/ISoldier.h"
-#include "game/hero/LevelContainer.h"
+#include "game/hero/camera/CamShake.h"
+#include "game/hero/shots/Damage.h"
+#include "game/hero/shots/HeroBullet.h"
+#include "game/hero/contracts/IEnemyTank.h"
+#include "game/hero/contracts/IHomingTarget.h"
+#include "game/hero/contracts/ISoldier.h"
+#include "game/hero/level/LevelContainer.h"
 
 namespace shottest {
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/hero/HeroStats.h"
-#include "game/hero/HeroTanks.h"
+#include "game/hero/catalogue/HeroStats.h"
+#include "game/hero/catalogue/HeroTanks.h"
 
 using Perks = HeroTankRecords::Perks;
 

@@ -9,11 +9,11 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Vector3.h"
-#include "game/hero/SpawnPoint.h"
-#include "game/hero/Waypoint.h"
-#include "game/hero/WaypointCircuit.h"
-#include "game/hero/WaypointParams.h"
-#include "game/hero/Waypoints.h"
+#include "game/hero/level/SpawnPoint.h"
+#include "game/hero/level/Waypoint.h"
+#include "game/hero/level/WaypointCircuit.h"
+#include "game/hero/level/WaypointParams.h"
+#include "game/hero/level/Waypoints.h"
 
 namespace {
 

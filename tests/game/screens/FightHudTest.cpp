@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/LevelFlowTestSupport.h"
-#include "game/hero/CameraController.h"
-#include "game/hero/Hero.h"
+#include "game/hero/camera/CameraController.h"
+#include "game/hero/vehicles/Hero.h"
 #include "game/screens/UIManager.h"
 
 using levelflowtest::LevelFlowTest;

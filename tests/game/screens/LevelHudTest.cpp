@@ -19,8 +19,8 @@
 #include "game/core/consent/UserConsentManager.h"
 #include "game/core/level/ILevelHud.h"
 #include "game/core/level/RateUsRule.h"
-#include "game/hero/Hero.h"
-#include "game/hero/HeroTankTemplate.h"
+#include "game/hero/vehicles/Hero.h"
+#include "game/hero/catalogue/HeroTankTemplate.h"
 #include "game/screens/ButtonToShotUI.h"
 #include "game/screens/UIManager.h"
 

@@ -17,7 +17,7 @@
 #include "game/core/LevelFlowTestSupport.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/profile/MainValues.h"
-#include "game/hero/Hero.h"
+#include "game/hero/vehicles/Hero.h"
 #include "game/screens/DefeatUI.h"
 #include "game/screens/MoneyMove.h"
 #include "game/screens/MoneySpawn.h"

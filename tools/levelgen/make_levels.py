@@ -7,6 +7,7 @@ The files it writes are committed; edit this script, not them.
 
 Build indices: 0 the start-up scene, 72 the base, 73 the fight, 74 the world map. Campaign levels
 1 to 71 use build indices 1 to 71, levels 72 to 77 the indices 75 to 80 after the fixed scenes.
+The world map's scene is written by tools/mapgen/make_map_scene.py; the build list here names it.
 """
 
 import json
@@ -435,7 +436,6 @@ def main():
     fight = placeholder_scene("Fight", "Sand", "Base assault")
     fight["objects"][0]["children"].append(defences.dust_emitter())
     write("scenes/Fight.json", fight)
-    write("scenes/WorldMap.json", placeholder_scene("WorldMap", "Grass", "World map"))
 
 
 if __name__ == "__main__":

@@ -27,6 +27,7 @@
 #include "game/hero/HeroComponents.h"
 #include "game/screens/ScreensComponents.h"
 #include "game/standin/StandInComponents.h"
+#include "worldmap/WorldMapComponents.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ void GameBoot::RegisterComponents() {
     RegisterGroundComponents();
     RegisterAirNavalComponents();
     RegisterScreensComponents();
+    RegisterWorldMapComponents();
     RegisterStandInComponents();
     engine::ContentValidator::RegisterFileCheck(kBuildScenesTable, &CheckTableFile);
     engine::ContentValidator::RegisterFileCheck(kCampaignTable, &CheckCampaignFile);

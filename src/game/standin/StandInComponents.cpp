@@ -2,6 +2,7 @@
 
 #include "engine/data/ComponentRegistry.h"
 #include "game/standin/StandInBaseScreen.h"
+#include "game/standin/StandInWorldMap.h"
 
 void RegisterStandInComponents() {
     static bool registered = false;
@@ -9,4 +10,5 @@ void RegisterStandInComponents() {
     registered = true;
     using engine::ComponentRegistry;
     ComponentRegistry::Register<StandInBaseScreen>("StandInBaseScreen");
+    ComponentRegistry::Register<StandInWorldMap>("StandInWorldMap");
 }

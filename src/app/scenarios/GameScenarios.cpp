@@ -26,4 +26,5 @@ void RegisterGameScenarios() {
     ScenarioRegistry::Add(RobotLevelScenario());
     ScenarioRegistry::Add(RewardAndDefeatLoopScenario());
     ScenarioRegistry::Add(AutoplayScenario());
+    ScenarioRegistry::Add(MapTemplateViewScenario());
 }

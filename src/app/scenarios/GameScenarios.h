@@ -25,3 +25,4 @@
 [[nodiscard]] Scenario RobotLevelScenario();
 [[nodiscard]] Scenario RewardAndDefeatLoopScenario();
 [[nodiscard]] Scenario AutoplayScenario();
+[[nodiscard]] Scenario MapTemplateViewScenario();

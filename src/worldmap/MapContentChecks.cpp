@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Json.h"
@@ -15,6 +16,8 @@
 #include "engine/data/ContentResources.h"
 #include "engine/data/ContentValidator.h"
 #include "engine/data/RecordAsset.h"
+#include "engine/data/Template.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "worldmap/flags/FlagsAtlasWrapper.h"
 #include "worldmap/flags/FlagsOffsets.h"
@@ -126,8 +129,14 @@ std::optional<ContentError> CheckMapObject(const engine::GameObject& object) {
                       Near(placement->TransformPoint({0, 1, 0}), {0, 0, 1}) && Near(placement->TransformPoint({0, 0, 1}), {0, -1, 0});
     if (!flat) return ContentError{"", "", "", "WorldMapBeh's object must turn local y into world z with no offset and no scale"};
     if (map->countryMaterials.empty()) return ContentError{"", "", "WorldMapBeh.countryMaterials", "no owner colours"};
-    if (map->borderRegionPrefab.IsEmpty() || map->borderClusterPrefab.IsEmpty())
-        return ContentError{"", "", "WorldMapBeh", "needs both border line templates"};
+    for (const auto& [field, prefab] : {std::pair{"WorldMapBeh.borderRegionPrefab", &map->borderRegionPrefab},
+                                        std::pair{"WorldMapBeh.borderClusterPrefab", &map->borderClusterPrefab}}) {
+        const engine::Template* lineTemplate = prefab->Get();
+        const auto* line = lineTemplate != nullptr ? lineTemplate->root().GetComponentInChildren<engine::LineRenderer>(true) : nullptr;
+        if (line == nullptr) return ContentError{"", "", field, "needs a line template"};
+        // The map hands its lines world positions.
+        if (!line->useWorldSpace) return ContentError{"", "", field, "its line must draw its points in world space"};
+    }
     return std::nullopt;
 }
 

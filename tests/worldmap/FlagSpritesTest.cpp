@@ -51,13 +51,13 @@ TEST_F(FlagSprites, AStripOffsetFindsItsCellRowByRow) {
     EXPECT_EQ(flags.GetNewPositionFromOffset(512), engine::Vector2Int(0, 32));
     EXPECT_EQ(flags.GetNewPositionFromOffset(31 * 32), engine::Vector2Int(15 * 32, 32));
     auto offsets = std::make_unique<FlagsOffsets>();
-    offsets->entries = {{{"world"}, 0}, {{"Ab"}, 512}, {{"cd", "ab"}, 64}};
+    offsets->entries = {{{"world"}, 0}, {{"Ab", "ef"}, 512}, {{"cd", "ab"}, 64}};
     engine::Resources::Register(FlagsOffsets::kResourcePath, std::move(offsets));
-    const engine::Rect rect = RectOf(flags, "cd");
     EXPECT_EQ(flags.GetFlagAtlasOffset("ab"), engine::Vector2(64, 0)) << "a later entry moves the code";
-    const std::unique_ptr<engine::Sprite> second = flags.GetFlagSprite("world");
-    const float height = static_cast<float>(second->texture()->height());
-    EXPECT_TRUE(SameRect(rect, engine::Rect(64, height - 32, 32, 32)));
+    const std::unique_ptr<engine::Sprite> sprite = flags.GetFlagSprite("ef");
+    ASSERT_NE(sprite, nullptr);
+    const float height = static_cast<float>(sprite->texture()->height());
+    EXPECT_TRUE(SameRect(sprite->rect(), engine::Rect(0, height - 64, 32, 32)));
 }
 
 // Without a "world" flag a code the table lacks gets no sprite, and the log says why.

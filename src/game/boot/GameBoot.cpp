@@ -16,6 +16,7 @@
 #include "engine/data/SceneFile.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/spline/SplineComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "game/airnaval/AirNavalComponents.h"
 #include "game/boot/CampaignTable.h"
@@ -120,6 +121,7 @@ void GameBoot::RegisterComponents() {
     engine::RegisterPhysicsComponents();
     engine::RegisterUiComponents();
     engine::RegisterAnimationTypes();
+    engine::RegisterSplineComponents();
     // The game's modules, lowest first; each lists its own kinds.
     RegisterCoreComponents();
     RegisterHeroComponents();

@@ -93,7 +93,7 @@ std::vector<engine::GameObject*> LivingEnemies() {
     // The plane level's enemy planes are never listed (they only leave the list when they die).
     if (const LevelContainer* level = LevelContainer::Instance()) {
         for (AirPlane* plane : level->GetComponentsInChildren<AirPlane>()) {
-            if (!plane->isDead && std::find(living.begin(), living.end(), plane->gameObject()) == living.end())
+            if (plane->IsAlive() && std::find(living.begin(), living.end(), plane->gameObject()) == living.end())
                 living.push_back(plane->gameObject());
         }
     }

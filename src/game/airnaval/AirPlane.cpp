@@ -2,156 +2,342 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Template.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/ExploderOption.h"
+#include "engine/physics/MeshExploder.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "game/airnaval/AirContainer.h"
 #include "game/core/level/GameManager.h"
+#include "game/core/sound/AudioManager.h"
+#include "game/ground/kit/EnemyMachinery.h"
+#include "game/ground/kit/ExplosionHelper.h"
+#include "game/hero/level/LevelContainer.h"
+#include "game/hero/level/WaveGenerator.h"
 #include "game/hero/shots/Damage.h"
 #include "game/hero/vehicles/Hero.h"
-#include "game/hero/level/LevelContainer.h"
 #include "game/hero/vehicles/PlaneController.h"
-#include "game/hero/level/TargetsContainer.h"
-#include "game/hero/level/WaveGenerator.h"
 
 namespace {
 
-using State = GameManager::GameState;
+using engine::Quaternion;
+using engine::Vector3;
+using State = AirPlane::AircraftStates;
 
-engine::Vector3 CatmullRom(engine::Vector3 p0, engine::Vector3 p1, engine::Vector3 p2, engine::Vector3 p3, float t) {
-    const float t2 = t * t;
-    const float t3 = t2 * t;
-    return (p1 * 2.0f + (p2 - p0) * t + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * t2 + (p1 * 3.0f - p0 - p2 * 3.0f + p3) * t3) * 0.5f;
+Vector3 Flat(Vector3 v) { return Vector3(v.x, 0.0f, v.z); }
+
+float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+
+engine::Transform* ChildAt(engine::Transform* parent, int index) {
+    if (parent == nullptr || index < 0 || index >= parent->childCount()) return nullptr;
+    return parent->GetChild(index);
 }
 
-engine::Vector3 HeroVelocity() {
-    const PlaneController* plane = PlaneController::Instance();
-    return plane != nullptr ? plane->FlightVelocity() : engine::Vector3::zero;
+void PlaySound(engine::GameObject* owner, AudioManager::SoundTypes type) {
+    AudioManager* audio = AudioManager::Instance();
+    if (audio == nullptr) return;
+    if (engine::AudioSource* sound = audio->GetAudioSourceByType(type, owner, true)) sound->Play();
 }
 
 } // namespace
 
+// Lifecycle
+
+void AirPlane::Awake() {
+    // Unseen until its route places it.
+    transform()->SetLocalScale(Vector3::zero);
+    RegisterOperation("Init", [this] { Init(); });
+}
+
 void AirPlane::Start() {
-    scale = transform()->localScale();
-    transform()->SetLocalScale(engine::Vector3::zero);
-    if (engine::GameObject* flash = muzzleFlash.Get()) flash->SetActive(false);
-    TakePath();
+    if (AirContainer* air = AirContainer::Instance()) spline = air->GetSpline();
+    else engine::Debug::LogError("AirPlane: " + name() + " finds no AirContainer in the level; it waits unseen");
+    Invoke("Init", initRetrySeconds);
+    aircraftState = State::ActionMoving;
+    moveDirection = transform()->forward();
+    if (const PlaneController* plane = PlaneController::Instance()) heroSpeed = plane->PartsHelicopter1().speed;
+    aircraftContainer = ChildAt(transform(), 0);
+    aircraftContainerSecond = ChildAt(aircraftContainer.Get(), 0);
+    if (!aircraftContainerSecond)
+        engine::Debug::LogError("AirPlane: " + name() + " needs its body container at child 0 with a child 0 to tilt; it flies stiff");
+    aircraftSpeedMax = engine::Random::Range(aircraftSpeedMax - topSpeedBelow, aircraftSpeedMax + topSpeedAbove);
+    startHealth = static_cast<float>(health);
 }
 
-void AirPlane::TakePath() {
-    AirContainer* air = AirContainer::Instance();
-    if (air == nullptr) return;
-    container_ = air;
-    path = air->GetSpline();
-    segment = 0;
-    segmentShare = 0.0f;
-    localPosition = path.empty() ? engine::Vector3::zero : path.front();
-    startTime = engine::Time::time();
-    nextFire = startTime + fireTimeOut + engine::Random::Range(0.0f, fireRandomTimeOut);
-    transform()->SetPosition(air->transform()->TransformPoint(localPosition));
-}
+void AirPlane::OnDestroy() { randomMoveTween.Kill(); }
 
-engine::Vector3 AirPlane::PathPoint(int at, float share) const {
-    const int last = static_cast<int>(path.size()) - 1;
-    const auto point = [this, last](int i) { return path[static_cast<std::size_t>(std::clamp(i, 0, last))]; };
-    return CatmullRom(point(at - 1), point(at), point(at + 1), point(at + 2), share);
+void AirPlane::Init() {
+    const engine::Spline* route = spline.Get();
+    if (route == nullptr || route->PointCount() == 0) {
+        Invoke("Init", initRetrySeconds);
+        return;
+    }
+    transform()->SetPosition(route->EvaluatePosition(0.0));
+    transform()->LookAt(HeroPosition());
+    // The first turn heads for the route's start rather than for nowhere.
+    projection = route->Evaluate(0.0);
+    isInit = true;
+    engine::DOScale(transform(), Vector3::one, growSeconds);
+    randomPoint = engine::Random::insideUnitSphere();
 }
 
 void AirPlane::Update() {
-    if (isDead || path.empty()) return;
-    const float grown = appearSeconds > 0.0f ? std::min(1.0f, (engine::Time::time() - startTime) / appearSeconds) : 1.0f;
-    transform()->SetLocalScale(scale * grown);
-    Fly(engine::Time::deltaTime());
-    if (IsFollowing() && GameManager::gameState() == State::InGame && engine::Time::time() >= nextFire) Fire();
-    if (engine::GameObject* flash = muzzleFlash.Get(); flash != nullptr && flash->activeSelf() && engine::Time::time() >= nextFire - fireTimeOut - fireRandomTimeOut + flashSeconds)
-        flash->SetActive(false);
+    if (!isInit) return;
+    const float deltaTime = engine::Time::deltaTime();
+    if (aircraftState == State::ActionMoving) FlyRoute(deltaTime);
+    else if (aircraftState == State::Fall) FallDown(deltaTime);
+    if (aircraftState == State::ActionMoving || aircraftState == State::Fall) Wobble(deltaTime);
 }
 
-// The path is flown in the container's space, which moves with the hero, so the plane keeps the
-// hero's pace on top of its own; at the end it drifts about its follow point.
-void AirPlane::Fly(float deltaTime) {
-    const AirContainer* air = container_.Get();
-    if (air == nullptr || deltaTime <= 0.0f) return;
-    const engine::Vector3 before = localPosition;
-    if (!IsFollowing()) {
-        const float length = std::max(0.01f, engine::Vector3::Distance(path[static_cast<std::size_t>(segment)],
-                                                                        path[static_cast<std::size_t>(segment + 1)]));
-        segmentShare += flySpeed * deltaTime / length;
-        while (segmentShare >= 1.0f && !IsFollowing()) {
-            segmentShare -= 1.0f;
-            ++segment;
+// Flight
+
+// The plane flies its own heading and is then put back onto the route, which rides with the
+// hero: so it gains on the route by its speed less the hero's pace along it.
+void AirPlane::FlyRoute(float deltaTime) {
+    engine::Transform* self = transform();
+    const engine::Spline* route = spline.Get();
+    if (route == nullptr) return;
+    self->SetPosition(self->position() + self->forward() * aircraftSpeed * deltaTime);
+    self->SetRotation(Quaternion::Slerp(self->rotation(), projection.rotation, aircraftRotationSpeed * deltaTime));
+    projection = route->Project(self->position());
+    self->SetPosition(projection.position);
+    mainProjectionPercent = projection.percent;
+    engine::Transform* bodyContainer = aircraftContainer.Get();
+    if (mainProjectionPercent > settlePercent) {
+        const float share = Clamp01(static_cast<float>((mainProjectionPercent - settlePercent) / (1.0 - settlePercent)));
+        aircraftSpeed = aircraftSpeedMax + (heroSpeed - aircraftSpeedMax) * share;
+        if (bodyContainer != nullptr) {
+            const Vector3 toHero = (HeroPosition() - self->position()).normalized();
+            if (toHero != Vector3::zero) {
+                bodyContainer->SetRotation(Quaternion::Slerp(bodyContainer->rotation(), Quaternion::LookRotation(toHero, Vector3::up),
+                                                             aircraftRotationSpeed * deltaTime * turnToHeroShare));
+            }
         }
-        localPosition = IsFollowing() ? path.back() : PathPoint(segment, segmentShare);
+        SetTrailStartWidths(0.0f, deltaTime, true);
     } else {
-        const float t = engine::Time::time() - startTime;
-        const engine::Vector3 drift(std::sin(t * 0.7f) * weave, std::sin(t * 1.1f) * weave * 0.4f, 0.0f);
-        localPosition = localPosition + (path.back() + drift - localPosition) * std::min(1.0f, deltaTime * 2.0f);
+        projection = route->Project(self->position() + self->forward());
+        const float roll = RollTarget(self->forward(), projection.forward);
+        if (aircraftSpeed < aircraftSpeedMax) aircraftSpeed += acceleration * deltaTime;
+        if (bodyContainer != nullptr) {
+            const float z = WrapAngle(bodyContainer->localEulerAngles().z);
+            const float banked = z + Clamp01(deltaTime) * (roll - z);
+            bodyContainer->SetLocalEulerAngles(Vector3(0.0f, 0.0f, banked));
+            SetTrailStartWidths(std::abs(banked) * trailWidthAtLimit / rollLimit, deltaTime, false);
+        }
     }
-    const engine::Vector3 localVelocity = (localPosition - before) / deltaTime;
-    worldVelocity_ = air->transform()->TransformVector(localVelocity) + HeroVelocity();
-    transform()->SetPosition(air->transform()->TransformPoint(localPosition));
-    const engine::Vector3 heading = worldVelocity_.sqrMagnitude() > 0.01f ? worldVelocity_ : air->transform()->forward();
-    // Banks into its sideways drift, as a plane turns.
-    const float bank = std::clamp(-air->transform()->InverseTransformVector(localVelocity).x * 1.5f, -45.0f, 45.0f);
-    transform()->SetRotation(engine::Quaternion::LookRotation(heading.normalized(), engine::Vector3::up) *
-                             engine::Quaternion::Euler(engine::Vector3(0.0f, 0.0f, bank)));
+    for (const engine::Ref<engine::Transform>& blade : blades) {
+        if (engine::Transform* propeller = blade.Get()) propeller->Rotate(Vector3(0.0f, bladeTurnDegrees, 0.0f));
+    }
 }
 
-// A shot lands when the hero plane's hit box is not resting from the last one.
-void AirPlane::Fire() {
-    nextFire = engine::Time::time() + fireTimeOut + engine::Random::Range(0.0f, fireRandomTimeOut);
-    if (engine::GameObject* flash = muzzleFlash.Get()) flash->SetActive(true);
-    const TargetsContainer* targets = TargetsContainer::Instance();
-    const engine::GameObject* points = targets != nullptr ? targets->targetPoints.Get() : nullptr;
-    if (points != nullptr && !points->children().empty())
-        target = points->children()[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(points->children().size())))]->transform();
-    const PlaneController* plane = PlaneController::Instance();
-    const engine::BoxCollider* hitBox = plane != nullptr ? plane->partsHelicopter.hitBox.Get() : nullptr;
-    Hero* hero = Hero::Instance();
-    if (hero == nullptr || hitBox == nullptr || !hitBox->enabled()) return;
-    if (damage > 0.0f) hero->SetDamage(damage, transform());
-    else hero->SetStandardDamage(transform());
+void AirPlane::SetTrailStartWidths(float width, float deltaTime, bool ease) {
+    for (const engine::Ref<engine::TrailRenderer>& entry : trailRenderers) {
+        engine::TrailRenderer* trail = entry.Get();
+        if (trail == nullptr) continue;
+        const float start = trail->startWidth();
+        trail->SetStartWidth(ease ? start + (width - start) * Clamp01(deltaTime) : width);
+        trail->SetEndWidth(0.0f);
+    }
 }
 
-void AirPlane::HitByBullet(const engine::RaycastHit& /*hit*/, int amount) {
-    if (isDead || !Damage::AcceptHitAt(lastHitTime, engine::Time::time())) return;
-    health = Damage::Subtract(health, amount);
-    if (health <= 0) Die();
+float AirPlane::RollTarget(Vector3 forward, Vector3 ahead) {
+    const float turn = Vector3::SignedAngle(Flat(forward), Flat(ahead), Vector3::up);
+    return std::clamp(rollPerDegree * turn, -rollLimit, rollLimit);
 }
 
-void AirPlane::Die() {
-    isDead = true;
+float AirPlane::WrapAngle(float angle) {
+    float wrapped = std::fmod(angle, 360.0f);
+    if (wrapped > 180.0f) wrapped -= 360.0f;
+    if (wrapped < -180.0f) wrapped += 360.0f;
+    return wrapped;
+}
+
+// The drift about its place: the body container wanders toward a target point that moves to a
+// new place inside the unit sphere every 2 s, and the inner part tilts by how far off it is.
+void AirPlane::Wobble(float deltaTime) {
+    engine::Transform* bodyContainer = aircraftContainer.Get();
+    if (bodyContainer == nullptr) return;
+    const Vector3 p = randomPoint;
+    const Vector3 l = bodyContainer->localPosition();
+    randomDirection = Vector3::Slerp(randomDirection, p - l, deltaTime);
+    const float now = engine::Time::time();
+    if (now > randomMoveTimeOut) {
+        randomMoveTween.Kill();
+        const engine::Ref<AirPlane> self(this);
+        randomMoveTween = engine::Tweens::To(
+                              [self] { return self ? self.Get()->randomPoint : Vector3::zero; },
+                              [self](Vector3 value) {
+                                  if (AirPlane* plane = self.Get()) plane->randomPoint = value;
+                              },
+                              engine::Random::insideUnitSphere(), wobbleSeconds)
+                              .SetTarget(this);
+        randomMoveTimeOut = now + wobbleSeconds;
+    } else {
+        bodyContainer->SetLocalPosition(l + randomDirection.normalized() * deltaTime);
+    }
+    if (engine::Transform* tilted = aircraftContainerSecond.Get())
+        tilted->SetLocalRotation(Quaternion::Euler((p.z - l.z) * wobbleTiltX, 0.0f, (p.x - l.x) * wobbleTiltZ));
+}
+
+// The dive
+
+void AirPlane::FallDown(float deltaTime) {
+    engine::Transform* self = transform();
+    aircraftSpeed += fallAcceleration * deltaTime;
+    const float turn = aircraftRotationSpeed * deltaTime;
+    moveDirection = Vector3::Slerp(moveDirection, fallDirection, turn);
+    if (moveDirection != Vector3::zero) self->SetRotation(Quaternion::Slerp(self->rotation(), Quaternion::LookRotation(moveDirection), turn));
+    self->SetPosition(self->position() + self->forward() * aircraftSpeed * deltaTime);
+    if (engine::Transform* bodyContainer = aircraftContainer.Get())
+        bodyContainer->SetLocalRotation(bodyContainer->localRotation() * Quaternion::Euler(fallRot * fallRotPower));
+    fallRotPower = Clamp01(fallRotPower + fallSpinGrowth * deltaTime);
+    if (self->position().y < burstHeight) AircraftExplosion();
+}
+
+// Turned about the heading's own level side axis, so the plane dives whichever way it flew.
+Vector3 AirPlane::DiveDirection(Vector3 forward, Vector3 side) {
+    Vector3 axis = Vector3::Cross(Vector3::up, forward).normalized();
+    if (axis == Vector3::zero) axis = Flat(side).normalized();
+    if (axis == Vector3::zero) return forward;
+    return Quaternion::AngleAxis(diveDegrees, axis) * forward;
+}
+
+// Hits
+
+void AirPlane::HitByBullet(const engine::RaycastHit& /*hit*/, int damage) {
+    if (!Damage::AcceptHitAt(hitTime, engine::Time::time())) return;
+    health = Damage::Subtract(health, damage);
+    if (health > 0) return;
+    if (aircraftState == State::Fall && static_cast<float>(health) < -2.0f * startHealth) {
+        AircraftExplosion();
+        return;
+    }
+    if (aircraftState == State::Fall || aircraftState == State::Dead) return;
+    ShotDown();
+}
+
+void AirPlane::ShotDown() {
+    engine::Transform* self = transform();
+    LevelContainer* level = LevelContainer::Instance();
+    if (level != nullptr) self->SetParent(level->transform(), true);
+    aircraftState = State::Fall;
+    if (engine::Transform* bodyContainer = aircraftContainer.Get()) {
+        self->SetRotation(bodyContainer->rotation());
+        bodyContainer->SetLocalEulerAngles(Vector3::zero);
+    }
+    moveDirection = self->forward();
+    fallDirection = DiveDirection(self->forward(), self->right());
+    fallRot = Vector3(0.0f, 0.0f, engine::Random::Range(-fallSpinLimit, fallSpinLimit));
+    // A generated route goes with its plane; the hand-drawn ones serve the next planes.
+    if (engine::Spline* route = spline.Get(); route != nullptr && route->gameObject()->name().find("Spline") == std::string::npos)
+        Destroy(route->gameObject());
+    PlaySound(gameObject(), AudioManager::SoundTypes::TankExplosion);
+    if (engine::Transform* bodyContainer = aircraftContainer.Get()) Boom(bodyContainer->position());
+
     GameManager::Registry& air = GameManager::airEnemies();
     air.erase(std::remove_if(air.begin(), air.end(), [this](const engine::Ref<engine::GameObject>& entry) { return entry.Get() == gameObject(); }),
               air.end());
     if (Hero* hero = Hero::Instance()) hero->SetKilledEnemys(hero->KilledEnemys() + 1);
     if (WaveGenerator* generator = WaveGenerator::Instance()) generator->SetEnemysCount(generator->EnemysCount() - 1);
-    if (engine::GameObject* flash = muzzleFlash.Get()) flash->SetActive(false);
-    BreakApart(worldVelocity_);
-    Destroy(gameObject(), fallSeconds);
     if (GameManager* manager = GameManager::Instance()) manager->CheckLeftEnemys();
+
+    for (const engine::Ref<engine::GameObject>& fire : fireVFX) {
+        if (engine::GameObject* effect = fire.Get()) effect->SetActive(true);
+    }
+    Burn();
 }
 
-// The torn-off parts and the hull fall on their own, each with a tumble of its own.
-void AirPlane::BreakApart(engine::Vector3 velocity) {
-    LevelContainer* level = LevelContainer::Instance();
-    engine::Transform* levelRoot = level != nullptr ? level->transform() : transform()->parent();
-    const auto fall = [velocity](engine::GameObject* piece, float spin) {
-        auto* body = piece->GetComponent<engine::Rigidbody>();
-        if (body == nullptr) body = piece->AddComponent<engine::Rigidbody>();
-        body->SetUseGravity(true);
-        body->SetIsKinematic(false);
-        body->SetVelocity(velocity + engine::Random::insideUnitSphere() * 4.0f);
-        body->SetAngularVelocity(engine::Random::insideUnitSphere() * spin);
-    };
-    for (const engine::Ref<engine::Transform>& part : parts) {
-        engine::Transform* piece = part.Get();
-        if (piece == nullptr) continue;
-        piece->SetParent(levelRoot, true);
-        fall(piece->gameObject(), 6.0f);
-        Destroy(piece->gameObject(), fallSeconds);
+// Every "Vehicles" surface under the body container takes the burnt look.
+void AirPlane::Burn() {
+    engine::Transform* bodyContainer = aircraftContainer.Get();
+    if (bodyContainer == nullptr) return;
+    const EnemyDeath::CrashMaterials crash(crashMaterial.Get());
+    for (engine::MeshRenderer* renderer : bodyContainer->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        for (engine::AssetRef<engine::Material>& slot : renderer->sharedMaterials) {
+            const engine::Material* own = slot.Get();
+            if (own == nullptr || own->name().find("Vehicles") == std::string::npos) continue;
+            if (engine::Material* burnt = crash.For(own)) slot = burnt;
+        }
     }
-    fall(gameObject(), 2.0f);
+}
+
+// The blow-up
+
+void AirPlane::AircraftExplosion() {
+    aircraftState = State::Dead;
+    for (engine::BoxCollider* box : gameObject()->GetComponentsInChildren<engine::BoxCollider>(true)) {
+        box->SetIsTrigger(false);
+        box->SetEnabled(true);
+    }
+    engine::GameObject* hull = body.Get();
+    engine::Transform* bodyContainer = aircraftContainer.Get();
+    const LevelContainer* level = LevelContainer::Instance();
+    engine::GameObject* partsParent = level != nullptr ? level->PartsContainer() : nullptr;
+    if (bodyContainer != nullptr) {
+        std::vector<engine::Ref<engine::GameObject>> pieces;
+        for (engine::MeshRenderer* renderer : bodyContainer->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            if (renderer->gameObject() != hull) pieces.emplace_back(renderer->gameObject());
+        }
+        for (const engine::Ref<engine::GameObject>& entry : pieces) {
+            engine::GameObject* piece = entry.Get();
+            if (piece == nullptr) continue;
+            if (piece->GetComponent<engine::BoxCollider>() == nullptr) piece->AddComponent<engine::BoxCollider>();
+            auto* rigid = piece->GetComponent<engine::Rigidbody>();
+            if (rigid == nullptr) rigid = piece->AddComponent<engine::Rigidbody>();
+            LevelContainer::AddBrokenPart(piece);
+            rigid->SetMass(partMass);
+            if (partsParent != nullptr) piece->transform()->SetParent(partsParent->transform(), true);
+        }
+    }
+    if (hull != nullptr && hull->activeInHierarchy()) {
+        auto* option = hull->GetComponent<engine::ExploderOption>();
+        if (option == nullptr) option = hull->AddComponent<engine::ExploderOption>();
+        option->noForce = true;
+        option->crossSectionUV = {0.98f, 0.98f, 0.981f, 0.981f};
+        option->fragmentMass = partMass;
+        if (engine::MeshExploder* exploder = engine::MeshExploder::Current()) (void)exploder->ExplodeObject(hull);
+        hull->SetActive(false);
+    }
+    Boom(bodyContainer != nullptr ? bodyContainer->position() : transform()->position());
+    ExplosionHelper::ShakeTankExplosion(*transform());
+    PlaySound(gameObject(), AudioManager::SoundTypes::TankExplosion);
+    StartCoroutine(LateExplosion());
+    Destroy(gameObject(), removeSeconds);
+}
+
+engine::Routine AirPlane::LateExplosion() {
+    co_await engine::WaitForFixedUpdate{};
+    const Vector3 centre = transform()->position();
+    for (engine::Collider* collider : engine::Physics::OverlapSphere(centre, latePushRadius)) {
+        engine::Rigidbody* rigid = collider->GetComponent<engine::Rigidbody>();
+        if (rigid == nullptr || LevelContainer::IsRecentlyPushed(rigid)) continue;
+        rigid->AddExplosionForce(latePushPower, centre, latePushRadius, latePushUpwards);
+    }
+}
+
+void AirPlane::Boom(Vector3 at) const {
+    const auto* burst = engine::Resources::Load<engine::Template>(boomPath);
+    if (burst == nullptr) return;
+    const LevelContainer* level = LevelContainer::Instance();
+    engine::GameObject* boom = engine::Instantiate(*burst, at, Quaternion::identity, level != nullptr ? level->transform() : nullptr);
+    if (boom == nullptr) return;
+    boom->transform()->SetLocalScale(Vector3::one * boomScale);
+    Destroy(boom, boomSeconds);
+}
+
+Vector3 AirPlane::HeroPosition() const {
+    const Hero* hero = Hero::Instance();
+    return hero != nullptr ? hero->transform()->position() : transform()->position() + transform()->forward();
 }

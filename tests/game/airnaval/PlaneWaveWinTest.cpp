@@ -3,47 +3,25 @@
 #include <memory>
 #include <vector>
 
-#include "game/hero/HeroTestSupport.h"
+#include "engine/core/Resources.h"
 #include "engine/data/Template.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/RaycastHit.h"
-#include "game/airnaval/AirContainer.h"
-#include "game/airnaval/AirNavalComponents.h"
 #include "game/airnaval/AirPlane.h"
-#include "game/core/analytics/AnalyticsSend.h"
-#include "game/hero/level/LevelContainer.h"
-#include "game/hero/vehicles/PlaneController.h"
+#include "game/airnaval/PlaneTestSupport.h"
 #include "game/hero/level/WaveGenerator.h"
 
-using herotest::HeroTest;
-using herotest::Spawn;
 using State = GameManager::GameState;
 
 namespace {
 
-class PlaneWaveWin : public HeroTest {
+class PlaneWaveWin : public planetest::PlaneLevel {
 protected:
     void SetUp() override {
-        HeroTest::SetUp();
-        RegisterAirNavalComponents();
-        auto* core = engine::GameObject::Create("Core");
-        core->AddComponent<AnalyticsSend>();
-        core->AddComponent<GameManager>();
-        engine::GameObject::Create("Level Container")->AddComponent<LevelContainer>();
-        AddHero(Hero::GameTypes::Plane);
-        plane = Spawn<PlaneController>("Plane", [](PlaneController& p) {
-            p.partsHelicopter.hitBox = p.gameObject()->AddComponent<engine::BoxCollider>();
-        });
-        engine::GameObject::Create("Air", plane->transform())->AddComponent<AirContainer>();
-        engine::GameObject* prototype = engine::GameObject::Create("Enemy plane");
-        prototype->AddComponent<engine::BoxCollider>();
-        prototype->AddComponent<AirPlane>()->health = 50;
-        enemyTemplate = engine::Template::FromObject(*prototype);
-        engine::Object::Destroy(prototype);
-        waves = Spawn<WaveGenerator>("Waves", [this](WaveGenerator& g) {
+        PlaneLevel::SetUp();
+        waves = herotest::Spawn<WaveGenerator>("Waves", [](WaveGenerator& g) {
             g.enemiesOnStage = 2;
             g.spawnTimeOut = 1.0f;
-            g.enemiesPrefabs.enemyPrefab = enemyTemplate.get();
+            g.enemiesPrefabs.enemyPrefab = engine::AssetRef<engine::Template>("AirNaval/AirPlane");
             g.enemiesPrefabs.count = 3;
         });
         Frame();
@@ -54,31 +32,25 @@ protected:
 
     [[nodiscard]] std::vector<AirPlane*> Living() const {
         std::vector<AirPlane*> living;
-        for (AirPlane* enemy : LevelContainer::Instance()->GetComponentsInChildren<AirPlane>())
-            if (!enemy->isDead) living.push_back(enemy);
+        for (AirPlane* enemy : LevelContainer::Instance()->GetComponentsInChildren<AirPlane>()) {
+            if (enemy->IsAlive()) living.push_back(enemy);
+        }
         return living;
     }
 
     void ShootDown(AirPlane& enemy) {
-        enemy.HitByBullet(engine::RaycastHit{}, 30);
-        enemy.HitByBullet(engine::RaycastHit{}, 30); // the same game time: ignored
-        EXPECT_FALSE(enemy.isDead) << "one hit a frame";
-        Frame();
-        enemy.HitByBullet(engine::RaycastHit{}, 30);
-        EXPECT_TRUE(enemy.isDead);
-        enemy.HitByBullet(engine::RaycastHit{}, 30); // a wreck takes no more
+        enemy.HitByBullet(engine::RaycastHit{}, enemy.Health());
+        EXPECT_FALSE(enemy.IsAlive());
         Frame();
     }
 
-    std::unique_ptr<engine::Template> enemyTemplate;
-    PlaneController* plane = nullptr;
     WaveGenerator* waves = nullptr;
 };
 
 } // namespace
 
-// The level is won only once the whole count has come and none is left, not at the first plane
-// shot down; each plane counts one kill however often its wreck is hit.
+// The level is won only once the whole stream has come and none is left, not at the first plane
+// shot down.
 TEST_F(PlaneWaveWin, TheLevelIsWonWhenTheWholeStreamIsDown) {
     ASSERT_EQ(Living().size(), 1u);
     ShootDown(*Living()[0]);
@@ -95,18 +67,4 @@ TEST_F(PlaneWaveWin, TheLevelIsWonWhenTheWholeStreamIsDown) {
     EXPECT_EQ(GameManager::gameState(), State::PreWin);
     EXPECT_EQ(hero->KilledEnemys(), 3);
     EXPECT_TRUE(GameManager::airEnemies().empty()) << "the planes join no registry";
-}
-
-// A plane takes a five-point path in the container's space, grows in from nothing at its start,
-// and keeps the hero plane's pace once it is flown.
-TEST_F(PlaneWaveWin, APlaneFliesItsPathAndThenKeepsPace) {
-    AirPlane* enemy = Living()[0];
-    ASSERT_EQ(enemy->path.size(), 5u);
-    EXPECT_LT(enemy->transform()->localScale().x, 1.0f) << "still growing in";
-    for (int f = 0; f < 60 * 20 && !enemy->IsFollowing(); ++f) Frame();
-    ASSERT_TRUE(enemy->IsFollowing());
-    EXPECT_EQ(enemy->transform()->localScale().x, 1.0f);
-    const AirContainer* air = AirContainer::Instance();
-    const engine::Vector3 local = air->transform()->InverseTransformPoint(enemy->transform()->position());
-    EXPECT_LT(engine::Vector3::Distance(local, enemy->path.back()), enemy->weave * 2.0f);
 }

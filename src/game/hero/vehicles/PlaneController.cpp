@@ -1,6 +1,7 @@
 #include "game/hero/vehicles/PlaneController.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Singleton.h"
@@ -70,6 +71,9 @@ void PlaneController::Start() {
     layerMask = GameLayers::ShotLayers();
     // The plane keeps the hero's scene health; the HUD's bar measures it against a full one.
     if (Hero* hero = Hero::Instance(); hero != nullptr && hero->heroTankMaxHealth <= 0.0f) hero->heroTankMaxHealth = hero->health;
+    // The level has no aiming rig whose ears the hero takes: the plane's level is heard at the hero.
+    if (Hero* hero = Hero::Instance(); hero != nullptr && hero->GetComponent<engine::AudioListener>() == nullptr)
+        hero->gameObject()->AddComponent<engine::AudioListener>();
 }
 
 void PlaneController::CollectGuns() {

@@ -18,6 +18,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/spline/SplineComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "fight/FightComponents.h"
 #include "game/airnaval/AirNavalComponents.h"
 #include "game/boot/CampaignTable.h"
 #include "game/core/analytics/AppMetricaActivator.h"
@@ -128,6 +129,7 @@ void GameBoot::RegisterComponents() {
     RegisterGroundComponents();
     RegisterAirNavalComponents();
     RegisterScreensComponents();
+    RegisterFightComponents();
     RegisterWorldMapComponents();
     RegisterStandInComponents();
     engine::ContentValidator::RegisterFileCheck(kBuildScenesTable, &CheckTableFile);

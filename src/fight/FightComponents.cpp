@@ -11,9 +11,15 @@
 #include "fight/bullets/RocketTV.h"
 #include "fight/bullets/StandartBulletTV.h"
 #include "fight/bullets/StandartBulletTVtemp.h"
+#include "fight/kit/FightSceneContracts.h"
 #include "fight/kit/TankParamsTV.h"
 #include "fight/pools/ObjectPoolManager.h"
 #include "fight/pools/PooledObject.h"
+#include "fight/range/RangeDummy.h"
+#include "fight/range/RangeHitChecks.h"
+#include "fight/range/RangeShooter.h"
+#include "fight/range/TopViewRange.h"
+#include "fight/range/TopViewRangePanel.h"
 
 void RegisterFightComponents() {
     static bool registered = false;
@@ -33,4 +39,10 @@ void RegisterFightComponents() {
     ComponentRegistry::Register<HomingBulletTV>("HomingBulletTV");
     ComponentRegistry::Register<BuckTV>("BuckTV");
     ComponentRegistry::Register<StandartBulletTVtemp>("StandartBulletTVtemp");
+    ComponentRegistry::Register<RangeDummy>("RangeDummy");
+    ComponentRegistry::Register<RangeHitChecks>("RangeHitChecks");
+    ComponentRegistry::Register<RangeShooter>("RangeShooter");
+    ComponentRegistry::Register<TopViewRange>("TopViewRange");
+    ComponentRegistry::Register<TopViewRangePanel>("TopViewRangePanel");
+    FightSceneContracts::Register();
 }

@@ -29,6 +29,7 @@ import campaign
 CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
 LEVEL_COUNT = 77
 BASE, FIGHT, WORLD_MAP = 72, 73, 74
+TOP_VIEW_RANGE = 81  # the developer target range, written by tools/fightgen
 FONT = "fonts/DejaVuSans"
 MISS_COLLIDER_LAYER = "MissCollider"
 
@@ -379,7 +380,8 @@ def build_list():
                for n in range(1, LEVEL_COUNT + 1)]
     scenes += [{"name": "BaseCamp", "buildIndex": BASE, "file": "scenes/BaseCamp.json"},
                {"name": "Fight", "buildIndex": FIGHT, "file": "scenes/Fight.json"},
-               {"name": "WorldMap", "buildIndex": WORLD_MAP, "file": "scenes/WorldMap.json"}]
+               {"name": "WorldMap", "buildIndex": WORLD_MAP, "file": "scenes/WorldMap.json"},
+               {"name": "TopViewRange", "buildIndex": TOP_VIEW_RANGE, "file": "scenes/TopViewRange.json"}]
     return {"scenes": sorted(scenes, key=lambda s: s["buildIndex"])}
 
 

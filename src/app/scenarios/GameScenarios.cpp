@@ -27,4 +27,5 @@ void RegisterGameScenarios() {
     ScenarioRegistry::Add(RewardAndDefeatLoopScenario());
     ScenarioRegistry::Add(AutoplayScenario());
     ScenarioRegistry::Add(MapTemplateViewScenario());
+    ScenarioRegistry::Add(TopViewRangeScenario());
 }

@@ -26,3 +26,4 @@
 [[nodiscard]] Scenario RewardAndDefeatLoopScenario();
 [[nodiscard]] Scenario AutoplayScenario();
 [[nodiscard]] Scenario MapTemplateViewScenario();
+[[nodiscard]] Scenario TopViewRangeScenario();

@@ -38,5 +38,5 @@ engine::Transform* RangeShooter::GetFirePoint(int id, bool set) {
 
 void RangeShooter::BulletPlaced() {
     lastFire = engine::Time::time();
-    placed.push_back({cursor.Current(), engine::Time::frameCount()});
+    placed.push_back({cursor.Current(), engine::Time::frameCount(), lastFire});
 }

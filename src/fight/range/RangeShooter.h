@@ -25,6 +25,7 @@ public:
     struct Placed {
         int firePoint = 0;
         std::int64_t frame = 0;
+        float time = 0.0f; // game time
     };
 
     // The turntable turns to face `point` (flat); true once it does, within a degree.

@@ -16,13 +16,14 @@
 using SceneTable = servicestest::ContentServicesTest;
 
 // The shipped build list and the first scene's table agree: every campaign level 1 to 77 has a
-// scene of its own, and the base, fight and world map sit at 72, 73 and 74.
+// scene of its own, the base, fight and world map sit at 72, 73 and 74, and the developer's target
+// range at 81.
 TEST_F(SceneTable, TheShippedTableCoversTheWholeCampaign) {
     GameBoot::RegisterComponents();
     engine::ContentResources::Install();
     ASSERT_TRUE(GameBoot::RegisterScenes("tables/BuildScenes.json"));
-    EXPECT_EQ(engine::SceneManager::sceneCountInBuildSettings(), 81);
-    for (const auto& [index, name] : {std::pair{0, "Startup"}, {72, "BaseCamp"}, {73, "Fight"}, {74, "WorldMap"}})
+    EXPECT_EQ(engine::SceneManager::sceneCountInBuildSettings(), 82);
+    for (const auto& [index, name] : {std::pair{0, "Startup"}, {72, "BaseCamp"}, {73, "Fight"}, {74, "WorldMap"}, {81, "TopViewRange"}})
         EXPECT_EQ(engine::SceneManager::GetSceneInfo(index)->name, name);
 
     const auto* templ = engine::Resources::Load<engine::Template>("Core/SceneTable");

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "FightTestSupport.h"
+#include "engine/core/DevPanels.h"
+#include "engine/core/IDevGui.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/SceneFile.h"
 #include "fight/bullets/Bullet.h"
@@ -18,6 +23,29 @@ using namespace fighttest;
 using engine::Vector3;
 
 namespace {
+
+// The overlay as a stand-in: notes windows and labels, and clicks the button with one caption.
+class ClickingGui final : public engine::IDevGui {
+public:
+    explicit ClickingGui(std::string click) : click(std::move(click)) {}
+    bool BeginWindow(int, std::string_view title, engine::Rect&) override {
+        windows.emplace_back(title);
+        return true;
+    }
+    void EndWindow() override {}
+    void BeginScrollView(engine::Vector2&, int) override {}
+    void EndScrollView() override {}
+    void Label(std::string_view text, engine::Color) override { labels.emplace_back(text); }
+    bool Button(std::string_view text, std::string_view) override {
+        buttons.emplace_back(text);
+        return text == click;
+    }
+    bool Toggle(bool value, std::string_view, std::string_view) override { return value; }
+    void SameLine() override {}
+
+    std::string click;
+    std::vector<std::string> windows, labels, buttons;
+};
 
 class TargetRange : public FightTest {
 protected:
@@ -77,6 +105,29 @@ TEST_F(TargetRange, PlacedBulletAndMissileStrikeTheirDummies) {
     StepFor(3.5f);
     EXPECT_EQ(impacts->ActiveCount(), 0);
     EXPECT_TRUE(checks.Reports().empty()) << "they damage the unit directly, not through the checks";
+}
+
+// The developer overlay's panel opens the range; inside it shows the step being run and runs the
+// programme again from its start.
+TEST_F(TargetRange, PanelOpensTheRangeAndRunsItAgain) {
+    engine::SceneFile::Register("TopViewRange", TopViewRangePanel::rangeScene, "scenes/TopViewRange.json");
+    engine::GameObject::Create("TopViewRangePanel")->AddComponent<TopViewRangePanel>();
+    ClickingGui open("Open the range");
+    engine::DevPanels::DrawAll(open);
+    EXPECT_EQ(open.windows, std::vector<std::string>{"Top-view range"});
+    StepFor(0.5f);
+    TopViewRange* range = TopViewRange::Instance();
+    ASSERT_NE(range, nullptr) << "the range scene is open";
+    EXPECT_EQ(range->Bursts().size(), 1u);
+    ClickingGui again("Run again");
+    engine::DevPanels::DrawAll(again);
+    ASSERT_FALSE(again.labels.empty());
+    EXPECT_EQ(again.labels.front(), "Now: Standard Ranger");
+    ASSERT_EQ(range->Bursts().size(), 1u) << "from the first burst again, the tank already facing its dummy";
+    EXPECT_EQ(range->Bursts()[0].type, TankParamsTV::TankType::Ranger);
+    StepFor(1.5f);
+    ASSERT_EQ(range->Bursts().size(), 2u);
+    EXPECT_EQ(range->Bursts()[1].type, TankParamsTV::TankType::Crusher);
 }
 
 // A missile placed without a target says so and never moves.

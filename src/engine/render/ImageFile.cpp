@@ -68,13 +68,17 @@ std::optional<Decoded> Read(std::string_view name, std::string& whyNot) {
 
 } // namespace
 
+std::unique_ptr<Texture2D> ImageFile::ReadTexture(std::string_view name, std::string textureName, std::string& whyNot) {
+    std::optional<Decoded> image = Read(name, whyNot);
+    if (!image) return nullptr;
+    auto texture = std::make_unique<Texture2D>(std::move(textureName), image->width, image->height);
+    texture->SetPixels32(std::move(image->pixels));
+    return texture;
+}
+
 std::unique_ptr<Texture2D> ImageFile::LoadTexture(std::string_view name, std::string textureName) {
     std::string whyNot;
-    if (std::optional<Decoded> image = Read(name, whyNot)) {
-        auto texture = std::make_unique<Texture2D>(std::move(textureName), image->width, image->height);
-        texture->SetPixels32(std::move(image->pixels));
-        return texture;
-    }
+    if (std::unique_ptr<Texture2D> texture = ReadTexture(name, textureName, whyNot)) return texture;
     Debug::LogError("ImageFile: " + std::string(name) + ": " + whyNot + "; shown magenta");
     auto missing = std::make_unique<Texture2D>(std::move(textureName), kMissingSize, kMissingSize);
     missing->SetPixels32(std::vector<Color32>(kMissingSize * kMissingSize, Color32(255, 0, 255, 255)));

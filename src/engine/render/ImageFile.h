@@ -21,6 +21,8 @@ public:
     // A file that is missing or not a readable PNG gives a magenta texture and an error naming
     // the file and the fault: the game shows the gap instead of stopping.
     [[nodiscard]] static std::unique_ptr<Texture2D> LoadTexture(std::string_view name, std::string textureName);
+    // The image as LoadTexture reads it; null with the fault in `whyNot` (nothing logged) when it cannot.
+    [[nodiscard]] static std::unique_ptr<Texture2D> ReadTexture(std::string_view name, std::string textureName, std::string& whyNot);
     // Reads the file as LoadTexture does; the fault, naming the file, when it cannot.
     [[nodiscard]] static ContentLoadResult Check(std::string_view name);
     // Finds "Flags/fr" as resources/Flags/fr.png when there is no asset file of that path.

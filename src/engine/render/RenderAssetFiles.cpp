@@ -1,6 +1,8 @@
 #include "engine/render/RenderAssetFiles.h"
 
+#include <algorithm>
 #include <map>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -76,8 +78,11 @@ struct SpriteFile {
 };
 
 struct SpriteAtlasFile {
-    std::vector<std::string> sprites;
-    ENGINE_FIELDS(SpriteAtlasFile, sprites)
+    std::string image; // a PNG in the content folder holding every sprite
+    float pixelsPerUnit = 100.0f;
+    FilterMode filterMode = FilterMode::Bilinear;
+    std::vector<SpriteAtlasEntry> sprites;
+    ENGINE_FIELDS(SpriteAtlasFile, image, pixelsPerUnit, filterMode, sprites)
 };
 
 std::string Name(const AssetLoadContext& context) {
@@ -106,6 +111,28 @@ bool CheckMeshFile(const MeshFile& data, AssetLoadContext& context) {
                 return context.Fail(field, "index " + std::to_string(index) + " is outside the " + std::to_string(count) + " vertices");
             }
         }
+    }
+    return true;
+}
+
+// Each sprite named once, inside the image, with borders that fit inside its rect.
+bool CheckAtlasEntries(const SpriteAtlasFile& data, const Texture2D& image, AssetLoadContext& context) {
+    std::vector<std::string_view> seen;
+    for (std::size_t i = 0; i < data.sprites.size(); ++i) {
+        const SpriteAtlasEntry& e = data.sprites[i];
+        const std::string field = "sprites[" + std::to_string(i) + "]";
+        if (e.name.empty()) return context.Fail(field, "a sprite needs a name");
+        if (std::find(seen.begin(), seen.end(), e.name) != seen.end()) return context.Fail(field, "the sprite '" + e.name + "' is listed twice");
+        seen.push_back(e.name);
+        const Rect& r = e.rect;
+        if (r.width < 1.0f || r.height < 1.0f || r.x < 0.0f || r.y < 0.0f || r.xMax() > static_cast<float>(image.width()) ||
+            r.yMax() > static_cast<float>(image.height())) {
+            return context.Fail(field, "the sprite '" + e.name + "' lies outside the " + std::to_string(image.width()) + " x " +
+                                           std::to_string(image.height()) + " image");
+        }
+        const Vector4& b = e.border;
+        if (b.x < 0.0f || b.y < 0.0f || b.z < 0.0f || b.w < 0.0f || b.x + b.z > r.width || b.y + b.w > r.height)
+            return context.Fail(field, "the border of '" + e.name + "' does not fit inside its rect");
     }
     return true;
 }
@@ -198,8 +225,27 @@ std::unique_ptr<Asset> RenderAssetFiles::LoadSprite(const Json& file, AssetLoadC
 std::unique_ptr<Asset> RenderAssetFiles::LoadSpriteAtlas(const Json& file, AssetLoadContext& context) {
     SpriteAtlasFile data;
     if (!AssetTypeRegistry::ReadFields(file, data, context)) return nullptr;
+    if (data.image.empty()) {
+        context.Fail("image", "an atlas names the PNG that holds its sprites");
+        return nullptr;
+    }
+    if (data.pixelsPerUnit <= 0.0f) {
+        context.Fail("pixelsPerUnit", "must be above 0");
+        return nullptr;
+    }
+    // A missing or damaged image fails the atlas: every sprite of it would show magenta.
+    std::string whyNot;
+    std::unique_ptr<Texture2D> image = ImageFile::ReadTexture(data.image, Name(context), whyNot);
+    if (image == nullptr) {
+        context.Fail("image", data.image + ": " + whyNot);
+        return nullptr;
+    }
+    if (!CheckAtlasEntries(data, *image, context)) return nullptr;
+    image->filterMode = data.filterMode;
+    image->wrapMode = TextureWrapMode::Clamp;
     auto atlas = std::make_unique<SpriteAtlas>(Name(context));
-    for (std::string& sprite : data.sprites) atlas->AddName(std::move(sprite));
+    atlas->SetTexture(std::move(image), data.pixelsPerUnit);
+    for (SpriteAtlasEntry& sprite : data.sprites) atlas->AddEntry(std::move(sprite));
     return atlas;
 }
 

@@ -16,7 +16,8 @@ struct AssetLoadContext;
 //                    texture keeps only width and height and is drawn flat), filterMode, wrapMode
 //   "RenderTexture": width, height, depth
 //   "Sprite":        texture, rect, pivot, pixelsPerUnit, border
-//   "SpriteAtlas":   sprites (names)
+//   "SpriteAtlas":   image (the PNG holding the sprites), pixelsPerUnit, filterMode, sprites (each
+//                    name, rect, pivot, border; its sprites are found as "<atlas path>/<name>")
 // and the built-in shapes by name ("Primitives/Cube", ...). A file with a fault (an index
 // outside the vertices, a size below 1) is refused with the field named.
 class RenderAssetFiles {

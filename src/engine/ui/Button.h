@@ -29,7 +29,7 @@ public:
     UiEvent<Button> onClick;
     // Called after onClick's handlers, in order; a target that lacks the operation is logged.
     std::vector<PersistentCall> persistentCalls;
-    ENGINE_COMPONENT(Button, interactable, transition, colors, scales, targetGraphic, persistentCalls)
+    ENGINE_COMPONENT(Button, interactable, transition, colors, scales, spriteState, targetGraphic, persistentCalls)
 
     void OnPointerClick(const PointerEventData& eventData) override;
     // Clicks the button as a tap would (nothing happens when it is not interactable).

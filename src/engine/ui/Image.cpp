@@ -28,8 +28,13 @@ void FitBorders(float& low, float& high, float size) {
 
 } // namespace
 
+Sprite* Image::activeSprite() const {
+    if (Sprite* shown = overrideSprite_.Get()) return shown;
+    return sprite.Get();
+}
+
 float Image::PixelsPerCanvasUnit() const {
-    const Sprite* s = sprite.Get();
+    const Sprite* s = activeSprite();
     const Canvas* c = canvas();
     const float reference = c != nullptr ? c->referencePixelsPerUnit() : 100.0f;
     const float density = s != nullptr ? s->pixelsPerUnit() : 100.0f;
@@ -38,7 +43,7 @@ float Image::PixelsPerCanvasUnit() const {
 }
 
 void Image::SetNativeSize() {
-    const Sprite* s = sprite.Get();
+    const Sprite* s = activeSprite();
     RectTransform* rect = rectTransform();
     if (s == nullptr || rect == nullptr) return;
     const float density = PixelsPerCanvasUnit() / (pixelsPerUnitMultiplier > 0.0f ? pixelsPerUnitMultiplier : 1.0f);
@@ -47,19 +52,19 @@ void Image::SetNativeSize() {
 }
 
 float Image::LayoutPreferred(int axis) const {
-    const Sprite* s = sprite.Get();
+    const Sprite* s = activeSprite();
     if (s == nullptr) return 0.0f;
     const float density = PixelsPerCanvasUnit() / (pixelsPerUnitMultiplier > 0.0f ? pixelsPerUnitMultiplier : 1.0f);
     return s->rect().size()[axis] / density;
 }
 
 Texture* Image::mainTexture() const {
-    const Sprite* s = sprite.Get();
+    const Sprite* s = activeSprite();
     return s != nullptr ? s->texture() : nullptr;
 }
 
 Rect Image::SpriteUv() const {
-    const Sprite* s = sprite.Get();
+    const Sprite* s = activeSprite();
     return s != nullptr ? s->uvRect() : Rect(0.0f, 0.0f, 1.0f, 1.0f);
 }
 
@@ -67,7 +72,7 @@ Rect Image::DrawingRect() const {
     const RectTransform* rt = rectTransform();
     if (rt == nullptr) return Rect();
     Rect r = rt->rect();
-    const Sprite* s = sprite.Get();
+    const Sprite* s = activeSprite();
     if (!preserveAspect || s == nullptr || s->rect().width <= 0.0f || s->rect().height <= 0.0f || r.height <= 0.0f) return r;
     const float spriteRatio = s->rect().width / s->rect().height;
     const float rectRatio = r.width / r.height;
@@ -89,13 +94,32 @@ void Image::PopulateMesh(UiMesh& mesh, Color tint) const {
     const Color c = color * tint;
     switch (type) {
     case Type::Simple: mesh.AddQuad(DrawingRect(), SpriteUv(), c); return;
-    case Type::Sliced: AddSliced(mesh, c); return;
+    case Type::Sliced:
+        if (const RectTransform* rt = rectTransform()) AddSliced(mesh, rt->rect(), c);
+        return;
     case Type::Filled: AddFilled(mesh, c); return;
     }
 }
 
 void Image::AddFilled(UiMesh& mesh, Color tint) const {
     const Rect position = DrawingRect();
+    const Sprite* s = activeSprite();
+    const bool straight = fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical;
+    if (straight && s != nullptr && s->border().sqrMagnitude() > 0.0f) {
+        // The filled part is a shorter bar of the same shape, not the bar cut off.
+        const float a = Mathf::Clamp01(fillAmount);
+        if (a <= 0.0f) return;
+        Rect part = position;
+        if (fillMethod == FillMethod::Horizontal) {
+            part.width = position.width * a;
+            if (fillOrigin == static_cast<int>(OriginHorizontal::Right)) part.x = position.xMax() - part.width;
+        } else {
+            part.height = position.height * a;
+            if (fillOrigin == static_cast<int>(OriginVertical::Top)) part.y = position.yMax() - part.height;
+        }
+        AddSliced(mesh, part, tint);
+        return;
+    }
     const Rect uv = SpriteUv();
     for (const std::vector<Vector2>& unit : ImageFill::Polygons(fillMethod, fillOrigin, fillAmount, fillClockwise)) {
         std::vector<Vector2> points;
@@ -105,11 +129,8 @@ void Image::AddFilled(UiMesh& mesh, Color tint) const {
     }
 }
 
-void Image::AddSliced(UiMesh& mesh, Color tint) const {
-    const Sprite* s = sprite.Get();
-    const RectTransform* rt = rectTransform();
-    if (rt == nullptr) return;
-    const Rect r = rt->rect();
+void Image::AddSliced(UiMesh& mesh, const Rect& r, Color tint) const {
+    const Sprite* s = activeSprite();
     if (s == nullptr || s->border().sqrMagnitude() <= 0.0f || s->rect().width <= 0.0f || s->rect().height <= 0.0f) {
         mesh.AddQuad(r, SpriteUv(), tint);
         return;

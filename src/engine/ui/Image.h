@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "engine/data/AssetRef.h"
 #include "engine/data/ComponentFields.h"
 #include "engine/render/Sprite.h"
@@ -10,7 +11,9 @@
 namespace engine {
 
 // A sprite (or a plain colour without one) drawn over the rect: stretched (Simple), nine-sliced
-// by the sprite's border (Sliced), or partly shown by a fill (Filled: health bars, timers).
+// by the sprite's border (Sliced), or partly shown by a fill (Filled: health bars, timers). A
+// horizontal or vertical fill of a sprite with a border draws it sliced over the filled part, so
+// a bar with rounded ends keeps them at every amount.
 class Image final : public Graphic, public ILayoutElement {
 public:
     enum class Type { Simple, Sliced, Filled };
@@ -29,6 +32,11 @@ public:
 
     // Resizes the rect to the sprite's size in canvas units.
     void SetNativeSize();
+    // The sprite shown instead of `sprite` while set (a button's pressed or disabled picture);
+    // null shows `sprite` again.
+    void SetOverrideSprite(Sprite* value) { overrideSprite_ = value; }
+    // The sprite drawn now: the override while it is set, else `sprite`.
+    [[nodiscard]] Sprite* activeSprite() const;
 
     // Drawing
     void PopulateMesh(UiMesh& mesh, Color tint) const override;
@@ -44,8 +52,10 @@ private:
     [[nodiscard]] float PixelsPerCanvasUnit() const;
     [[nodiscard]] Rect DrawingRect() const;
     [[nodiscard]] Rect SpriteUv() const;
-    void AddSliced(UiMesh& mesh, Color tint) const;
+    void AddSliced(UiMesh& mesh, const Rect& r, Color tint) const;
     void AddFilled(UiMesh& mesh, Color tint) const;
+
+    Ref<Sprite> overrideSprite_;
 };
 
 } // namespace engine

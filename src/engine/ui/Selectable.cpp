@@ -6,6 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 
@@ -90,7 +91,20 @@ float Selectable::ScaleFor(SelectionState state) const {
     return 1.0f;
 }
 
+Sprite* Selectable::SpriteFor(SelectionState state) const {
+    if (transition != Transition::SpriteSwap) return nullptr;
+    switch (state) {
+    case SelectionState::Normal: return nullptr;
+    case SelectionState::Highlighted: return spriteState.highlightedSprite.Get();
+    case SelectionState::Pressed: return spriteState.pressedSprite.Get();
+    case SelectionState::Disabled: return spriteState.disabledSprite.Get();
+    }
+    return nullptr;
+}
+
 void Selectable::DoStateTransition(SelectionState state, bool instant) {
+    // The swap is at once: a pressed button shows its pressed picture in the frame it is pressed.
+    if (auto* image = dynamic_cast<Image*>(targetGraphic.Get())) image->SetOverrideSprite(SpriteFor(state));
     const Graphic* graphic = targetGraphic.Get();
     tintFrom_ = graphic != nullptr ? graphic->transitionTint() : Color::white;
     tintTo_ = TintFor(state);

@@ -2,6 +2,8 @@
 #include "engine/base/Fields.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/data/AssetRef.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -33,9 +35,17 @@ struct ScaleBlock {
     ENGINE_FIELDS(ScaleBlock, normalScale, highlightedScale, pressedScale, disabledScale, duration)
 };
 
+// Pictures of a control's image per state; an empty one shows the image's own sprite.
+struct SpriteState {
+    AssetRef<Sprite> highlightedSprite;
+    AssetRef<Sprite> pressedSprite;
+    AssetRef<Sprite> disabledSprite;
+    ENGINE_FIELDS(SpriteState, highlightedSprite, pressedSprite, disabledSprite)
+};
+
 // Base of the controls a finger can press. It follows the pointer (pressed while a finger that
-// came down on it is still over it) and shows its state by tinting its target graphic or scaling
-// its object. It is disabled when `interactable` is off or a canvas group above says so; a
+// came down on it is still over it) and shows its state by tinting its target graphic, scaling
+// its object or swapping the sprite of its target image. It is disabled when `interactable` is off or a canvas group above says so; a
 // disabled control still catches taps, so they don't reach what lies under it.
 class Selectable : public Behaviour,
                    public IPointerDownHandler,
@@ -43,13 +53,14 @@ class Selectable : public Behaviour,
                    public IPointerEnterHandler,
                    public IPointerExitHandler {
 public:
-    enum class Transition { None, ColorTint, Scale };
+    enum class Transition { None, ColorTint, Scale, SpriteSwap };
     enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
     bool interactable = true;
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
     ScaleBlock scales;
+    SpriteState spriteState;
     Ref<Graphic> targetGraphic; // the graphic on the same object when not set
 
     // Queries
@@ -76,6 +87,7 @@ protected:
 private:
     [[nodiscard]] Color TintFor(SelectionState state) const;
     [[nodiscard]] float ScaleFor(SelectionState state) const;
+    [[nodiscard]] Sprite* SpriteFor(SelectionState state) const;
     void Refresh(bool instant);
     void StepTransition(float deltaSeconds);
 

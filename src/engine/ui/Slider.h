@@ -24,7 +24,7 @@ public:
     // Writing the field directly skips clamping and onValueChanged; SetValue does both.
     float value = 0.0f;
     Event<Slider, float> onValueChanged;
-    ENGINE_COMPONENT(Slider, interactable, transition, colors, scales, targetGraphic, fillRect, handleRect, direction,
+    ENGINE_COMPONENT(Slider, interactable, transition, colors, scales, spriteState, targetGraphic, fillRect, handleRect, direction,
                   minValue, maxValue, wholeNumbers, value)
 
     // Clamped to the limits (and rounded with wholeNumbers); raises onValueChanged on a change.

@@ -16,7 +16,7 @@ public:
     bool isOn = true;
     Ref<Graphic> graphic;
     Event<Toggle, bool> onValueChanged;
-    ENGINE_COMPONENT(Toggle, interactable, transition, colors, scales, targetGraphic, isOn, graphic)
+    ENGINE_COMPONENT(Toggle, interactable, transition, colors, scales, spriteState, targetGraphic, isOn, graphic)
 
     // Sets the state and raises onValueChanged when it changed.
     void SetIsOn(bool value);

@@ -24,6 +24,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/ShaderCatalogue.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture2D.h"
 #include "engine/data/ContentValidator.h"
 
@@ -221,6 +223,69 @@ TEST_F(RenderContentFiles, AMissingOrBrokenImageShowsMagentaWithAnErrorNamingThe
             EXPECT_FALSE(ContentValidator::CheckFile(c.file).value().ok) << "the content check reports " << c.file;
         }
     }
+}
+
+namespace {
+
+// An atlas file over the 2 x 2 corners image: one sprite per corner, pivots and borders apart.
+std::string CornerAtlas(const std::string& sprites) {
+    return R"({"type": "SpriteAtlas", "fields": {"image": "resources/Kit/Corners.png", "pixelsPerUnit": 50, "sprites": [)" + sprites + "]}}";
+}
+
+} // namespace
+
+TEST_F(RenderContentFiles, AtlasSpritesAreFoundByTheAtlasPathAndTheirName) {
+    PutFile("resources/Kit/Corners.png", CornersPng());
+    PutAsset("Kit/Corners", CornerAtlas(R"({"name": "Red", "rect": {"x": 0, "y": 1, "width": 1, "height": 1}},
+        {"name": "Bottom", "rect": {"x": 0, "y": 0, "width": 2, "height": 1}, "pivot": {"x": 0, "y": 0},
+         "border": {"x": 1, "y": 0, "z": 1, "w": 0}})"));
+    const auto* red = Resources::Load<Sprite>("Kit/Corners/Red");
+    const auto* bottom = Resources::Load<Sprite>("Kit/Corners/Bottom");
+    ASSERT_NE(red, nullptr);
+    ASSERT_NE(bottom, nullptr);
+    const auto* atlas = Resources::Load<SpriteAtlas>("Kit/Corners");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(red->texture(), atlas->texture()) << "the sprites share the atlas image";
+    EXPECT_TRUE(red->texture()->GetPixel(0, 1) == Color(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(red->uvRect(), Rect(0.0f, 0.5f, 0.5f, 0.5f));
+    EXPECT_FLOAT_EQ(red->pixelsPerUnit(), 50.0f);
+    EXPECT_EQ(bottom->border(), Vector4(1, 0, 1, 0));
+    EXPECT_EQ(bottom->pivot(), Vector2(0, 0));
+    EXPECT_EQ(red->name(), "Red");
+    EXPECT_EQ(atlas->texture()->wrapMode, TextureWrapMode::Clamp) << "sprites at the image's edge do not bleed across";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
+    EXPECT_EQ(Resources::TryLoad("Kit/Corners/Purple"), nullptr);
+    EXPECT_TRUE(Logged("the atlas 'Kit/Corners' has no sprite 'Purple'")) << (errors.empty() ? "" : errors.back());
+}
+
+TEST_F(RenderContentFiles, ABrokenAtlasIsRefusedNamingTheSprite) {
+    PutFile("resources/Kit/Corners.png", CornersPng());
+    struct Case {
+        const char* sprites;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {R"({"name": "Wide", "rect": {"x": 1, "y": 0, "width": 2, "height": 1}})", "'Wide' lies outside the 2 x 2 image"},
+        {R"({"name": "Fat", "rect": {"x": 0, "y": 0, "width": 2, "height": 2}, "border": {"x": 2, "y": 0, "z": 1, "w": 0}})",
+         "border of 'Fat'"},
+        {R"({"name": "Twice", "rect": {"x": 0, "y": 0, "width": 1, "height": 1}},
+            {"name": "Twice", "rect": {"x": 1, "y": 0, "width": 1, "height": 1}})", "'Twice' is listed twice"},
+        {R"({"rect": {"x": 0, "y": 0, "width": 1, "height": 1}})", "a sprite needs a name"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string path = "Kit/Broken" + std::to_string(n++);
+        PutAsset(path, CornerAtlas(c.sprites));
+        errors.clear();
+        EXPECT_EQ(Resources::TryLoad(path), nullptr) << c.mentions;
+        EXPECT_TRUE(Logged(c.mentions)) << (errors.empty() ? "" : errors.front());
+    }
+    PutAsset("Kit/NoImage", R"({"type": "SpriteAtlas", "fields": {"image": "resources/Kit/Gone.png", "sprites": []}})");
+    errors.clear();
+    EXPECT_EQ(Resources::TryLoad("Kit/NoImage"), nullptr) << "a missing image fails the atlas, not each sprite";
+    EXPECT_TRUE(Logged("resources/Kit/Gone.png")) << (errors.empty() ? "" : errors.front());
+    EXPECT_FALSE(ContentValidator::CheckFile("resources/Kit/NoImage.json").value().ok);
 }
 
 TEST_F(RenderContentFiles, MaterialsPickTheirShaderByNameFromTheShippedCatalogue) {

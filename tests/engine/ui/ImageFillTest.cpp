@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "UiTestSupport.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -117,4 +122,34 @@ TEST_F(FillGeometry, ColourTweenBlendsEveryChannel) {
     EXPECT_TRUE(Tweens::IsTweening(tab));
     world.RunSeconds(0.6f);
     EXPECT_TRUE(tab->color == Color(0.784f, 0.784f, 0.784f, 0.0f));
+}
+
+TEST_F(FillGeometry, RoundedBarKeepsItsEndsAtEveryAmount) {
+    // A 64 x 32 capsule whose 16-pixel ends stay unstretched, one pixel a canvas unit.
+    Texture2D texture("bar", 64, 32);
+    const auto capsule = Sprite::Create(&texture, {0, 0, 64, 32}, {0.5f, 0.5f}, 100.0f, Vector4(16, 0, 16, 0));
+    Image* bar = MakeImage("Health", canvas, {0, 0}, {200, 32});
+    bar->sprite = capsule.get();
+    bar->type = Image::Type::Filled;
+    bar->fillMethod = FillMethod::Horizontal;
+    for (const float amount : {1.0f, 0.5f, 0.1f}) {
+        bar->fillAmount = amount;
+        UiMesh mesh;
+        bar->PopulateMesh(mesh, Color::white);
+        const Extent e = ExtentOf(mesh);
+        EXPECT_NEAR(e.min.x, -100.0f, 1e-3f) << amount;
+        EXPECT_NEAR(e.max.x, -100.0f + 200.0f * amount, 1e-3f) << amount;
+        // Both ends of the sprite are drawn: its left edge at the start, its right edge at the fill's end.
+        float uAtStart = 1.0f, uAtEnd = 0.0f;
+        for (const UiVertex& v : mesh.vertices()) {
+            if (std::abs(v.position.x - e.min.x) < 1e-3f) uAtStart = std::min(uAtStart, v.uv.x);
+            if (std::abs(v.position.x - e.max.x) < 1e-3f) uAtEnd = std::max(uAtEnd, v.uv.x);
+        }
+        EXPECT_FLOAT_EQ(uAtStart, 0.0f) << amount;
+        EXPECT_FLOAT_EQ(uAtEnd, 1.0f) << amount;
+    }
+    bar->fillAmount = 0.0f;
+    UiMesh empty;
+    bar->PopulateMesh(empty, Color::white);
+    EXPECT_TRUE(empty.vertices().empty());
 }

@@ -6,6 +6,8 @@
 #include "UiTestSupport.h"
 #include "engine/core/Transform.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/IBeginDragHandler.h"
@@ -202,4 +204,34 @@ TEST_F(PointerDelivery, PressedButtonShrinksAndComesBack) {
     world.RunSeconds(0.3f);
     EXPECT_NEAR(button->transform()->localScale().x, 2.0f, 1e-4f) << "back to the scale it had before the press";
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerDelivery, ButtonShowsItsPressedAndDisabledPictures) {
+    Texture2D texture("kit", 64, 64);
+    const auto normal = Sprite::Create(&texture, {0, 0, 32, 32}, {0.5f, 0.5f});
+    const auto pressed = Sprite::Create(&texture, {32, 0, 32, 32}, {0.5f, 0.5f});
+    const auto disabled = Sprite::Create(&texture, {0, 32, 32, 32}, {0.5f, 0.5f});
+    int clicks = 0;
+    Button* button = MakeButton("Next", canvas, {0, 0}, &clicks);
+    auto* image = button->GetComponent<Image>();
+    image->sprite = normal.get();
+    button->transition = Selectable::Transition::SpriteSwap;
+    button->spriteState.pressedSprite = pressed.get();
+    button->spriteState.disabledSprite = disabled.get();
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(image->activeSprite(), normal.get());
+
+    input().QueuePointer({0, PointerAction::Down, kCentre});
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(image->activeSprite(), pressed.get()) << "pressed in the frame the finger comes down";
+    EXPECT_EQ(image->mainTexture(), &texture);
+    input().QueuePointer({0, PointerAction::Up, kCentre});
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(image->activeSprite(), normal.get());
+    EXPECT_EQ(clicks, 1);
+
+    button->interactable = false;
+    world.Step(1.0f / 60.0f);
+    EXPECT_EQ(image->activeSprite(), disabled.get());
+    EXPECT_TRUE(image->color == Color::white) << "a swap leaves the image's tint alone";
 }

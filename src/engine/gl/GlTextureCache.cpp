@@ -7,7 +7,10 @@ namespace {
 
 void ApplySampling(const Texture& texture) {
     const GLint filter = texture.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    // Trilinear images (icons drawn at a fraction of their size) sample smaller copies of themselves.
+    const bool mipmapped = texture.filterMode == FilterMode::Trilinear;
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     const GLint wrap = texture.wrapMode == TextureWrapMode::Clamp    ? GL_CLAMP_TO_EDGE
                        : texture.wrapMode == TextureWrapMode::Mirror ? GL_MIRRORED_REPEAT

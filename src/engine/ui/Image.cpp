@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Sprite.h"
@@ -98,6 +99,7 @@ void Image::PopulateMesh(UiMesh& mesh, Color tint) const {
         if (const RectTransform* rt = rectTransform()) AddSliced(mesh, rt->rect(), c);
         return;
     case Type::Filled: AddFilled(mesh, c); return;
+    case Type::Tiled: AddTiled(mesh, c); return;
     }
 }
 
@@ -126,6 +128,32 @@ void Image::AddFilled(UiMesh& mesh, Color tint) const {
         points.reserve(unit.size());
         for (const Vector2 p : unit) points.emplace_back(position.x + p.x * position.width, position.y + p.y * position.height);
         mesh.AddConvexPolygon(points, position, uv, tint);
+    }
+}
+
+void Image::AddTiled(UiMesh& mesh, Color tint) const {
+    const RectTransform* rt = rectTransform();
+    if (rt == nullptr) return;
+    const Rect r = rt->rect();
+    const Sprite* s = activeSprite();
+    const float density = PixelsPerCanvasUnit();
+    const float tileWidth = s != nullptr ? s->rect().width / density : 0.0f;
+    const float tileHeight = s != nullptr ? s->rect().height / density : 0.0f;
+    // A tile far smaller than the rect would make a mesh of millions of quads: it is stretched instead.
+    constexpr float kMostTiles = 4096.0f;
+    if (tileWidth <= 0.0f || tileHeight <= 0.0f ||
+        std::ceil(r.width / tileWidth) * std::ceil(r.height / tileHeight) > kMostTiles) {
+        mesh.AddQuad(r, SpriteUv(), tint);
+        return;
+    }
+    const Rect uv = SpriteUv();
+    for (float y = r.y; y < r.yMax() - 1e-4f; y += tileHeight) {
+        const float h = Mathf::Min(tileHeight, r.yMax() - y);
+        for (float x = r.x; x < r.xMax() - 1e-4f; x += tileWidth) {
+            const float w = Mathf::Min(tileWidth, r.xMax() - x);
+            // The last tile of a row or column shows only the part of the sprite that fits.
+            mesh.AddQuad(Rect(x, y, w, h), Rect(uv.x, uv.y, uv.width * w / tileWidth, uv.height * h / tileHeight), tint);
+        }
     }
 }
 

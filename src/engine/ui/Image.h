@@ -11,12 +11,13 @@
 namespace engine {
 
 // A sprite (or a plain colour without one) drawn over the rect: stretched (Simple), nine-sliced
-// by the sprite's border (Sliced), or partly shown by a fill (Filled: health bars, timers). A
+// by the sprite's border (Sliced), partly shown by a fill (Filled: health bars, timers), or
+// repeated at its own size from the rect's bottom-left corner (Tiled: a row of shells). A
 // horizontal or vertical fill of a sprite with a border draws it sliced over the filled part, so
 // a bar with rounded ends keeps them at every amount.
 class Image final : public Graphic, public ILayoutElement {
 public:
-    enum class Type { Simple, Sliced, Filled };
+    enum class Type { Simple, Sliced, Filled, Tiled };
 
     AssetRef<Sprite> sprite;
     Type type = Type::Simple;
@@ -54,6 +55,7 @@ private:
     [[nodiscard]] Rect SpriteUv() const;
     void AddSliced(UiMesh& mesh, const Rect& r, Color tint) const;
     void AddFilled(UiMesh& mesh, Color tint) const;
+    void AddTiled(UiMesh& mesh, Color tint) const;
 
     Ref<Sprite> overrideSprite_;
 };

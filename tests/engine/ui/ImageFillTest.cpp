@@ -153,3 +153,22 @@ TEST_F(FillGeometry, RoundedBarKeepsItsEndsAtEveryAmount) {
     bar->PopulateMesh(empty, Color::white);
     EXPECT_TRUE(empty.vertices().empty());
 }
+
+TEST_F(FillGeometry, TiledStripRepeatsTheSpriteAtItsOwnSize) {
+    // One shell 60 units wide; a strip of three and a half shells.
+    Texture2D texture("shells", 64, 64);
+    const auto shell = Sprite::Create(&texture, {0, 0, 60, 40}, {0.5f, 0.5f}, 100.0f);
+    Image* strip = MakeImage("Bullets", canvas, {0, 0}, {210, 40});
+    strip->sprite = shell.get();
+    strip->type = Image::Type::Tiled;
+    UiMesh mesh;
+    strip->PopulateMesh(mesh, Color::white);
+    ASSERT_EQ(mesh.vertices().size(), 4u * 6u) << "four tiles, the last one cut";
+    float lastU = 0.0f;
+    for (const UiVertex& v : mesh.vertices()) lastU = std::max(lastU, v.uv.x);
+    EXPECT_NEAR(lastU, 60.0f / 64.0f, 1e-4f);
+    float cutU = 0.0f;
+    for (std::size_t i = 18; i < 24; ++i) cutU = std::max(cutU, mesh.vertices()[i].uv.x);
+    EXPECT_NEAR(cutU, 30.0f / 64.0f, 1e-4f) << "the half tile shows the sprite's left half";
+    EXPECT_NEAR(mesh.Area(), 210.0f * 40.0f, 0.5f);
+}

@@ -165,6 +165,18 @@ def pip():
     return draw("Pip", 32, 24, body, border=(10, 10, 10, 10))
 
 
+def gold_pip():
+    """A cell of the special shot's charge row: gold when charged (white tint), dark when not."""
+    def body(c, w, h):
+        s.rounded_rect(c, 1.5, 1.5, w - 3, h - 3, 7)
+        s.fill(c, s.vertical(0, h, s.GOLD_LIGHT, s.GOLD_DARK), keep=True)
+        s.stroke(c, s.OUTLINE, 2)
+        s.rounded_rect(c, 4, 3.5, w - 8, h * 0.3, 3)
+        s.fill(c, (1, 1, 1, 0.5))
+
+    return draw("Pip_Gold", 32, 24, body, border=(10, 10, 10, 10))
+
+
 def ring(name, colour, alpha, width=22):
     """A ring for radial fills (countdowns, timers); white ones take the image's tint."""
     def paint(c, w, h):
@@ -303,7 +315,7 @@ def sprites():
             ribbon("Ribbon_Gold", s.GOLD_LIGHT, s.mix(s.GOLD, s.GOLD_DARK, 0.4), (0.36, 0.2, 0.02)),
             ribbon("Ribbon_Red", (1.0, 0.45, 0.35), (0.75, 0.14, 0.1), (0.3, 0.04, 0.02)),
             ribbon("Ribbon_Blue", (0.45, 0.75, 1.0), (0.15, 0.42, 0.82), (0.04, 0.12, 0.3)),
-            bar_track(), bar_fill(), pip(), ring("Ring", s.WHITE, 1.0), ring("Ring_Track", (0, 0, 0), 0.45),
+            bar_track(), bar_fill(), pip(), gold_pip(), ring("Ring", s.WHITE, 1.0), ring("Ring_Track", (0, 0, 0), 0.45),
             disc("Disc", s.WINDOW_TOP, s.WINDOW_BOTTOM, s.WINDOW_RIM), disc("Disc_Gold", s.GOLD_LIGHT, s.GOLD_DARK, None),
             hit_arrow(), scope_lens(), backdrop(), crosshair("Crosshair", s.WHITE, False),
             crosshair("Crosshair_Ring", (1.0, 0.4, 0.25), True), badge(), needle()]

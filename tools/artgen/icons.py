@@ -473,8 +473,18 @@ def reload_arrows(c, w, h):
         s.stroke(c, s.INK, 3)
 
 
+def cell(picture, width, height, picture_size):
+    """One cell of a tiled strip: the picture centred, scaled to fit the cell."""
+    def paint(c, w, h):
+        scale = picture_size / SIZE
+        c.translate((w - picture_size) / 2, (h - picture_size) / 2)
+        c.scale(scale, scale)
+        picture(c, SIZE, SIZE)
+    return lambda name: draw(name, width, height, paint)
+
+
 def sprites():
-    out = [icon("Coin", coin), icon("Oil", oil), icon("Star", star_full), icon("Star_Empty", star_empty), icon("Lock", lock),
+    out = [cell(shell, 30, 28, 30)("Strip_Shell"), cell(drone, 22, 28, 22)("Strip_Drone"),icon("Coin", coin), icon("Oil", oil), icon("Star", star_full), icon("Star_Empty", star_empty), icon("Lock", lock),
            icon("Ad", ad), icon("Pause", two_bars), icon("Menu", menu_lines), icon("Close", cross),
            icon("Sound_On", lambda c, w, h: speaker(c, w, h, True)), icon("Sound_Off", lambda c, w, h: speaker(c, w, h, False)),
            icon("Vibration_On", lambda c, w, h: phone(c, w, h, True)),

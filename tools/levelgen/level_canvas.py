@@ -14,7 +14,13 @@ and readable in a 540x960 window:
 make_levels.py calls template() and writes it.
 """
 
+import pathlib
+import sys
+
 import make_levels as base
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "artgen"))
+import ui_kit as kit  # noqa: E402
 
 ROOT = "LevelCanvas"
 CENTRE = (0.5, 0.5)
@@ -23,7 +29,10 @@ DARK = (0.07, 0.08, 0.07)
 GOLD = (0.98, 0.8, 0.22)
 RED = (0.82, 0.16, 0.12)
 GREEN = (0.3, 0.75, 0.3)
-OIL = (0.45, 0.63, 0.88)  # the oil barrel icon: steel blue, clear on the dark panels
+CREAM = (1.0, 0.95, 0.8)
+HEALTH = (0.42, 0.9, 0.3)
+SLOW = (1.0, 0.6, 0.1)
+CAPTION_LIFT = 10  # canvas units: a kit button's face sits above its lip
 
 
 def rect(anchor_min, anchor_max, pivot, size, position):
@@ -38,6 +47,11 @@ def at(anchor, size, position, pivot=None):
 
 
 FULL = rect((0, 0), (1, 1), CENTRE, (0, 0), (0, 0))
+CAPTION = rect((0, 0), (1, 1), CENTRE, (-24, -CAPTION_LIFT * 2), (0, CAPTION_LIFT))
+
+
+def size_of(rect_):
+    return rect_["fields"]["sizeDelta"]["x"], rect_["fields"]["sizeDelta"]["y"]
 
 
 def obj(name, components=None, children=None, active=True):
@@ -49,35 +63,66 @@ def obj(name, components=None, children=None, active=True):
     return entry
 
 
-def image(rgb, alpha=1.0, raycast=False, extra=None):
+def image(rgb=WHITE, alpha=1.0, raycast=False, extra=None):
     fields = {"color": base.colour(rgb, alpha), "raycastTarget": raycast}
     fields.update(extra or {})
     return {"type": "Image", "fields": fields}
 
 
-def panel(name, rgb, alpha, rect_, children=None, active=True, raycast=False, extra=None):
-    return obj(name, [rect_, image(rgb, alpha, raycast)] + (extra or []), children, active)
+def picture(name, sprite, rect_, rgb=WHITE, alpha=1.0, children=None, active=True, extra=None):
+    """A kit sprite shown whole, its shape kept inside the rect."""
+    fields = {"sprite": sprite, "preserveAspect": True}
+    fields.update(extra or {})
+    return obj(name, [rect_, image(rgb, alpha, extra=fields)], children, active)
 
 
-def text(name, value, size, rect_, rgb=WHITE, alignment=4):
+def icon(name, icon_name, rect_, **kw):
+    return picture(name, kit.icon(icon_name), rect_, **kw)
+
+
+def frame(name, frame_name, rect_, children=None, active=True, raycast=False, rgb=WHITE, alpha=1.0, extra=None):
+    """A nine-sliced kit frame over the rect (a panel, a window, a bar's track)."""
+    w, h = size_of(rect_)
+    return obj(name, [rect_, image(rgb, alpha, raycast, kit.sliced(frame_name, w, h))] + (extra or []), children, active)
+
+
+def text(name, value, size, rect_, rgb=WHITE, alignment=4, font=kit.DISPLAY_FONT):
     return obj(name, [rect_, {"type": "Text", "fields": {
-        "text": value, "font": base.FONT, "fontSize": size, "alignment": alignment, "color": base.colour(rgb),
+        "text": value, "font": font, "fontSize": size, "alignment": alignment, "color": base.colour(rgb),
         "raycastTarget": False}}])
 
 
-def button(name, caption, rect_, operation, rgb=(0.2, 0.45, 0.75), size=48, active=True):
-    return obj(name, [rect_, image(rgb, 0.95, True),
-                      {"type": "Button", "fields": {"persistentCalls": [{"target": ROOT, "operation": operation}]}}],
-               [text("Text", caption, size, FULL)], active)
+def body_text(name, value, size, rect_, rgb=WHITE, alignment=4):
+    return text(name, value, size, rect_, rgb, alignment, kit.BODY_FONT)
+
+
+def kit_button(name, rect_, calls, colour="Green", caption=None, size=56, icon_name=None, active=True, extra_children=None):
+    """A kit button of that colour: its pressed and disabled pictures, its caption in the display
+    font on its face, or an icon there."""
+    w, h = size_of(rect_)
+    children = []
+    if caption is not None:
+        children.append(text("Text", caption, size, CAPTION))
+    if icon_name is not None:
+        side = min(w, h) * 0.62
+        children.append(icon("Icon", icon_name, at(CENTRE, (side, side), (0, CAPTION_LIFT))))
+    fields = {"persistentCalls": calls}
+    fields.update(kit.button_fields(colour))
+    return obj(name, [rect_, image(raycast=True, extra=kit.sliced(f"Button_{colour}", w, h)),
+                      {"type": "Button", "fields": fields}], children + (extra_children or []), active)
+
+
+def button(name, caption, rect_, operation, colour="Blue", size=56, active=True, icon_name=None):
+    return kit_button(name, rect_, [{"target": ROOT, "operation": operation}], colour, caption, size, icon_name, active)
 
 
 def popup(name, title, height, rows, active=False, window_extra=None):
     """A dimmed screen that takes every tap, with a window of rows in its middle (the title is the
     window's child 0, the rows follow)."""
-    window = panel("Window", (0.13, 0.15, 0.13), 0.97, at(CENTRE, (820, height), (0, 0)),
-                   [text("Title", title, 64, rect((0, 1), (1, 1), (0.5, 1), (0, 120), (0, -20)), GOLD)] + rows,
+    window = frame("Window", "Window", at(CENTRE, (820, height), (0, 0)),
+                   [text("Title", title, 84, rect((0, 1), (1, 1), (0.5, 1), (0, 120), (0, -24)), GOLD)] + rows,
                    extra=window_extra)
-    return obj(name, [FULL, image((0, 0, 0), 0.6, True)], [window], active)
+    return obj(name, [FULL, image(raycast=True, extra={"sprite": kit.frame("Backdrop")})], [window], active)
 
 
 def row(index):
@@ -85,128 +130,155 @@ def row(index):
     return at((0.5, 1), (700, 110), (0, -170 - index * 130), (0.5, 1))
 
 
+def counter(name, icon_name, y, icon_size):
+    """A currency counter of the top band: the icon over the plate's left end, the amount right."""
+    return frame(name, "Panel_Hud", at((0, 1), (300, 90), (40, y), (0, 1)), [
+        icon("Icon", icon_name, at((0, 0.5), icon_size, (-8, 0), (0, 0.5))),
+        text("Text", "0", 64, rect((0, 0), (1, 1), CENTRE, (-100, 0), (36, -2)), alignment=5)])
+
+
 def top_band():
-    coin = panel("Money Bar", DARK, 0.8, at((0, 1), (300, 90), (40, -50), (0, 1)), [
-        panel("Icon", GOLD, 1, at((0, 0.5), (60, 60), (16, 0), (0, 0.5))),
-        text("Text", "0", 52, rect((0, 0), (1, 1), CENTRE, (-90, 0), (40, 0)), alignment=5)])
-    oil = panel("Oil Bar", DARK, 0.8, at((0, 1), (300, 90), (40, -150), (0, 1)), [
-        panel("Icon", OIL, 1, at((0, 0.5), (50, 64), (21, 0), (0, 0.5))),
-        text("Text", "0", 52, rect((0, 0), (1, 1), CENTRE, (-90, 0), (40, 0)), alignment=5)])
-    enemies = panel("Enemies", DARK, 0.8, at((0.5, 1), (360, 100), (0, -40), (0.5, 1)), [
-        text("Label", "ENEMIES", 34, rect((0, 0.5), (0.5, 0.5), CENTRE, (0, 80), (20, 0)), (0.9, 0.9, 0.8)),
-        text("Count", "0/0", 60, rect((0.5, 0), (1, 1), CENTRE, (0, 0), (0, 0)))])
-    warning = obj("Last HP", [at((0.5, 0), (600, 60), (0, -10), (0.5, 1))], [
-        obj("Warning", [FULL, image(RED, 0.9), {"type": "Animation", "fields": {
+    coin = counter("Money Bar", "Coin", -50, (84, 84))
+    oil = counter("Oil Bar", "Oil", -150, (80, 84))
+    enemies = frame("Enemies", "Panel_Hud", at((0.5, 1), (330, 100), (0, -40), (0.5, 1)), [
+        # The counter is child 0 of the plate's children it names; the icon tells what it counts.
+        icon("Label", "Tank", at((0, 0.5), (96, 96), (14, 0), (0, 0.5))),
+        text("Count", "0/0", 76, rect((0.35, 0), (1, 1), CENTRE, (-16, 0), (-4, -2)))])
+    warning = obj("Last HP", [at((0.5, 0), (600, 70), (0, -12), (0.5, 1))], [
+        obj("Warning", [FULL, image(extra=kit.sliced("Ribbon_Red", 600, 70)), {"type": "Animation", "fields": {
             "clips": ["UI/Clips/health"], "playAutomatically": False}}],
-            [text("Text", "LOW HEALTH", 40, FULL)])], active=False)
-    health = obj("Health Bar", [at((0.5, 1), (600, 44), (0, -160), (0.5, 1)), image((0.1, 0.1, 0.1), 0.85),
+            [text("Text", "LOW HEALTH", 52, rect((0, 0), (1, 1), CENTRE, (0, 0), (0, 4)))])], active=False)
+    # Both fills are filled from the left by the level HUD and the bar's own tween; they keep
+    # their rounded ends at every amount.
+    health = obj("Health Bar", [at((0.5, 1), (600, 44), (0, -160), (0.5, 1)), image(extra=kit.sliced("Bar_Track", 600, 44)),
                                 {"type": "HealthBarBeh", "fields": {"fillImg": f"{ROOT}/Header/Health Bar/Fill",
                                                                     "slowFillImg": f"{ROOT}/Header/Health Bar/Slow Fill"}}],
-                 # Both fills are sized from the left: the bar's own tween narrows them, the level HUD fills them.
-                 [obj("Slow Fill", [at((0, 0.5), (588, 32), (6, 0)),
-                                    image((1.0, 0.6, 0.1), 1, extra={"type": 2, "fillMethod": 0, "fillOrigin": 0})]),
-                  obj("Fill", [at((0, 0.5), (588, 32), (6, 0)),
-                               image(GREEN, 1, extra={"type": 2, "fillMethod": 0, "fillOrigin": 0})]),
+                 [obj("Slow Fill", [at((0, 0.5), (588, 32), (6, 0)), image(SLOW, extra=kit.bar_fill("Bar_Fill", 588, 32))]),
+                  obj("Fill", [at((0, 0.5), (588, 32), (6, 0)), image(HEALTH, extra=kit.bar_fill("Bar_Fill", 588, 32))]),
+                  icon("Heart", "Heart", at((0, 0.5), (70, 70), (-44, 0), (0, 0.5))),
                   warning])
     header = obj("Header", [FULL], [enemies, health], active=False)
-    options = button("Options Button", "MENU", at((1, 1), (170, 110), (-40, -50)), "ShowOptions", (0.25, 0.28, 0.25), 40)
+    options = button("Options Button", None, at((1, 1), (120, 120), (-40, -44)), "ShowOptions", "Grey", icon_name="Menu")
     return [coin, oil, header, options]
 
 
+def strip_panel(name, label, y, strip, active=True):
+    return frame(name, "Panel_Hud", at((1, 0), (400, 80), (-50, y)), [
+        text("Label", label, 40, rect((0, 1), (1, 1), (0.5, 0), (0, 50), (0, 4)), CREAM), strip], active=active)
+
+
 def lower_part():
-    shoot = obj("Shoot Button", [at((0.5, 0), (320, 320), (0, 110), (0.5, 0)), image(RED, 0.9, True),
+    shoot = obj("Shoot Button", [at((0.5, 0), (320, 346), (0, 100), (0.5, 0)),
+                                 image(raycast=True, extra={"sprite": kit.frame("Round_Red"), "preserveAspect": True}),
                                  {"type": "ButtonToShotUI"}],
-                [text("Text", "FIRE", 72, FULL)])
-    pause = button("Pause Button", "II", at((0, 0), (150, 150), (50, 60)), "ShowReload", (0.25, 0.28, 0.25), 60, active=False)
-    strip = panel("Bullets", GOLD, 1, at((1, 0), (300, 56), (-20, 10)))
-    magazine = panel("Magazine", DARK, 0.7, at((1, 0), (400, 76), (-50, 60)), [
-        text("Label", "AMMO", 34, rect((0, 1), (1, 1), (0.5, 0), (0, 50), (0, 4))), strip])
-    drones = panel("Drones", DARK, 0.7, at((1, 0), (400, 76), (-50, 180)), [
-        text("Label", "DRONES", 34, rect((0, 1), (1, 1), (0.5, 0), (0, 50), (0, 4))),
-        panel("Strip", (0.6, 0.85, 1.0), 1, at((1, 0), (132, 56), (-20, 10)))], active=False)
+                [text("Text", "FIRE", 104, rect((0, 0), (1, 1), CENTRE, (0, -40), (0, 14)))])
+    pause = button("Pause Button", None, at((0, 0), (150, 150), (50, 60)), "ShowReload", "Grey", active=False,
+                   icon_name="Pause")
+    # The strips are as wide as the shells (or drones) left: one tile each.
+    shells = obj("Bullets", [at((1, 0), (300, 56), (-20, 12)),
+                             image(extra={"sprite": kit.icon("Strip_Shell"), "type": 3})])
+    drones = obj("Strip", [at((1, 0), (132, 56), (-20, 12)), image(extra={"sprite": kit.icon("Strip_Drone"), "type": 3})])
+    magazine = strip_panel("Magazine", "AMMO", 60, shells)
+    drone_row = strip_panel("Drones", "DRONES", 180, drones, active=False)
     fill = obj("Fill", [rect((0, 0), (1, 1), CENTRE, (-16, -16), (0, 0)),
-                        image((0.95, 0.75, 0.2), 1, extra={"type": 2, "fillMethod": 0, "fillOrigin": 0, "fillAmount": 0.0})])
-    reload_bar = panel("Reload Bar", DARK, 0.85, at((0.5, 0), (640, 64), (0, 560)),
-                       [text("Label", "RELOADING", 40, rect((0, 1), (1, 1), (0.5, 0), (0, 60), (0, 6))), fill], active=False)
-    return [shoot, pause, magazine, drones, reload_bar]
+                        image(GOLD, extra=kit.bar_fill("Bar_Fill", 624, 48, amount=0.0))])
+    reload_bar = obj("Reload Bar", [at((0.5, 0), (640, 64), (0, 560)), image(extra=kit.sliced("Bar_Track", 640, 64))],
+                     [text("Label", "RELOADING", 48, rect((0, 1), (1, 1), (0.5, 0), (0, 60), (0, 6)), CREAM), fill],
+                     active=False)
+    return [shoot, pause, magazine, drone_row, reload_bar]
 
 
-def crosshair(name, rgb, alpha, length, width, active=True, gap=0):
-    bars = [panel("H", rgb, alpha, at(CENTRE, (length, width), (0, 0))),
-            panel("V", rgb, alpha, at(CENTRE, (width, length), (0, 0)))]
-    if gap:
-        bars.append(panel("Dot", rgb, alpha, at(CENTRE, (gap, gap), (0, 0))))
-    return obj(name, [at(CENTRE, (length, length), (0, 0))], bars, active)
+def crosshair(name, sprite_name, side, active=True, alpha=0.95):
+    return picture(name, kit.frame(sprite_name), at(CENTRE, (side, side), (0, 0)), alpha=alpha, active=active)
 
 
 WINDOW = 960  # canvas units: the scope's square window
 
 
 def scope_layer():
-    """Dark bands round a square window, a reticle with range ticks, the four damage corners under
-    "Hit_bars" (1 left top, 2 right top, 3 left down, 4 right down) and the exit button."""
+    """Dark bands round a square window with a round lens in it, a reticle with range ticks, the
+    four hit vignettes under "Hit_bars" (1 left top, 2 right top, 3 left down, 4 right down) and
+    the exit button."""
     half = WINDOW / 2
-    bands = [panel("Top", DARK, 0.9, rect((0, 0.5), (1, 1), (0.5, 0), (0, 0), (0, half))),
-             panel("Bottom", DARK, 0.9, rect((0, 0), (1, 0.5), (0.5, 1), (0, 0), (0, -half))),
-             panel("Left", DARK, 0.9, rect((0, 0.5), (0.5, 0.5), (1, 0.5), (0, WINDOW), (-half, 0))),
-             panel("Right", DARK, 0.9, rect((0.5, 0.5), (1, 0.5), (0, 0.5), (0, WINDOW), (half, 0)))]
-    ticks = [panel(f"Tick {i + 1}", (0.05, 0.05, 0.05), 0.85, at(CENTRE, (36, 4), (0, -y))) for i, y in enumerate([60, 120, 180, 240])]
-    reticle = crosshair("Reticle", (0.05, 0.05, 0.05), 0.85, WINDOW, 4, gap=14)
-    reticle["children"].extend(ticks)
-    corners = [panel(str(i + 1), RED, 0.0, at(anchor, (260, 260), (0, 0)), active=False)
-               for i, anchor in enumerate([(0, 1), (1, 1), (0, 0), (1, 0)])]
-    exit_button = button("Exit", "COVER", at((0, 0), (300, 140), (60, 220)), "ExitButtonSkope", (0.55, 0.16, 0.12), 54)
+    shade = (0.0, 0.0, 0.0)
+    bands = [obj("Top", [rect((0, 0.5), (1, 1), (0.5, 0), (0, 0), (0, half)), image(shade, 0.92)]),
+             obj("Bottom", [rect((0, 0), (1, 0.5), (0.5, 1), (0, 0), (0, -half)), image(shade, 0.92)]),
+             obj("Left", [rect((0, 0.5), (0.5, 0.5), (1, 0.5), (0, WINDOW), (-half, 0)), image(shade, 0.92)]),
+             obj("Right", [rect((0.5, 0.5), (1, 0.5), (0, 0.5), (0, WINDOW), (half, 0)), image(shade, 0.92)]),
+             obj("Lens", [at(CENTRE, (WINDOW, WINDOW), (0, 0)), image(extra={"sprite": kit.frame("Scope_Lens")})])]
+    ink = (0.05, 0.05, 0.05)
+    ticks = [obj(f"Tick {i + 1}", [at(CENTRE, (40 - i * 4, 4), (0, -y)), image(ink, 0.85)])
+             for i, y in enumerate([60, 120, 180, 240])]
+    reticle = obj("Reticle", [at(CENTRE, (WINDOW, WINDOW), (0, 0))], [
+        obj("H", [at(CENTRE, (WINDOW - 120, 4), (0, 0)), image(ink, 0.85)]),
+        obj("V", [at(CENTRE, (4, WINDOW - 120), (0, 0)), image(ink, 0.85)]),
+        icon("Dot", "Point_Current", at(CENTRE, (22, 22), (0, 0)))] + ticks)
+    corners = [obj(str(i + 1), [at(anchor, (300, 300), (0, 0)),
+                                image(RED, 0.0, extra={"sprite": kit.frame(f"Vignette_{corner}")})], active=False)
+               for i, (anchor, corner) in enumerate([((0, 1), "TopLeft"), ((1, 1), "TopRight"), ((0, 0), "BottomLeft"),
+                                                     ((1, 0), "BottomRight")])]
+    exit_button = button("Exit", "COVER", at((0, 0), (300, 140), (60, 220)), "ExitButtonSkope", "Red", 64)
     return obj("Scope", [FULL, {"type": "CanvasGroup", "fields": {"alpha": 0.0}}],
                bands + [reticle, obj("Hit_bars", [FULL], corners), exit_button], active=False)
 
 
 def special_scope():
-    cells = [panel(f"Cell {i + 1}", WHITE, 1, at((0, 0.5), (70, 30), (10 + i * 80, 0), (0, 0.5))) for i in range(4)]
-    blinks = [panel(f"Blink {i + 1}", GOLD, 0.9, at((0, 0.5), (30, 30), (30 + i * 80, 0), (0, 0.5))) for i in range(4)]
+    cells = [obj(f"Cell {i + 1}", [at((0, 0.5), (70, 34), (10 + i * 80, 0), (0, 0.5)),
+                                   image(extra=kit.sliced("Pip_Gold", 70, 34))]) for i in range(4)]
+    blinks = [icon(f"Blink {i + 1}", "Star", at((0, 0.5), (40, 40), (25 + i * 80, 0), (0, 0.5))) for i in range(4)]
     return obj("Special Scope", [at((0.5, 0), (340, 120), (0, 700)), {"type": "CanvasGroup", "fields": {"alpha": 0.0}}], [
-        text("Label", "SPECIAL", 34, rect((0, 1), (1, 1), (0.5, 1), (0, 40), (0, 0)), GOLD),
+        text("Label", "SPECIAL", 44, rect((0, 1), (1, 1), (0.5, 1), (0, 44), (0, 0)), GOLD),
         obj("Charge Bar", [at((0, 0), (340, 40), (0, 10), (0, 0))], cells),
         obj("Blink", [at((0, 0), (340, 40), (0, 50), (0, 0))], blinks, active=False)], active=False)
 
 
 def hint_layer():
-    return panel("Hint", (0.05, 0.05, 0.05), 0.45, rect((0, 0.5), (1, 0.5), CENTRE, (-120, 150), (0, 330)),
-                 [text("Text", "Hold FIRE to peek out, drag to aim, release to fire", 44, rect((0, 0), (1, 1), CENTRE, (-60, 0), (0, 0)),
-                       (1.0, 0.95, 0.7))])
+    return frame("Hint", "Panel_Hud", rect((0, 0.5), (1, 0.5), CENTRE, (-120, 150), (0, 330)), [
+        body_text("Text", "Hold FIRE to peek out, drag to aim, release to fire", 44,
+                  rect((0, 0), (1, 1), CENTRE, (-60, 0), (0, 0)), CREAM)])
 
 
 def lobby():
+    # The title is the lobby's own child "Title" (each level names itself there), over its ribbon.
     return obj("Lobby", [FULL], [
-        text("Title", "LEVEL 1", 96, at((0.5, 1), (900, 140), (0, -330), (0.5, 1)), GOLD),
-        text("TapToStart", "TAP FIRE TO START", 64, at((0.5, 0), (1000, 110), (0, 560)))], active=False)
+        frame("Title Ribbon", "Ribbon_Gold", at((0.5, 1), (640, 170), (0, -320), (0.5, 1))),
+        text("Title", "LEVEL 1", 110, at((0.5, 1), (520, 170), (0, -328), (0.5, 1)), (0.32, 0.18, 0.02)),
+        frame("Tap Plate", "Panel_Hud", at((0.5, 0), (760, 110), (0, 560)), [
+            text("TapToStart", "TAP FIRE TO START", 72, rect((0, 0), (1, 1), CENTRE, (0, 0), (0, -2)))])], active=False)
 
 
-def reward_row(name, rgb, icon_size, y, value):
+def reward_row(name, icon_name, icon_size, y, value):
     """A reward row of a reward window: the icon (a fly-out start) and the amount beside it."""
-    return panel(name, DARK, 0.85, at((0.5, 1), (560, 130), (0, y), (0.5, 1)), [
-        panel("Icon", rgb, 1, at((0, 0.5), icon_size, (30, 0), (0, 0.5))),
-        text("Text", value, 80, rect((0, 0), (1, 1), CENTRE, (-150, 0), (60, 0)), alignment=5)])
+    return frame(name, "Panel_Row", at((0.5, 1), (560, 130), (0, y), (0.5, 1)), [
+        icon("Icon", icon_name, at((0, 0.5), icon_size, (30, 0), (0, 0.5))),
+        text("Text", value, 96, rect((0, 0), (1, 1), CENTRE, (-170, 0), (50, -2)), alignment=5)])
+
+
+def title_ribbon(title, ribbon, width=720, size=120, ink=WHITE):
+    return frame("Ribbon", ribbon, at((0.5, 1), (width, 170), (0, 60), (0.5, 1)), [
+        text("Title", title, size, rect((0, 0), (1, 1), CENTRE, (-120, 0), (0, 8)), ink)])
 
 
 def win_standart(name):
     """The plain reward screen: the level, its coin and oil rewards and the next button; the coins
     fly to the coin counter and the oil to the oil bar."""
     path = f"{ROOT}/{name}"
-    oil = reward_row("Oil Reward", OIL, (70, 90), -520, "0")
+    oil = reward_row("Oil Reward", "Oil", (84, 96), -520, "0")
     oil["active"] = False
-    window = panel("Window", (0.1, 0.11, 0.1), 0.95, at(CENTRE, (860, 1000), (0, 60)), [
-        text("Title", "VICTORY", 110, at((0.5, 1), (840, 150), (0, -40), (0.5, 1)), GOLD),
-        text("Level", "LEVEL 1", 72, at((0.5, 1), (840, 110), (0, -200), (0.5, 1))),
-        reward_row("Coin Reward", GOLD, (90, 90), -360, "0"), oil,
-        obj("Next Button", [at((0.5, 0), (480, 160), (0, 60)), image((0.2, 0.5, 0.25), 0.95, True),
-                            {"type": "Button", "fields": {"persistentCalls": [{"target": path, "operation": "NextButton"}]}}],
-            [text("Text", "NEXT", 72, FULL)])])
+    window = frame("Window", "Window", at(CENTRE, (860, 1000), (0, 60)), [
+        title_ribbon("VICTORY", "Ribbon_Gold", ink=(0.32, 0.18, 0.02)),
+        icon("Stars", "Star", at((0.5, 1), (130, 130), (0, -110), (0.5, 1))),
+        text("Level", "LEVEL 1", 80, at((0.5, 1), (840, 110), (0, -240), (0.5, 1)), CREAM),
+        reward_row("Coin Reward", "Coin", (100, 100), -360, "0"), oil,
+        kit_button("Next Button", at((0.5, 0), (480, 160), (0, 60)), [{"target": path, "operation": "NextButton"}], "Green",
+                   "NEXT", 84)])
     w = f"{path}/Window"
     screen = {"type": "WinStandart", "fields": {
         "levelText": f"{w}/Level", "rewardText": f"{w}/Coin Reward/Text", "rewardOilText": f"{w}/Oil Reward/Text",
         "nextButton": f"{w}/Next Button", "moneyStart": f"{w}/Coin Reward/Icon", "moneyEnd": f"{ROOT}/Money Bar/Icon",
         "oilStartPos": f"{w}/Oil Reward/Icon", "oilEndPos": f"{ROOT}/Oil Bar/Icon"}}
-    return obj(name, [FULL, image((0, 0, 0), 0.45, True), {"type": "CanvasGroup"}, screen], [window], active=False)
+    return obj(name, [FULL, image(raycast=True, extra={"sprite": kit.frame("Backdrop")}), {"type": "CanvasGroup"}, screen],
+               [window], active=False)
 
 
 def win_bonus(name):
@@ -218,56 +290,56 @@ def win_bonus(name):
     w = f"{path}/Window"
     radius = 250
     zones = []
-    for label, angle, rgb in (("x2", 71, (0.3, 0.6, 0.9)), ("x3", 23, GREEN), ("x4", -28, (0.95, 0.6, 0.15)),
-                              ("x5", -71, RED)):
+    for label, angle, colour in (("x2", 71, "Blue"), ("x3", 23, "Green"), ("x4", -28, "Orange"), ("x5", -71, "Red")):
         rad = math.radians(angle)
-        zones.append(panel("Zone " + label, rgb, 0.95, at((0.5, 0), (150, 100), (round(-math.sin(rad) * radius),
-                                                                                 round(math.cos(rad) * radius)), CENTRE),
-                           [text("Text", label, 64, FULL)]))
-    arrow = obj("Arrow", [at((0.5, 0), (24, 210), (0, 0), (0.5, 0)), image(WHITE, 1)],
-                [panel("Tip", GOLD, 1, at((0.5, 1), (48, 48), (0, 0), CENTRE))])
+        zones.append(frame("Zone " + label, f"Button_{colour}", at((0.5, 0), (150, 104), (round(-math.sin(rad) * radius),
+                                                                                          round(math.cos(rad) * radius)), CENTRE),
+                           [text("Text", label, 72, CAPTION)]))
+    arrow = obj("Arrow", [at((0.5, 0), (60, 230), (0, 0), (0.5, 0)),
+                          image(extra={"sprite": kit.frame("Needle"), "preserveAspect": True})])
     wheel = obj("Wheel", [at((0.5, 1), (760, 360), (0, -580), (0.5, 0))],
-                zones + [arrow, panel("Hub", GOLD, 1, at((0.5, 0), (64, 64), (0, 0), CENTRE))])
-    ads = obj("Ads Button", [at((0.5, 1), (620, 170), (0, -640), (0.5, 1)), image((0.2, 0.5, 0.25), 0.95, True),
-                             {"type": "Button", "fields": {"persistentCalls": [{"target": path, "operation": "GetMoreMoneyAds"}]}},
+                zones + [arrow, picture("Hub", kit.frame("Disc_Gold"), at((0.5, 0), (70, 70), (0, 0), CENTRE))])
+    ads_fields = {"persistentCalls": [{"target": path, "operation": "GetMoreMoneyAds"}]}
+    ads_fields.update(kit.button_fields("Green"))
+    ads = obj("Ads Button", [at((0.5, 1), (620, 170), (0, -640), (0.5, 1)), image(raycast=True, extra=kit.sliced("Button_Green", 620, 170)),
+                             {"type": "Button", "fields": ads_fields},
                              {"type": "AdsCheck", "fields": {"online": f"{w}/Ads Button/Icon", "offline": f"{w}/Ads Button/Not Ready"}}],
-              [text("Amount", "+0", 72, rect((0, 0), (1, 1), CENTRE, (-180, 0), (70, 12))),
-               text("Label", "WATCH AD", 36, rect((0, 0), (1, 0), (0.5, 0), (-180, 50), (70, 6)), (0.9, 0.95, 0.9)),
-               panel("Icon", WHITE, 1, at((0, 0.5), (110, 110), (30, 0), (0, 0.5)), [text("Text", "AD", 48, FULL, DARK)]),
-               panel("Not Ready", (0.15, 0.15, 0.15), 0.9, FULL, [text("Text", "AD NOT READY", 48, FULL, (0.8, 0.8, 0.8))],
+              [text("Amount", "+0", 84, rect((0, 0), (1, 1), CENTRE, (-190, -20), (80, 24))),
+               text("Label", "WATCH AD", 44, rect((0, 0), (1, 0), (0.5, 0), (-190, 50), (80, 20)), (0.92, 1.0, 0.88)),
+               icon("Icon", "Ad", at((0, 0.5), (120, 120), (30, CAPTION_LIFT), (0, 0.5))),
+               frame("Not Ready", "Button_Grey_Disabled", FULL, [text("Text", "AD NOT READY", 56, CAPTION, (0.85, 0.85, 0.85))],
                      active=False)])
-    enough = obj("Enough Button", [at((0.5, 1), (560, 120), (0, -840), (0.5, 1)), image((0.25, 0.28, 0.25), 0.95, True),
-                                   {"type": "Button", "fields": {"persistentCalls": [{"target": path, "operation": "ClaimMoney"}]}}],
-                 [text("Text", "IS ENOUGH", 48, FULL)])
-    oil = reward_row("Oil Reward", OIL, (70, 90), -1000, "0")
+    enough = kit_button("Enough Button", at((0.5, 1), (560, 120), (0, -840), (0.5, 1)),
+                        [{"target": path, "operation": "ClaimMoney"}], "Grey", "IS ENOUGH", 60)
+    oil = reward_row("Oil Reward", "Oil", (84, 96), -1000, "0")
     oil["active"] = False
-    window = panel("Window", (0.1, 0.11, 0.1), 0.95, at(CENTRE, (900, 1180), (0, 40)), [
-        text("Title", "LEVEL 1", 96, at((0.5, 1), (840, 130), (0, -30), (0.5, 1)), GOLD),
-        reward_row("Coin Reward", GOLD, (90, 90), -170, "0"), wheel, ads, enough, oil, obj("Money Layer", [FULL])])
+    window = frame("Window", "Window", at(CENTRE, (900, 1180), (0, 40)), [
+        title_ribbon("LEVEL 1", "Ribbon_Gold", ink=(0.32, 0.18, 0.02)),
+        reward_row("Coin Reward", "Coin", (100, 100), -170, "0"), wheel, ads, enough, oil, obj("Money Layer", [FULL])])
     coin_text = f"{w}/Coin Reward/Text"
     screen = {"type": "VictoryUITank", "fields": {
-        "winText": f"{w}/Title", "rewardText": coin_text, "moneyText": coin_text, "arrowContainer": f"{w}/Wheel/Arrow",
+        "winText": f"{w}/Ribbon/Title", "rewardText": coin_text, "moneyText": coin_text, "arrowContainer": f"{w}/Wheel/Arrow",
         "moneyOnAdsButton": f"{w}/Ads Button/Amount", "adsButton": f"{w}/Ads Button", "enoughButton": f"{w}/Enough Button",
         "coinStartPoint": f"{w}/Coin Reward/Icon", "coinStartPointAds": f"{w}/Ads Button/Icon",
         "coinCollectPoint": f"{ROOT}/Money Bar/Icon", "rewardOilText": f"{w}/Oil Reward/Text",
         "oilStartPos": f"{w}/Oil Reward/Icon", "oilEndPos": f"{ROOT}/Oil Bar/Icon", "moneyLayer": f"{w}/Money Layer"}}
-    return obj(name, [FULL, image((0, 0, 0), 0.45, True), {"type": "CanvasGroup"}, screen], [window], active=False)
+    return obj(name, [FULL, image(raycast=True, extra={"sprite": kit.frame("Backdrop")}), {"type": "CanvasGroup"}, screen],
+               [window], active=False)
 
 
 def money_coin():
-    """The single coin the multiplier screen can send by hand (resources UI/Money): a gold disc
+    """The single coin the multiplier screen can send by hand (resources UI/Money): the kit's coin
     that curves from a random start direction to its collect point and pays its weight there."""
     def curve(start, end):
         return [{"time": 0, "value": start}, {"time": 1, "value": end}]
     mover = {"type": "MoneyMove", "fields": {"speed": 900, "duration": 1, "coinWeight": 10,
                                              "directionChange": curve(0.02, 0.35), "speedChange": curve(1.0, 1.6)}}
-    return {"type": "Template", "root": obj("Money", [at(CENTRE, (60, 60), (0, 0)), image(GOLD, 1), mover])}
+    return {"type": "Template", "root": obj("Money", [at(CENTRE, (72, 72), (0, 0)),
+                                                      image(extra={"sprite": kit.icon("Coin"), "preserveAspect": True}), mover])}
 
 
-def op_button(name, caption, rect_, target, operation, rgb, size, active=True):
-    return obj(name, [rect_, image(rgb, 0.95, True),
-                      {"type": "Button", "fields": {"persistentCalls": [{"target": target, "operation": operation}]}}],
-               [text("Text", caption, size, FULL)], active)
+def op_button(name, caption, rect_, target, operation, colour, size, active=True):
+    return kit_button(name, rect_, [{"target": target, "operation": operation}], colour, caption, size, active=active)
 
 
 def defeat_screen(name, title, drone):
@@ -276,52 +348,66 @@ def defeat_screen(name, title, drone):
     the restart button that comes in late."""
     path = f"{ROOT}/{name}"
     w = f"{path}/Window"
-    coins = reward_row("Coins", GOLD, (80, 80), -190, "0")
-    consolation = reward_row("Reward", GOLD, (80, 80), -800 if not drone else -560, "+0")
-    restart = op_button("Restart Button", "RESTART", at((0.5, 0), (440, 130), (0, 50)), path, "Restart", RED, 60, active=False)
-    rows = [text("Title", title, 110, at((0.5, 1), (840, 150), (0, -30), (0.5, 1)), RED), coins]
+    coins = reward_row("Coins", "Coin", (90, 90), -190, "0")
+    consolation = reward_row("Reward", "Coin", (90, 90), -800 if not drone else -560, "+0")
+    restart = op_button("Restart Button", "RESTART", at((0.5, 0), (440, 130), (0, 50)), path, "Restart", "Red", 68, active=False)
+    rows = [title_ribbon(title, "Ribbon_Red"), coins]
     if drone:
-        rows.append(op_button("Continue Button", "CONTINUE (AD)", at((0.5, 1), (620, 170), (0, -360), (0.5, 1)), path,
-                              "WatchAdsAndContinue", (0.2, 0.5, 0.25), 60))
+        rows.append(op_button("Continue Button", "CONTINUE", at((0.5, 1), (620, 170), (0, -360), (0.5, 1)), path,
+                              "WatchAdsAndContinue", "Green", 76))
+        rows[-1]["children"].append(icon("Ad", "Ad", at((0, 0.5), (100, 100), (24, CAPTION_LIFT), (0, 0.5))))
     else:
+        # The ring is the timer's child 0: the defeat screen runs its fill down with the count.
         timer = obj("Timer", [at((0.5, 1), (240, 240), (0, -350), (0.5, 1))], [
-            obj("Ring", [FULL, image(GOLD, 1, extra={"type": 2, "fillMethod": 4, "fillOrigin": 2, "fillAmount": 1.0})]),
-            panel("Inner", (0.1, 0.11, 0.1), 1, at(CENTRE, (190, 190), (0, 0))),
-            text("Count", "6", 110, FULL)])
+            obj("Ring", [FULL, image(GOLD, extra={"sprite": kit.frame("Ring"), "type": 2, "fillMethod": 4, "fillOrigin": 2,
+                                                  "fillAmount": 1.0})]),
+            obj("Track", [FULL, image(extra={"sprite": kit.frame("Ring_Track")})]),
+            picture("Inner", kit.frame("Disc"), at(CENTRE, (176, 176), (0, 0))),
+            text("Count", "6", 130, rect((0, 0), (1, 1), CENTRE, (0, 0), (0, -4)))])
         rows += [timer,
                  op_button("Continue Big Button", "CONTINUE", at((0.5, 1), (520, 160), (-90, -620), (0.5, 1)), path,
-                           "WatchAdsAndContinue", (0.2, 0.5, 0.25), 64),
-                 op_button("Continue Button", "AD", at((0.5, 1), (160, 160), (270, -620), (0.5, 1)), path,
-                           "WatchAdsAndContinue", (0.2, 0.45, 0.75), 56)]
+                           "WatchAdsAndContinue", "Green", 76),
+                 kit_button("Continue Button", at((0.5, 1), (160, 160), (270, -620), (0.5, 1)),
+                            [{"target": path, "operation": "WatchAdsAndContinue"}], "Blue", icon_name="Ad")]
     rows += [consolation, restart]
     height = 1180 if not drone else 960
-    window = panel("Window", (0.1, 0.11, 0.1), 0.95, at(CENTRE, (860, height), (0, 40)), rows)
+    window = frame("Window", "Window", at(CENTRE, (860, height), (0, 40)), rows)
     fields = {"contButton": f"{w}/Continue Button", "resetSmallButton": f"{w}/Restart Button", "rewardMoney": f"{w}/Reward",
               "moneyText": f"{w}/Reward/Text", "mainMoneyText": f"{w}/Coins/Text"}
     if not drone:
         fields.update({"contButtonBig": f"{w}/Continue Big Button", "countDownText": f"{w}/Timer/Count"})
     screen = {"type": "LoseDroneUI" if drone else "DefeatUI", "fields": fields}
-    return obj(name, [FULL, image((0, 0, 0), 0.45, True), {"type": "CanvasGroup"}, screen], [window], active=False)
+    return obj(name, [FULL, image(raycast=True, extra={"sprite": kit.frame("Backdrop")}), {"type": "CanvasGroup"}, screen],
+               [window], active=False)
 
 
 def options_layer():
     def switch(name, label, on_op, off_op, index):
         # The "on" picture is the button that switches it off, and the other way round.
         return obj(name, [row(index)], [
-            button(f"{name} On", f"{label}: ON", FULL, off_op, (0.2, 0.5, 0.25), 48),
-            button(f"{name} Off", f"{label}: OFF", FULL, on_op, (0.4, 0.2, 0.18), 48, active=False)])
+            button(f"{name} On", f"{label}: ON", FULL, off_op, "Green", 60),
+            button(f"{name} Off", f"{label}: OFF", FULL, on_op, "Grey", 60, active=False)])
 
+    def add_icon(entry, icon_name):
+        entry["children"].append(icon("Icon", icon_name, at((0, 0.5), (84, 84), (22, CAPTION_LIFT), (0, 0.5))))
+        return entry
+
+    sound = switch("Sound", "SOUND", "MusicOn", "MusicOff", 0)
+    add_icon(sound["children"][0], "Sound_On")
+    add_icon(sound["children"][1], "Sound_Off")
+    vibration = switch("Vibration", "VIBRATION", "VibroOn", "VibroOff", 1)
+    add_icon(vibration["children"][0], "Vibration_On")
+    add_icon(vibration["children"][1], "Vibration_Off")
     column = obj("Column", [FULL], [
-        switch("Sound", "SOUND", "MusicOn", "MusicOff", 0),
-        switch("Vibration", "VIBRATION", "VibroOn", "VibroOff", 1),
-        button("Privacy", "PRIVACY POLICY", row(2), "OpenPrivacyLink", size=44),
-        button("Terms", "TERMS OF USE", row(3), "OpenTermsLink", size=44),
-        button("Consent", "PRIVACY CHOICES", row(4), "ShowGDPR", size=44),
-        button("Consent Settings", "CONSENT SETTINGS", row(5), "ShowCMPWindow", size=44, active=False),
+        sound, vibration,
+        button("Privacy", "PRIVACY POLICY", row(2), "OpenPrivacyLink", "Blue", 56),
+        button("Terms", "TERMS OF USE", row(3), "OpenTermsLink", "Blue", 56),
+        button("Consent", "PRIVACY CHOICES", row(4), "ShowGDPR", "Blue", 56),
+        button("Consent Settings", "CONSENT SETTINGS", row(5), "ShowCMPWindow", "Blue", 56, active=False),
         obj("Hidden", [row(6)], active=False),
-        button("Rate Us", "RATE US", row(6), "ShowRateUsByUser", size=44),
-        button("Restart", "RESTART LEVEL", row(7), "RestartLevelButton", (0.5, 0.3, 0.15), 44)])
-    close = button("Options Close", "CLOSE", at((0.5, 0), (360, 110), (0, 30)), "CloseOptionsNPause", (0.25, 0.28, 0.25), 48)
+        button("Rate Us", "RATE US", row(6), "ShowRateUsByUser", "Orange", 56),
+        button("Restart", "RESTART LEVEL", row(7), "RestartLevelButton", "Red", 56)])
+    close = button("Options Close", "CLOSE", at((0.5, 0), (360, 110), (0, 30)), "CloseOptionsNPause", "Grey", 60)
     path = f"{ROOT}/Options/Window/Column"
     # The options panel is the window: its child 1 is the column, whose children 5 to 7 it switches.
     return popup("Options", "OPTIONS", 1340, [column, close], window_extra=[{"type": "Options", "fields": {
@@ -331,45 +417,50 @@ def options_layer():
 
 def pause_layer():
     return popup("Pause", "PAUSED", 560, [
-        button("Resume", "RESUME", row(0), "CloseOptionsNPause", (0.2, 0.5, 0.25)),
-        button("Pause Restart", "RESTART LEVEL", row(1), "RestartLevelButton", (0.5, 0.3, 0.15))])
+        button("Resume", "RESUME", row(0), "CloseOptionsNPause", "Green", 64),
+        button("Pause Restart", "RESTART LEVEL", row(1), "RestartLevelButton", "Red", 64)])
 
 
 def rate_us():
-    slots = [button(f"Slot {i}", "\u2605", at((0, 0.5), (120, 120), (25 + (i - 1) * 135, 0), (0, 0.5)), f"ClickStar{i}",
-                    (0.3, 0.32, 0.3), 80) for i in range(1, 6)]
-    stars = [obj(f"Star_{i}", [at((0, 0.5), (120, 120), (25 + (i - 1) * 135, 0), (0, 0.5))],
-                 [text("Text", "\u2605", 96, FULL, GOLD)], active=False) for i in range(1, 6)]
+    # An empty star under each slot; the slots take the taps and the gold stars show the choice.
+    slots = [obj(f"Slot {i}", [at((0, 0.5), (120, 120), (25 + (i - 1) * 135, 0), (0, 0.5)),
+                               image(raycast=True, extra={"sprite": kit.icon("Star_Empty"), "preserveAspect": True}),
+                               {"type": "Button", "fields": {"persistentCalls": [{"target": ROOT, "operation": f"ClickStar{i}"}],
+                                                             "transition": 2}}]) for i in range(1, 6)]
+    stars = [icon(f"Star_{i}", "Star", at((0, 0.5), (120, 120), (25 + (i - 1) * 135, 0), (0, 0.5)), active=False)
+             for i in range(1, 6)]
     area = lambda name, children: obj(name, [at((0.5, 1), (700, 140), (0, -170), (0.5, 1))], children)
     return popup("Rate Us", "ENJOYING THE GAME?", 620, [
         area("Star_slots", slots), area("Star_buttons", stars),
-        button("Rate Button", "RATE", at((0.5, 0), (300, 110), (-170, 40)), "RateClick", (0.2, 0.5, 0.25)),
-        button("Rate Later", "LATER", at((0.5, 0), (300, 110), (170, 40)), "CloseRateUs", (0.25, 0.28, 0.25))])
+        button("Rate Button", "RATE", at((0.5, 0), (300, 110), (-170, 40)), "RateClick", "Green", 60),
+        button("Rate Later", "LATER", at((0.5, 0), (300, 110), (170, 40)), "CloseRateUs", "Grey", 60)])
 
 
 def no_internet():
     return popup("No Internet", "NO INTERNET", 480, [
-        text("Text", "Check your connection", 48, row(0)),
-        button("No Internet Close", "OK", at((0.5, 0), (300, 110), (0, 40)), "CloseNoInternet", (0.2, 0.5, 0.25))])
+        body_text("Text", "Check your connection", 48, row(0), CREAM),
+        button("No Internet Close", "OK", at((0.5, 0), (300, 110), (0, 40)), "CloseNoInternet", "Green", 64)])
 
 
 def money_spawn():
-    # Without icon art the icons are the counters' own coloured squares.
-    pictures = [{"type": 0, "color": base.colour(GOLD, 1), "size": {"x": 60, "y": 60}},
-                {"type": 1, "color": base.colour(OIL, 1), "size": {"x": 50, "y": 64}}]
+    """The fly-out of coins and oil: the kit's icons, at the counters' icon sizes."""
+    pictures = [{"type": 0, "sprite": kit.icon("Coin"), "size": {"x": 72, "y": 72}},
+                {"type": 1, "sprite": kit.icon("Oil"), "size": {"x": 64, "y": 72}}]
     return obj("Money Spawn", [FULL, {"type": "MoneySpawn", "fields": {"sprites": pictures}}], [
-        panel("Coin", GOLD, 1, at((0, 1), (60, 60), (56, -65), (0, 1)), active=False),
-        panel("Oil", OIL, 1, at((0, 1), (50, 64), (61, -163), (0, 1)), active=False)])
+        icon("Coin", "Coin", at((0, 1), (72, 72), (56, -65), (0, 1)), active=False),
+        icon("Oil", "Oil", at((0, 1), (64, 72), (61, -163), (0, 1)), active=False)])
 
 
 def template():
     top = top_band()
     lower = lower_part()
-    children = ([hint_layer(), crosshair("Cross", WHITE, 0.9, 72, 6),
-                 crosshair("Helicopter Aim", (1.0, 0.35, 0.2), 0.95, 110, 8, active=False, gap=16),
+    # The "something new" dot belongs to the shop button: it shows only with the shop.
+    shop = button("Shop Button", "SHOP", at((0, 1), (200, 100), (40, -260)), "ShowOptions", "Orange", 56, active=False)
+    shop["children"].append(picture("Attention", kit.frame("Badge"), at((1, 1), (44, 44), (6, 6), CENTRE), active=False))
+    children = ([hint_layer(), crosshair("Cross", "Crosshair", 84),
+                 crosshair("Helicopter Aim", "Crosshair_Ring", 130, active=False),
                  obj("Arrows", [FULL]), scope_layer(), special_scope()] + lower + top +
-                [panel("Attention", RED, 1, at((0, 1), (32, 32), (326, -36)), active=False),
-                 button("Shop Button", "SHOP", at((0, 1), (200, 100), (40, -260)), "ShowOptions", active=False),
+                [shop,
                  obj("Merge", [FULL], active=False), obj("Lose Button", [FULL], active=False), obj("Shop", [FULL], active=False),
                  lobby(),
                  # The offer screens hold the plain screen until they come.
@@ -383,7 +474,7 @@ def template():
         "oilBarrelsText": p("Oil Bar/Text"), "tanksLeftText": p("Header/Enemies/Count"), "loseButton": p("Lose Button"),
         "moneyBar": p("Money Bar"), "helperLayer": p("Hint"), "shootHeader": p("Header"), "optionsButton": p("Options Button"),
         "reloadButton": p("Pause Button"), "scopeLayer": p("Scope"), "shopButton": p("Shop Button"), "optionsLayer": p("Options"),
-        "reloadLayer": p("Pause"), "arrowContainer": p("Arrows"), "attention": p("Attention"), "rateUs": p("Rate Us"),
+        "reloadLayer": p("Pause"), "arrowContainer": p("Arrows"), "attention": p("Shop Button/Attention"), "rateUs": p("Rate Us"),
         "lastHP": p("Header/Health Bar/Last HP"), "cross": p("Cross"), "exitButton": p("Scope/Exit"),
         "fillHealthBar": p("Header/Health Bar/Fill"), "bulletsRect": p("Magazine/Bullets"), "dronesRect": p("Drones/Strip"),
         "specialScope": p("Special Scope"), "specialScopeBar": p("Special Scope/Charge Bar"),

@@ -25,7 +25,7 @@ bool ParseSeconds(const std::string& text, double max, double& out) {
 } // namespace
 
 std::string AppUsage() {
-    return "usage: tankwar [--headless] [--frames N] [--seconds S] [--scenario NAME] [--level N]\n"
+    return "usage: tankwar [--headless] [--frames N] [--seconds S] [--scenario NAME] [--level N] [--screen NAME]\n"
            "               [--screenshot FILE.png] [--data-dir DIR] [--content DIR] [--seed N]\n"
            "               [--consent accept|decline]\n";
 }
@@ -54,6 +54,9 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
             int level = 0;
             if (!ParseInt(value(), level) || level < 1) parsed.error = "--level needs a campaign level, a whole number from 1 on";
             o.level = level;
+        } else if (a == "--screen" && hasValue) {
+            o.screen = value();
+            if (o.screen.empty()) parsed.error = "--screen needs the name of a screen";
         } else if (a == "--screenshot" && hasValue) {
             o.screenshot = value();
         } else if (a == "--data-dir" && hasValue) {

@@ -18,6 +18,7 @@ struct AppOptions {
     double seconds = -1.0;    // headless: stop after this much simulated time, 0..kMaxHeadlessSeconds; < 0 = no limit
     std::string scenario;     // headless: scripted run to play
     std::optional<int> level; // headless: the campaign level a scenario plays (autoplay), 1 or more
+    std::string screen;       // headless: the screen a scenario ends on (screens)
     std::string screenshot;   // headless: PNG of the last frame
     std::string dataDir;      // replaces the per-user data folder; never empty when given
     std::string contentDir;   // where scenes and assets are read from

@@ -169,7 +169,7 @@ std::filesystem::path FreshDataFolder(const std::string& name) {
 }
 
 int RunScenario(const AppOptions& options) {
-    SetScenarioArgs({options.level, !options.screenshot.empty()});
+    SetScenarioArgs({options.level, !options.screenshot.empty(), options.screen});
     RegisterGameScenarios();
     const Scenario* scenario = ScenarioRegistry::Find(options.scenario);
     if (scenario == nullptr) {
@@ -258,11 +258,22 @@ std::string WhyLevelRefused(const AppOptions& options) {
     return {};
 }
 
+// --screen is for the headless scenario that ends on a screen of the player's choice.
+std::string WhyScreenRefused(const AppOptions& options) {
+    if (options.screen.empty()) return {};
+    if (!options.headless || options.scenario.empty()) return "--screen needs --headless --scenario screens";
+    RegisterGameScenarios();
+    const Scenario* scenario = ScenarioRegistry::Find(options.scenario);
+    if (scenario != nullptr && !scenario->takesScreen)
+        return "the scenario " + scenario->name + " ends on no screen of your choice; --screen is for screens";
+    return {};
+}
+
 } // namespace
 
 int RunGame(const AppOptions& options) {
     if (options.listScenarios) return ListScenarios();
-    if (const std::string why = WhyLevelRefused(options); !why.empty()) {
+    if (std::string why = WhyLevelRefused(options); !why.empty() || !(why = WhyScreenRefused(options)).empty()) {
         std::cerr << "tankwar: " << why << '\n';
         return 2;
     }

@@ -31,6 +31,8 @@ struct Scenario {
     float maxSeconds = 60.0f;
     // The scenario plays the campaign level `--level` names (others refuse the option).
     bool takesLevel = false;
+    // The scenario ends on the screen `--screen` names (others refuse the option).
+    bool takesScreen = false;
     // Judges the end state.
     std::function<ScenarioResult(engine::World& world, const std::filesystem::path& dataFolder)> check;
     // Judges the data folder once the game has quit and its saves reached the disk, as the next
@@ -43,6 +45,7 @@ struct Scenario {
 struct ScenarioArguments {
     std::optional<int> level; // --level: the campaign level to play
     bool screenshot = false;  // --screenshot: the run ends in a picture of its last frame
+    std::string screen;       // --screen: the screen the run ends on (screens)
 };
 [[nodiscard]] const ScenarioArguments& ScenarioArgs();
 void SetScenarioArgs(ScenarioArguments arguments);

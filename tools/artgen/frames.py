@@ -240,7 +240,9 @@ def hit_arrow():
 def scope_lens():
     """The scope's round window: clear inside, dark and soft towards its square's edges."""
     def paint(c, w, h):
-        g = s.radial(w / 2, h / 2, w * 0.72, (0, 0, 0), (0, 0, 0), 0.0, 1.0, r0=w * 0.44)
+        # As dark as the bands round the window from just past the ring outward.
+        g = s.radial(w / 2, h / 2, w * 0.72, (0, 0, 0), (0, 0, 0), 0.0, 0.92, r0=w * 0.43)
+        g.add_color_stop_rgba(0.14, 0, 0, 0, 0.92)
         c.rectangle(0, 0, w, h)
         s.fill(c, g)
         s.circle(c, w / 2, h / 2, w * 0.465)
@@ -278,6 +280,22 @@ def crosshair(name, rgb, ring_too):
         s.fill(c, rgb)
 
     return draw(name, 64, 64, paint)
+
+
+def osd_corner(name, corner):
+    """A corner bracket of the drone goggles' display, white with a dark edge."""
+    def paint(c, w, h):
+        x = 6 if "Left" in corner else w - 6
+        y = 6 if "Top" in corner else h - 6
+        dx = 1 if "Left" in corner else -1
+        dy = 1 if "Top" in corner else -1
+        for width, colour, alpha in ((11, (0, 0, 0), 0.45), (5, s.WHITE, 1.0)):
+            c.move_to(x + dx * (w - 14), y)
+            c.line_to(x, y)
+            c.line_to(x, y + dy * (h - 14))
+            s.stroke(c, colour, width, alpha)
+
+    return draw(name, 60, 60, paint)
 
 
 def badge():
@@ -319,5 +337,6 @@ def sprites():
             disc("Disc", s.WINDOW_TOP, s.WINDOW_BOTTOM, s.WINDOW_RIM), disc("Disc_Gold", s.GOLD_LIGHT, s.GOLD_DARK, None),
             hit_arrow(), scope_lens(), backdrop(), crosshair("Crosshair", s.WHITE, False),
             crosshair("Crosshair_Ring", (1.0, 0.4, 0.25), True), badge(), needle()]
-    out += [vignette(f"Vignette_{corner}", corner) for corner in ("TopLeft", "TopRight", "BottomLeft", "BottomRight")]
+    for corner in ("TopLeft", "TopRight", "BottomLeft", "BottomRight"):
+        out += [vignette(f"Vignette_{corner}", corner), osd_corner(f"Osd_{corner}", corner)]
     return out

@@ -7,7 +7,8 @@ import zlib
 
 import cairo
 
-GUTTER = 4  # clear pixels between packed sprites
+GUTTER = 4  # pixels between packed sprites
+EXTRUDE = 2  # of them, each sprite's edge pixels copied outward: filtering at its edge reads itself
 
 
 class Drawn:
@@ -105,8 +106,10 @@ def compose(sprites, width):
     records = []
     for s in sorted(sprites, key=lambda s: s.name):
         x0, y0 = placed[s.name]
-        for y in range(s.height):
-            rows[y0 + y][x0 * 4:(x0 + s.width) * 4] = s.rows[y]
+        for y in range(-EXTRUDE, s.height + EXTRUDE):
+            source = s.rows[min(max(y, 0), s.height - 1)]
+            line = source[:4] * EXTRUDE + source + source[-4:] * EXTRUDE
+            rows[y0 + y][(x0 - EXTRUDE) * 4:(x0 + s.width + EXTRUDE) * 4] = line
         left, bottom, right, top = s.border
         record = {"name": s.name, "rect": {"x": x0, "y": height - y0 - s.height, "width": s.width, "height": s.height}}
         if s.pivot != (0.5, 0.5):

@@ -396,8 +396,9 @@ def arrow():
     itself (about the screen's forward axis) and fades in as it leaves the middle of the screen, with
     the pointer standing out toward the screen edge along its x axis."""
     # Canvas units are those of the 1080 x 1920 reference screen: the pointer stands near the side edges.
-    pointer = obj("Pointer", components=[rect((400, 0), (110, 44)), image((0.9, 0.12, 0.1), 0.9)], children=[
-        obj("Tip", rotation=vec(0, 0, 45), components=[rect((52, 0), (60, 60)), image((0.9, 0.12, 0.1), 0.9)])])
+    # The UI kit's red chevron with its glow, pointing outward (tools/artgen).
+    pointer = obj("Pointer", components=[rect((400, 0), (150, 100)), {"type": "Image", "fields": {
+        "sprite": "UI/Kit/Frames/Hit_Arrow", "preserveAspect": True, "raycastTarget": False}}])
     root = obj("Arrow", components=[rect(), {"type": "CanvasGroup", "fields": {"alpha": 0.0}}], children=[pointer])
     write("UI/Arrow", {"type": "Template", "root": root})
 

@@ -6,6 +6,7 @@ make_levels.py writes the level's scene from scene() and the shared resources fr
 """
 
 import make_levels as base
+import level_canvas as lc
 import tank_level
 import enemy_tanks
 
@@ -30,28 +31,9 @@ def ui_rect(anchor_min, anchor_max, pivot, size, position):
                      {"x": pivot[0], "y": pivot[1]}, {"x": size[0], "y": size[1]}, {"x": position[0], "y": position[1]})
 
 
-def panel(name, rgb, alpha, rect, children=None, active=True):
-    entry = {"name": name, "components": [rect, {"type": "Image", "fields": {
-        "color": base.colour(rgb, alpha), "raycastTarget": False}}]}
-    if children:
-        entry["children"] = children
-    if not active:
-        entry["active"] = False
-    return entry
-
-
 def label(name, text, size, rect, rgb=(1, 1, 1)):
     return {"name": name, "components": [rect, {"type": "Text", "fields": {
         "text": text, "font": base.FONT, "fontSize": size, "alignment": 4, "color": base.colour(rgb), "raycastTarget": False}}]}
-
-
-def crosshair(name, rgb, alpha, length, width, gap=0):
-    """A plus of two thin bars at the screen's centre."""
-    bars = [panel("H", rgb, alpha, ui_rect(CENTRE, CENTRE, CENTRE, (length, width), (0, 0))),
-            panel("V", rgb, alpha, ui_rect(CENTRE, CENTRE, CENTRE, (width, length), (0, 0)))]
-    if gap:
-        bars.append(panel("Dot", rgb, alpha, ui_rect(CENTRE, CENTRE, CENTRE, (gap, gap), (0, 0))))
-    return {"name": name, "components": [ui_rect(CENTRE, CENTRE, CENTRE, (length, length), (0, 0))], "children": bars}
 
 
 def mesh(name, material_name, position, scale, mesh_name="Cube", rotation=None, children=None):
@@ -97,12 +79,12 @@ def goggles():
     FishEyeImage is what the blast hides."""
     white = (0.95, 0.97, 0.9)
     marks = []
-    for name, (ax, ay), (px, py) in [("Top left", (0, 1), (90, -150)), ("Top right", (1, 1), (-90, -150)),
-                                     ("Bottom left", (0, 0), (90, 150)), ("Bottom right", (1, 0), (-90, 150))]:
-        pivot = (ax, ay)
-        marks.append(panel(f"{name} H", white, 0.8, ui_rect((ax, ay), (ax, ay), pivot, (120, 8), (px, py))))
-        marks.append(panel(f"{name} V", white, 0.8, ui_rect((ax, ay), (ax, ay), pivot, (8, 120), (px, py))))
-    centre = crosshair("Centre", white, 0.75, 56, 5, gap=10)
+    for name, corner, (ax, ay), (px, py) in [("Top left", "TopLeft", (0, 1), (90, -150)), ("Top right", "TopRight", (1, 1), (-90, -150)),
+                                             ("Bottom left", "BottomLeft", (0, 0), (90, 150)),
+                                             ("Bottom right", "BottomRight", (1, 0), (-90, 150))]:
+        marks.append(lc.picture(name, lc.kit.frame(f"Osd_{corner}"), ui_rect((ax, ay), (ax, ay), (ax, ay), (120, 120), (px, py)),
+                                alpha=0.85))
+    centre = lc.crosshair("Centre", "Crosshair", 72, alpha=0.8)
     channel = label("Channel", "FPV  CH 5", 40, ui_rect((0.5, 1), (0.5, 1), (0.5, 1), (500, 60), (0, -180)),
                              white)
     overlay = {"name": "Overlay", "components": [
@@ -204,53 +186,48 @@ def camera_rig():
 
 
 def hint():
-    return panel("Hint", (0.05, 0.05, 0.05), 0.45, ui_rect((0, 0.5), (1, 0.5), CENTRE, (-120, 150), (0, 420)),
-                            [label("Text", "Press LAUNCH, then drag to steer the drone into a tank", 44,
-                                              ui_rect((0, 0), (1, 1), CENTRE, (-60, 0), (0, 0)), (1.0, 0.95, 0.7))])
+    return lc.frame("Hint", "Panel_Hud", ui_rect((0, 0.5), (1, 0.5), CENTRE, (-120, 150), (0, 420)),
+                    [lc.body_text("Text", "Press LAUNCH, then drag to steer the drone into a tank", 44,
+                                  ui_rect((0, 0), (1, 1), CENTRE, (-60, 0), (0, 0)), lc.CREAM)])
 
 
 def launch_button():
-    return {"name": "Shoot", "components": [
-        ui_rect((0.5, 0), (0.5, 0), (0.5, 0), (420, 170), (0, 150)),
-        {"type": "Image", "fields": {"color": base.colour((0.75, 0.2, 0.12), 0.95)}},
-        {"type": "Button", "fields": {"persistentCalls": [{"target": MODE, "operation": "AimPressed"}]}}],
-        "children": [label("Text", "LAUNCH", 64, ui_rect((0, 0), (1, 1), CENTRE, (0, 0), (0, 0)))]}
+    return lc.kit_button("Shoot", ui_rect((0.5, 0), (0.5, 0), (0.5, 0), (460, 180), (0, 150)),
+                         [{"target": MODE, "operation": "AimPressed"}], "Red", "LAUNCH", 84,
+                         extra_children=[lc.icon("Icon", "Drone", lc.at((0, 0.5), (96, 96), (24, lc.CAPTION_LIFT), (0, 0.5)))])
 
 
 def drone_counter():
     """The drones left: a row shown while a drone waits on its stand, its label over a strip of
     icons clipped to 44 units per drone."""
-    icons = [panel(f"Drone {i + 1}", (0.95, 0.78, 0.25), 1,
-                              ui_rect((0, 0.5), (0, 0.5), (0, 0.5), (ICON - 8, 36), (i * ICON + 4, 0)))
+    icons = [lc.icon(f"Drone {i + 1}", "Drone", ui_rect((0, 0.5), (0, 0.5), (0, 0.5), (ICON - 4, 40), (i * ICON + 2, 0)))
              for i in range(MAX_SUPPLY)]
     strip = {"name": "Strip", "components": [
         ui_rect((0, 0), (0, 0), (0, 0), (SUPPLY * ICON, 56), (10, 10)), {"type": "RectMask2D"}], "children": icons}
-    title = label("Label", "DRONES", 36, ui_rect((0, 1), (0, 1), (0, 0), (300, 50), (10, 4)))
-    return panel("Drone Row", (0.07, 0.08, 0.07), 0.7, ui_rect((0, 0), (0, 0), (0, 0), (MAX_SUPPLY * ICON + 20, 76), (40, 370)),
-                 [title, strip], active=False)
+    title = lc.text("Label", "DRONES", 44, ui_rect((0, 1), (0, 1), (0, 0), (300, 50), (10, 4)), lc.CREAM, alignment=3)
+    return lc.frame("Drone Row", "Panel_Hud", ui_rect((0, 0), (0, 0), (0, 0), (MAX_SUPPLY * ICON + 20, 76), (40, 370)),
+                    [title, strip], active=False)
 
 
 def lose_drone():
     """The defeat window of the drone mode: the drones are spent while enemies stand. CONTINUE brings
     a fresh supply, RESTART plays the level again."""
-    def button(name, caption, position, operation, rgb):
-        return {"name": name, "components": [
-            ui_rect((0.5, 0), (0.5, 0), (0.5, 0), (340, 140), position),
-            {"type": "Image", "fields": {"color": base.colour(rgb, 0.95)}},
-            {"type": "Button", "fields": {"persistentCalls": [{"target": UI, "operation": operation}]}}],
-            "children": [label("Text", caption, 56, ui_rect((0, 0), (1, 1), CENTRE, (0, 0), (0, 0)))]}
-    window = panel("Window", (0.1, 0.11, 0.1), 0.95, ui_rect(CENTRE, CENTRE, CENTRE, (860, 560), (0, 120)), [
-        label("Title", "NO DRONES LEFT", 96, ui_rect((0.5, 1), (0.5, 1), (0.5, 1), (840, 160), (0, -50)), (0.82, 0.16, 0.12)),
-        label("Text", "The enemy still stands", 44, ui_rect((0.5, 1), (0.5, 1), (0.5, 1), (840, 80), (0, -210)), (0.9, 0.9, 0.8)),
-        button("Continue Drones", "CONTINUE", (-190, 60), "ContinueWithDrones", (0.2, 0.5, 0.25)),
-        button("Restart Drone Button", "RESTART", (190, 60), "Restart", (0.5, 0.3, 0.15))])
+    def button(name, caption, position, operation, colour):
+        return lc.kit_button(name, ui_rect((0.5, 0), (0.5, 0), (0.5, 0), (340, 140), position),
+                             [{"target": UI, "operation": operation}], colour, caption, 68)
+    window = lc.frame("Window", "Window", ui_rect(CENTRE, CENTRE, CENTRE, (860, 560), (0, 120)), [
+        lc.frame("Ribbon", "Ribbon_Red", ui_rect((0.5, 1), (0.5, 1), (0.5, 1), (760, 170), (0, 60)), [
+            lc.text("Title", "NO DRONES LEFT", 110, ui_rect((0, 0), (1, 1), CENTRE, (-120, 0), (0, 8)))]),
+        lc.body_text("Text", "The enemy still stands", 44, ui_rect((0.5, 1), (0.5, 1), (0.5, 1), (840, 80), (0, -190)), lc.CREAM),
+        button("Continue Drones", "CONTINUE", (-190, 60), "ContinueWithDrones", "Green"),
+        button("Restart Drone Button", "RESTART", (190, 60), "Restart", "Red")])
     return {"name": "Lose Drone", "active": False, "components": [
         ui_rect((0, 0), (1, 1), CENTRE, (0, 0), (0, 0)),
-        {"type": "Image", "fields": {"color": base.colour((0, 0, 0), 0.45), "raycastTarget": True}}], "children": [window]}
+        {"type": "Image", "fields": {"sprite": lc.kit.frame("Backdrop"), "raycastTarget": True}}], "children": [window]}
 
 
 def ui():
-    hud_children = [hint(), crosshair("Cross", (1, 1, 1), 0.9, 72, 6), launch_button(), drone_counter(), lose_drone()]
+    hud_children = [hint(), lc.crosshair("Cross", "Crosshair", 84), launch_button(), drone_counter(), lose_drone()]
     hud = {"name": "HUD", "components": [
         {"type": "RectTransform"}, {"type": "Canvas"},
         {"type": "CanvasScaler", "fields": {"referenceResolution": {"x": 1080, "y": 1920}}}],

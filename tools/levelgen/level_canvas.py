@@ -164,7 +164,7 @@ def top_band():
 
 def strip_panel(name, label, y, strip, active=True):
     return frame(name, "Panel_Hud", at((1, 0), (400, 80), (-50, y)), [
-        text("Label", label, 40, rect((0, 1), (1, 1), (0.5, 0), (0, 50), (0, 4)), CREAM), strip], active=active)
+        text("Label", label, 52, rect((0, 1), (1, 1), (0.5, 0), (0, 60), (0, 2)), CREAM), strip], active=active)
 
 
 def lower_part():

@@ -115,19 +115,48 @@ def hero():
             "children": [{"name": "TankContainer"}]}
 
 
+def kit_plate(name, sprite, size, position, anchor, extra_fields=None, children=None):
+    """A nine-sliced kit frame (tools/artgen/ui_kit.py) at `position` from `anchor`."""
+    fields = level_canvas.kit.sliced(sprite, size[0], size[1])
+    fields["raycastTarget"] = False
+    fields.update(extra_fields or {})
+    entry = {"name": name, "components": [rect(anchor, anchor, anchor, {"x": size[0], "y": size[1]},
+                                               {"x": position[0], "y": position[1]}),
+                                          {"type": "Image", "fields": fields}]}
+    if children:
+        entry["children"] = children
+    return entry
+
+
 def status_canvas(root_path, controller, extra=None):
-    """A screen-space canvas with one line of text at the top; `controller` points at the text."""
+    """A screen-space canvas with one line of text at the top on a kit plate, under the screen's
+    title ribbon, and a play button at the bottom; `controller` points at the text."""
     controller["fields"]["statusText"] = f"{root_path}/Status"
+    top, bottom = {"x": 0.5, "y": 1}, {"x": 0.5, "y": 0}
+    kit = level_canvas.kit
     return {"name": "HUD",
             "components": [{"type": "RectTransform"}, {"type": "Canvas"},
                            {"type": "CanvasScaler", "fields": {"referenceResolution": {"x": 1080, "y": 1920}}},
                            controller],
-            "children": [{"name": "Status", "components": [
-                {"type": "RectTransform", "fields": {"anchorMin": {"x": 0, "y": 1}, "anchorMax": {"x": 1, "y": 1},
-                                                     "pivot": {"x": 0.5, "y": 1}, "sizeDelta": {"x": 0, "y": 200},
-                                                     "anchoredPosition": {"x": 0, "y": -80}}},
-                {"type": "Text", "fields": {"font": FONT, "fontSize": 64, "alignment": 4,
-                                            "color": colour((1, 1, 1))}}]}] + (extra or [])}
+            "children": [kit_plate("Ribbon", "Ribbon_Gold", (640, 170), (0, -60), top, children=[
+                             {"name": "Title", "components": [
+                                 rect({"x": 0, "y": 0}, {"x": 1, "y": 1}, {"x": 0.5, "y": 0.5}, {"x": -120, "y": 0}, {"x": 0, "y": 8}),
+                                 {"type": "Text", "fields": {"text": "BASE CAMP", "font": kit.DISPLAY_FONT, "fontSize": 110,
+                                                             "alignment": 4, "color": colour((0.32, 0.18, 0.02)),
+                                                             "raycastTarget": False}}]}]),
+                         kit_plate("Status Plate", "Panel_Hud", (960, 170), (0, -250), top),
+                         {"name": "Status", "components": [
+                             {"type": "RectTransform", "fields": {"anchorMin": {"x": 0, "y": 1}, "anchorMax": {"x": 1, "y": 1},
+                                                                  "pivot": {"x": 0.5, "y": 1}, "sizeDelta": {"x": -160, "y": 170},
+                                                                  "anchoredPosition": {"x": 0, "y": -250}}},
+                             {"type": "Text", "fields": {"font": FONT, "fontSize": 52, "alignment": 4,
+                                                         "color": colour((1, 0.95, 0.8)), "raycastTarget": False}}]},
+                         kit_plate("Play", "Button_Green", (560, 180), (0, 160), bottom, children=[
+                             {"name": "Text", "components": [
+                                 rect({"x": 0, "y": 0}, {"x": 1, "y": 1}, {"x": 0.5, "y": 0.5}, {"x": -24, "y": -20}, {"x": 0, "y": 10}),
+                                 {"type": "Text", "fields": {"text": "PLAY", "font": kit.DISPLAY_FONT, "fontSize": 100, "alignment": 4,
+                                                             "color": colour((1, 1, 1)), "raycastTarget": False}}]}])]
+            + (extra or [])}
 
 
 def camera(name, position, pitch, extra=None):

@@ -28,4 +28,5 @@ void RegisterGameScenarios() {
     ScenarioRegistry::Add(AutoplayScenario());
     ScenarioRegistry::Add(MapTemplateViewScenario());
     ScenarioRegistry::Add(TopViewRangeScenario());
+    ScenarioRegistry::Add(ScreensScenario());
 }

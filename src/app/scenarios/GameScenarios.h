@@ -27,3 +27,4 @@
 [[nodiscard]] Scenario AutoplayScenario();
 [[nodiscard]] Scenario MapTemplateViewScenario();
 [[nodiscard]] Scenario TopViewRangeScenario();
+[[nodiscard]] Scenario ScreensScenario();

@@ -34,6 +34,7 @@
 #include "game/core/consent/hindiGlyph.h"
 #include "game/core/dev/Dev.h"
 #include "game/core/services/GameSettings.h"
+#include "game/core/ui/UiKit.h"
 #include "game/core/dev/LogUI.h"
 #include "game/core/dev/ParentDetParentWatcherector.h"
 #include "game/core/dev/PreloadTank.h"
@@ -152,4 +153,5 @@ void RegisterCoreComponents() {
     RegisterAdsAndConsentTypes();
     RegisterDevTools();
     GameSettings::RegisterContentCheck();
+    UiKit::RegisterContentCheck();
 }

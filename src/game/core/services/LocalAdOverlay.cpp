@@ -10,9 +10,7 @@
 
 namespace {
 
-const engine::Color kBackdrop{0.05f, 0.05f, 0.12f, 0.96f};
-const engine::Color kAdBody{0.2f, 0.45f, 0.85f, 1.0f};
-const engine::Color kCloseColor{0.95f, 0.95f, 0.95f, 1.0f};
+const engine::Color kBackdrop{0.05f, 0.05f, 0.12f, 1.0f};
 
 } // namespace
 
@@ -22,13 +20,13 @@ LocalAdOverlay* LocalAdOverlay::Create(const std::string& title, float seconds, 
     overlay->secondsLeft = seconds;
     overlay->autoClose = autoClose;
     const engine::Ref<LocalAdOverlay> self(overlay);
-    engine::Button* body = StandInOverlay::AddButton(root->transform(), "AdBody", "Test ad: tap to visit", {0.0f, 0.0f}, {900.0f, 900.0f}, kAdBody);
+    engine::Button* body = StandInOverlay::AddButton(root->transform(), "AdBody", "TEST AD: TAP TO VISIT", {0.0f, 0.0f}, {900.0f, 900.0f}, "Blue");
     (void)body->onClick.Add([self] {
         if (LocalAdOverlay* o = self.Get()) o->ClickAd();
     });
-    StandInOverlay::AddText(root->transform(), "Title", title, {0.0f, 650.0f}, {1000.0f, 140.0f}, 72);
+    StandInOverlay::AddText(root->transform(), "Title", title, {0.0f, 650.0f}, {1000.0f, 140.0f}, 96, true);
     overlay->countdownText = StandInOverlay::AddText(root->transform(), "Countdown", "", {0.0f, -600.0f}, {1000.0f, 120.0f}, 56);
-    engine::Button* close = StandInOverlay::AddButton(root->transform(), "Close", "Close", {380.0f, 820.0f}, {240.0f, 120.0f}, kCloseColor);
+    engine::Button* close = StandInOverlay::AddButton(root->transform(), "Close", "CLOSE", {380.0f, 820.0f}, {240.0f, 120.0f}, "Grey");
     (void)close->onClick.Add([self] {
         if (LocalAdOverlay* o = self.Get()) o->Close();
     });

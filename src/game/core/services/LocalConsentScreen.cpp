@@ -8,9 +8,8 @@
 
 namespace {
 
-const engine::Color kBackdrop{0.0f, 0.0f, 0.0f, 0.85f};
-const engine::Color kAccept{0.3f, 0.8f, 0.4f, 1.0f};
-const engine::Color kDeny{0.85f, 0.85f, 0.85f, 1.0f};
+// Opaque: the loading screen below does not show through the choice.
+const engine::Color kBackdrop{0.05f, 0.07f, 0.12f, 1.0f};
 
 } // namespace
 
@@ -19,14 +18,15 @@ LocalConsentScreen* LocalConsentScreen::Create(ConsentAutoAnswer autoAnswer) {
     auto* screen = root->AddComponent<LocalConsentScreen>();
     screen->autoAnswer = autoAnswer;
     screen->autoAnswerIn = ConsentAutoAnswerSetting::answerDelaySeconds;
-    StandInOverlay::AddText(root->transform(), "Title", "Your privacy choices", {0.0f, 500.0f}, {1000.0f, 140.0f}, 72);
+    StandInOverlay::AddWindow(root->transform(), "Window", {0.0f, 60.0f}, {940.0f, 1240.0f});
+    StandInOverlay::AddText(root->transform(), "Title", "YOUR PRIVACY CHOICES", {0.0f, 520.0f}, {860.0f, 140.0f}, 96, true);
     StandInOverlay::AddText(root->transform(), "Body", "We and our partners use data for ads and analytics.", {0.0f, 250.0f},
-                            {1000.0f, 300.0f}, 44);
+                            {800.0f, 300.0f}, 44);
     const engine::Ref<LocalConsentScreen> self(screen);
-    (void)StandInOverlay::AddButton(root->transform(), "AcceptAll", "Accept all", {0.0f, -200.0f}, {700.0f, 150.0f}, kAccept)->onClick.Add([self] {
+    (void)StandInOverlay::AddButton(root->transform(), "AcceptAll", "ACCEPT ALL", {0.0f, -160.0f}, {700.0f, 160.0f}, "Green")->onClick.Add([self] {
         if (LocalConsentScreen* s = self.Get()) s->Choose(true);
     });
-    (void)StandInOverlay::AddButton(root->transform(), "DenyAll", "Deny all", {0.0f, -420.0f}, {700.0f, 150.0f}, kDeny)->onClick.Add([self] {
+    (void)StandInOverlay::AddButton(root->transform(), "DenyAll", "DENY ALL", {0.0f, -380.0f}, {700.0f, 160.0f}, "Grey")->onClick.Add([self] {
         if (LocalConsentScreen* s = self.Get()) s->Choose(false);
     });
     return screen;

@@ -4,11 +4,15 @@ rows of 11 with the level's number over each picture, so the levels can be told 
 
     python3 tools/contact_sheet.py [--game build/release/src/app/tankwar] [--out campaign.png]
                                    [--levels 1-77] [--seconds 7] [--jobs 4] [--scale 4] [--lobby]
+    python3 tools/contact_sheet.py --screens [--out screens.png] [--scale 2]
 
 Each level is played headless by the scripted player (--scenario autoplay --level N) for a few
 simulated seconds, which takes it through its lobby to the first aim, and its last frame is kept.
 With --lobby each level is instead started as a fresh profile's first level and shown in its lobby,
 seen from the aiming camera.
+With --screens the sheet holds every screen and HUD at 540 x 960 instead, numbered in the order
+of SCREENS below: the screens tour (--scenario screens --screen NAME) for the screens, and the
+scripted player's first aim for the helicopter, plane and drone HUDs.
 Pure Python: the screenshots are read and the sheet written with zlib alone.
 """
 
@@ -23,6 +27,12 @@ import zlib
 
 ROOT = pathlib.Path(__file__).resolve().parents[1]
 COLUMNS = 11
+SCREEN_COLUMNS = 6
+
+# The screens sheet, in order: a screen of the tour, or ("autoplay", level) for a vehicle's HUD.
+SCREENS = ["loading", "consent", "consent_choices", "lobby", "options", "pause", "rate_us", "no_internet", "hud",
+           "scope", "hit", ("autoplay", 5), ("autoplay", 12), "drone_hud", "win", "win_bonus", "lose", "ad",
+           "lose_drone", "base"]
 
 
 # ---- PNG ----
@@ -157,6 +167,40 @@ def shoot(game, level, args, folder):
     return level, shot
 
 
+def shoot_screen(game, index, screen, folder):
+    data = pathlib.Path(folder) / f"screen-data-{index}"
+    data.mkdir()
+    shot = pathlib.Path(folder) / f"screen-{index}.png"
+    common = ["--content", str(ROOT / "content"), "--headless", "--seed", "1", "--data-dir", str(data), "--screenshot", str(shot)]
+    if isinstance(screen, tuple):
+        command = [str(game), "--scenario", "autoplay", "--level", str(screen[1]), "--seconds", "7"] + common
+    else:
+        command = [str(game), "--scenario", "screens", "--screen", screen] + common
+    run = subprocess.run(command, capture_output=True, text=True)
+    if not shot.exists() or (not isinstance(screen, tuple) and run.returncode != 0):
+        raise RuntimeError(f"screen {screen}: no picture (exit {run.returncode})\n{run.stdout[-1500:]}{run.stderr[-1500:]}")
+    return index, shot
+
+
+def sheet(tiles, numbers, columns, out):
+    tile_w = max(t[0] for t in tiles.values())
+    tile_h = max(t[1] for t in tiles.values())
+    gap = 4
+    cols = min(columns, len(numbers))
+    rows_n = (len(numbers) + cols - 1) // cols
+    width, height = cols * (tile_w + gap) + gap, rows_n * (tile_h + gap) + gap
+    canvas = [bytearray(b"\x20\x20\x20" * width) for _ in range(height)]
+    for i, n in enumerate(numbers):
+        w, h, rows = tiles[n]
+        x0 = gap + (i % cols) * (tile_w + gap)
+        y0 = gap + (i // cols) * (tile_h + gap)
+        for y in range(h):
+            canvas[y0 + y][x0 * 3:(x0 + w) * 3] = rows[y]
+        stamp(canvas, x0 + 2, y0 + 2, str(n))
+    write_png(out, width, height, canvas)
+    return width, height
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--game", default=str(ROOT / "build/release/src/app/tankwar"))
@@ -166,27 +210,27 @@ def main():
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--scale", type=int, default=4, help="keep every n-th pixel of each screenshot")
     parser.add_argument("--lobby", action="store_true", help="show each level in its lobby instead of playing it to the first aim")
+    parser.add_argument("--screens", action="store_true", help="show every screen and HUD instead of the levels")
     args = parser.parse_args()
+    if args.screens:
+        out = "screens.png" if args.out == "campaign.png" else args.out
+        scale = args.scale if args.scale != 4 else 2
+        numbers = list(range(1, len(SCREENS) + 1))
+        with tempfile.TemporaryDirectory() as folder:
+            with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+                shots = dict(pool.map(lambda n: shoot_screen(args.game, n, SCREENS[n - 1], folder), numbers))
+            tiles = {n: shrink(*read_png(shots[n]), scale) for n in numbers}
+        width, height = sheet(tiles, numbers, SCREEN_COLUMNS, out)
+        for n in numbers:
+            print(f"{n:2}: {SCREENS[n - 1]}")
+        print(f"{out}: {len(numbers)} screens, {width}x{height}")
+        return 0
     levels = level_range(args.levels)
     with tempfile.TemporaryDirectory() as folder:
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
             shots = dict(pool.map(lambda n: shoot(args.game, n, args, folder), levels))
         tiles = {n: shrink(*read_png(shots[n]), args.scale) for n in levels}
-    tile_w = max(t[0] for t in tiles.values())
-    tile_h = max(t[1] for t in tiles.values())
-    gap = 4
-    cols = min(COLUMNS, len(levels))
-    rows_n = (len(levels) + cols - 1) // cols
-    width, height = cols * (tile_w + gap) + gap, rows_n * (tile_h + gap) + gap
-    canvas = [bytearray(b"\x20\x20\x20" * width) for _ in range(height)]
-    for i, n in enumerate(levels):
-        w, h, rows = tiles[n]
-        x0 = gap + (i % cols) * (tile_w + gap)
-        y0 = gap + (i // cols) * (tile_h + gap)
-        for y in range(h):
-            canvas[y0 + y][x0 * 3:(x0 + w) * 3] = rows[y]
-        stamp(canvas, x0 + 2, y0 + 2, str(n))
-    write_png(args.out, width, height, canvas)
+    width, height = sheet(tiles, levels, COLUMNS, args.out)
     print(f"{args.out}: {len(levels)} levels, {width}x{height}")
     return 0
 

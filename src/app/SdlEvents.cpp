@@ -17,6 +17,19 @@ engine::Vector2 ToScreen(SDL_Window* window, float x, float y) {
 
 } // namespace
 
+void SdlEvents::QueuePointer(engine::InputSystem& input, int finger, engine::PointerAction action, engine::Vector2 windowPoint) {
+    if (!area_) {
+        input.QueuePointer({finger, action, windowPoint});
+        return;
+    }
+    if (action == engine::PointerAction::Down) {
+        const std::optional<engine::Vector2> onGame = area_->ToGame(windowPoint);
+        if (onGame) input.QueuePointer({finger, action, *onGame});
+        return;
+    }
+    input.QueuePointer({finger, action, area_->ClampToGame(windowPoint)});
+}
+
 engine::KeyCode SdlEvents::MapKey(SDL_Keycode key) {
     using engine::KeyCode;
     if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
@@ -50,13 +63,13 @@ WindowEventResult SdlEvents::Handle(const SDL_Event& event, engine::InputSystem&
     case SDL_MOUSEBUTTONUP:
         // Touches also arrive as synthetic mouse events; those are handled as fingers below.
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-        input.QueuePointer({0, event.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up,
-                            ToScreen(window_, static_cast<float>(event.button.x), static_cast<float>(event.button.y))});
+        QueuePointer(input, 0, event.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up,
+                     ToScreen(window_, static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which == SDL_TOUCH_MOUSEID || (event.motion.state & SDL_BUTTON_LMASK) == 0) break;
-        input.QueuePointer({0, PointerAction::Move,
-                            ToScreen(window_, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y))});
+        QueuePointer(input, 0, PointerAction::Move,
+                     ToScreen(window_, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
@@ -67,8 +80,7 @@ WindowEventResult SdlEvents::Handle(const SDL_Event& event, engine::InputSystem&
                                      : event.type == SDL_FINGERUP ? PointerAction::Up
                                                                   : PointerAction::Move;
         const int finger = 1 + static_cast<int>(event.tfinger.fingerId % 1000);
-        input.QueuePointer({finger, action,
-                            {event.tfinger.x * static_cast<float>(pw), (1.0f - event.tfinger.y) * static_cast<float>(ph)}});
+        QueuePointer(input, finger, action, {event.tfinger.x * static_cast<float>(pw), (1.0f - event.tfinger.y) * static_cast<float>(ph)});
         break;
     }
     case SDL_KEYDOWN:

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/LetterboxedFrame.h"
 #include "app/SdlEvents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioBackend.h"
@@ -26,7 +27,6 @@
 #include "engine/gl/SoftwareRendererThreads.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
 
 namespace {
 
@@ -175,6 +175,7 @@ int RunWindow(const AppOptions& options, const std::function<bool(engine::World&
     if (!boot(world)) return 1;
 
     SdlEvents events(session.window);
+    LetterboxedFrame frame;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     float lastFrameMs = 0.0f;
@@ -196,10 +197,12 @@ int RunWindow(const AppOptions& options, const std::function<bool(engine::World&
         if (fixedFrames) dt = kFixedFrameSeconds;
         int w = kDefaultWidth, h = kDefaultHeight;
         SDL_GL_GetDrawableSize(session.window, &w, &h);
-        engine::Screen::SetResolution(w, h);
-        renderer.BeginFrame(w, h, 0);
+        // The game keeps its portrait shape in any window: it draws at its area's size.
+        if (!frame.Begin(w, h, renderer)) return 1;
+        events.SetGameArea(frame.area());
         world.Step(dt);
         renderer.EndFrame();
+        frame.Present();
         framePanel.Show(lastFrameMs, renderer.lastFrame());
         devOverlay.Render();
         if (fixedFrames && framesLeft == 0 && !options.screenshot.empty() &&

@@ -264,6 +264,20 @@ def backdrop():
     return draw("Backdrop", 72, 128, paint)
 
 
+def opaque_backdrop():
+    """Behind a window nothing of the game may show through (consent, ads): deep blue, darker at
+    the edges, fully opaque."""
+    def paint(c, w, h):
+        c.save()
+        c.scale(1.0, h / w)
+        g = s.radial(w / 2, w / 2, w * 0.75, s.mix(s.WINDOW_BOTTOM, (0, 0, 0), 0.2), (0.01, 0.015, 0.03))
+        c.rectangle(0, 0, w, w)
+        s.fill(c, g)
+        c.restore()
+
+    return draw("Backdrop_Opaque", 72, 128, paint)
+
+
 def crosshair(name, rgb, ring_too):
     def paint(c, w, h):
         cx, cy = w / 2, h / 2
@@ -335,7 +349,7 @@ def sprites():
             ribbon("Ribbon_Blue", (0.45, 0.75, 1.0), (0.15, 0.42, 0.82), (0.04, 0.12, 0.3)),
             bar_track(), bar_fill(), pip(), gold_pip(), ring("Ring", s.WHITE, 1.0), ring("Ring_Track", (0, 0, 0), 0.45),
             disc("Disc", s.WINDOW_TOP, s.WINDOW_BOTTOM, s.WINDOW_RIM), disc("Disc_Gold", s.GOLD_LIGHT, s.GOLD_DARK, None),
-            hit_arrow(), scope_lens(), backdrop(), crosshair("Crosshair", s.WHITE, False),
+            hit_arrow(), scope_lens(), backdrop(), opaque_backdrop(), crosshair("Crosshair", s.WHITE, False),
             crosshair("Crosshair_Ring", (1.0, 0.4, 0.25), True), badge(), needle()]
     for corner in ("TopLeft", "TopRight", "BottomLeft", "BottomRight"):
         out += [vignette(f"Vignette_{corner}", corner), osd_corner(f"Osd_{corner}", corner)]

@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/ads/AdsUnit.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/services/ConsentAutoAnswer.h"
@@ -163,16 +164,31 @@ std::vector<Stop> WinStops(bool bonus) {
 // The drone level opens on its launch stand, with no lobby.
 bool DroneStandShown() { return scenarios::ActiveBuildIndex() == kDroneLevel && Hud() != nullptr && Up("Shoot"); }
 
-std::vector<Stop> DefeatStops(bool drone) {
+bool RewardedReady() {
+    const AdsUnit* ads = AdsUnit::Instance();
+    return ads != nullptr && ads->IsRewardedAdReady();
+}
+
+// `withAd`: the defeat waits for a rewarded ad to be ready, so its continue can play one.
+std::vector<Stop> DefeatStops(bool drone, bool withAd = false) {
     std::vector<Stop> stops;
     const std::function<bool()> ready = drone ? std::function<bool()>(DroneStandShown) : std::function<bool()>(InLobby);
     stops.push_back({drone ? "drone_hud" : "lobby", ready, {}, ready, {}});
-    stops.push_back({drone ? "lose_drone" : "lose", ready,
+    stops.push_back({drone ? "lose_drone" : "lose", [ready, withAd] { return ready() && (!withAd || RewardedReady()); },
                      [] {
                          StartFight();
                          Hud()->ShowLose();
                      },
                      [drone] { return Shown(drone ? Hud()->loseDrone : Hud()->lose); }, {}});
+    return stops;
+}
+
+// The rewarded ad the defeat screen's continue plays: the local ad network's window.
+std::vector<Stop> AdStops() {
+    std::vector<Stop> stops = DefeatStops(false, true);
+    const char* continueButton = "Continue Big Button";
+    stops.push_back({"ad", [continueButton] { return scenarios::Interactable(continueButton); }, {},
+                     [] { return Up("LocalAdOverlay"); }, {}, nullptr, nullptr, continueButton, kFramesOfAFlash});
     return stops;
 }
 
@@ -199,6 +215,7 @@ Run RunFor(const std::string& screen) {
     if (screen == "lose") return {1, false, DefeatStops(false)};
     if (screen == "lose_drone" || screen == "drone_hud") return {kDroneLevel, false, DefeatStops(true)};
     if (screen == "base") return {1, false, BaseStops()};
+    if (screen == "ad") return {1, false, AdStops()};
     return {1, true, LevelOneStops()};
 }
 
@@ -271,7 +288,7 @@ bool Step(Tour& tour, std::vector<engine::PointerEvent>& events) {
 // the UI kit, with no flat rectangle on the screen. Without --screen it plays a fresh profile's
 // level 1: both consent windows (tapped through), the lobby, options, pause,
 // rate-us, no-internet, the fight's HUD, the scope and a hit from the side. With --screen NAME
-// (one of those, or loading, win, win_bonus, lose, drone_hud, lose_drone, base) it ends on that screen, for its
+// (one of those, or loading, win, win_bonus, lose, ad, drone_hud, lose_drone, base) it ends on that screen, for its
 // picture: tools/contact_sheet.py --screens shows them all.
 Scenario ScreensScenario() {
     const auto tour = std::make_shared<Tour>();
@@ -282,7 +299,7 @@ Scenario ScreensScenario() {
     scenario.name = "screens";
     scenario.description = "visits the consent, lobby, options, pause, rate-us and no-internet screens and the fight's "
                            "HUD, scope and hit of level 1, each drawn from the UI kit with no flat rectangle; --screen NAME "
-                           "ends on one of them (or loading, win, win_bonus, lose, drone_hud, lose_drone, base)";
+                           "ends on one of them (or loading, win, win_bonus, lose, ad, drone_hud, lose_drone, base)";
     scenario.takesScreen = true;
     const int level = run.level;
     const bool consentByHand = run.consentByHand;

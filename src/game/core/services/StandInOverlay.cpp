@@ -43,8 +43,12 @@ engine::GameObject* StandInOverlay::CreateCanvas(const std::string& name, engine
     panel->StretchToParent();
     auto* image = panel->gameObject()->AddComponent<engine::Image>();
     image->color = backdrop;
-    // The kit's backdrop darkens the edges; under an opaque colour nothing of the game shows.
-    if (engine::Sprite* sprite = UiKit::Find(UiKit::backdrop)) image->sprite = sprite;
+    // The kit's backdrop darkens the edges; an opaque one hides the game below entirely.
+    const bool opaque = backdrop.a >= 1.0f;
+    if (engine::Sprite* sprite = UiKit::Find(opaque ? UiKit::opaqueBackdrop : UiKit::backdrop)) {
+        image->sprite = sprite;
+        if (opaque) image->color = engine::Color::white;
+    }
     return root;
 }
 

@@ -21,7 +21,8 @@ public:
     // Above every canvas the game itself uses.
     static constexpr int sortingOrder = 32000;
 
-    // The canvas root with its backdrop in `backdrop`'s colour (opaque hides the game below);
+    // The canvas root with its backdrop in `backdrop`'s colour (an opaque colour takes the kit's
+    // opaque backdrop, which hides the game below);
     // destroy the returned object to close it.
     static engine::GameObject* CreateCanvas(const std::string& name, engine::Color backdrop);
     // A kit window centred at `position` (canvas units from the centre of a 1080 x 1920 screen).

@@ -38,7 +38,7 @@ std::string UiKit::ButtonSprite(std::string_view colour, std::string_view state)
 }
 
 std::vector<std::string> UiKit::CodeSprites() {
-    std::vector<std::string> paths{window, backdrop, ribbonGold, closeIcon, adIcon, lockIcon};
+    std::vector<std::string> paths{window, backdrop, opaqueBackdrop, ribbonGold, closeIcon, adIcon, lockIcon};
     for (const char* colour : kColours)
         for (const char* state : kStates) paths.push_back(ButtonSprite(colour, state));
     return paths;

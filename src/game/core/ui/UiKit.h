@@ -20,6 +20,7 @@ public:
     static constexpr const char* bodyFont = "fonts/DejaVuSans";        // sentences
     static constexpr const char* window = "UI/Kit/Frames/Window";
     static constexpr const char* backdrop = "UI/Kit/Frames/Backdrop";
+    static constexpr const char* opaqueBackdrop = "UI/Kit/Frames/Backdrop_Opaque";
     static constexpr const char* ribbonGold = "UI/Kit/Frames/Ribbon_Gold";
     static constexpr const char* closeIcon = "UI/Kit/Icons/Close";
     static constexpr const char* adIcon = "UI/Kit/Icons/Ad";

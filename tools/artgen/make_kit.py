@@ -3,7 +3,10 @@
 the vector shapes in frames.py and icons.py, packed into atlases under content/resources/UI/Kit
 (and the perk badges into content/resources/UI/PerkImage), plus the display font.
 
-    python3 tools/artgen/make_kit.py
+    python3 tools/artgen/make_kit.py [--content DIR]
+
+(--content writes the kit into another content folder: the build checks that a rebuild gives the
+committed bytes.)
 
 The files it writes are committed; edit the shapes and run it again rather than the files. The
 same sources give the same bytes. A sprite is found by the game as "<atlas>/<name>", e.g.
@@ -13,6 +16,7 @@ Needs Debian's python3-cairo and python3-fonttools (scripts/setup installs them)
 Debian's own interpreter, so the script moves to /usr/bin/python3 when another one runs it.
 """
 
+import argparse
 import json
 import os
 import pathlib
@@ -43,25 +47,29 @@ ATLASES = {
 }
 
 
-def write_atlas(path, sprites, width, filter_mode):
+def write_atlas(content, path, sprites, width, filter_mode):
     names = [s.name for s in sprites]
     doubles = sorted({n for n in names if names.count(n) > 1})
     if doubles:
         raise SystemExit(f"make_kit: {path} names these sprites twice: {', '.join(doubles)}")
     rows, width, height, records = raster.compose(sprites, width)
-    image = CONTENT / "resources" / f"{path}.png"
+    image = content / "resources" / f"{path}.png"
     image.parent.mkdir(parents=True, exist_ok=True)
     raster.write_png(image, width, height, rows)
     atlas = {"type": "SpriteAtlas", "fields": {"image": f"resources/{path}.png", "pixelsPerUnit": PIXELS_PER_UNIT,
                                                "filterMode": filter_mode, "sprites": records}}
-    (CONTENT / "resources" / f"{path}.json").write_text(json.dumps(atlas, indent=1) + "\n", encoding="utf-8")
+    (content / "resources" / f"{path}.json").write_text(json.dumps(atlas, indent=1) + "\n", encoding="utf-8")
     print(f"make_kit: {path}: {len(sprites)} sprites on {width} x {height}")
 
 
 def main():
+    parser = argparse.ArgumentParser(description="Builds the UI kit's atlases and the display font.")
+    parser.add_argument("--content", type=pathlib.Path, default=CONTENT)
+    content = parser.parse_args().content
     for path, (make, width, filter_mode) in ATLASES.items():
-        write_atlas(path, make(), width, filter_mode)
-    display_font.write(CONTENT / "fonts")
+        write_atlas(content, path, make(), width, filter_mode)
+    (content / "fonts").mkdir(parents=True, exist_ok=True)
+    display_font.write(content / "fonts")
     return 0
 
 

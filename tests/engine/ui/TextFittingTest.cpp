@@ -133,3 +133,19 @@ TEST_F(TextComponent, LayoutFollowsTheTextAndRichTextTints) {
     EXPECT_EQ(text->layout().glyphs[3].color, Color::red);
     EXPECT_EQ(text->layout().glyphs[0].color, Color::white);
 }
+
+TEST(TextFitting, CountedUpNumbersKeepTheirWidthInTheDisplayFont) {
+    // A coin counter that counts up must not shake: every figure of the display font is as wide
+    // as the others, with no kerning between them.
+    const std::unique_ptr<Font> display = Font::LoadFromFile(std::string(TANK_SOURCE_DIR) + "/content/fonts/BebasNeue-Bold.ttf");
+    ASSERT_NE(display, nullptr);
+    TextGenerationSettings s;
+    s.font = display.get();
+    s.fontSize = 64;
+    s.rect = Rect(0, 0, 2000, 200);
+    s.horizontalOverflow = HorizontalWrapMode::Overflow;
+    const float width = TextGenerator::PreferredWidth("0000", s);
+    ASSERT_GT(width, 0.0f);
+    for (const char* number : {"1111", "1471", "7777", "1017", "9999", "4321"})
+        EXPECT_NEAR(TextGenerator::PreferredWidth(number, s), width, 0.01f) << number;
+}

@@ -9,6 +9,7 @@
 #include "engine/base/Fields.h"
 #include "engine/data/AssetRef.h"
 #include "engine/data/AssetTypeRegistry.h"
+#include "engine/data/ContentResources.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
@@ -151,6 +152,12 @@ void RenderAssetFiles::Register() {
     AssetTypeRegistry::RegisterLoader("RenderTexture", &LoadRenderTexture);
     AssetTypeRegistry::RegisterLoader("Sprite", &LoadSprite);
     AssetTypeRegistry::RegisterLoader("SpriteAtlas", &LoadSpriteAtlas);
+    // An atlas's sprites are found by path wherever atlas files are read.
+    static bool spritesFound = false;
+    if (!spritesFound) {
+        spritesFound = true;
+        ContentResources::AddProviderFactory([](const std::filesystem::path&) { return SpriteAtlas::SpriteProvider(); });
+    }
     for (const PrimitiveType type : {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder, PrimitiveType::Cube,
                                      PrimitiveType::Plane, PrimitiveType::Quad, PrimitiveType::Cone}) {
         AssetTypeRegistry::RegisterNamed(PrimitiveMeshBuilder::ResourcePath(type), [type] { return Mesh::CreatePrimitive(type); });

@@ -12,7 +12,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderAssetFiles.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/render/ShaderCatalogue.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -37,7 +36,6 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
     RenderAssetFiles::Register();
     ContentResources::AddProviderFactory([](const std::filesystem::path& root) { return ImageFile::FileProvider(root); });
-    ContentResources::AddProviderFactory([](const std::filesystem::path&) { return SpriteAtlas::SpriteProvider(); });
     // The content check reads images and shaders as the window will.
     ContentValidator::RegisterFileCheck(".png", &ImageFile::Check);
     ContentValidator::RegisterFileCheck(std::string(ShaderCatalogue::kFile), [](std::string_view) { return ShaderCatalogue().Load(); });

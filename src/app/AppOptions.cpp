@@ -1,23 +1,43 @@
 #include "app/AppOptions.h"
 
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
+#include <string_view>
 
 namespace {
 
+// Every number on the command line is written the one way a person writes a decimal: an optional
+// minus, digits, and for a length of time a fraction after a point. Hex ("0x10"), exponents
+// ("1e-400"), signs ("+5"), spaces on either side, "nan" and "inf" are all refused alike, so an
+// option never means something other than what it reads as.
+bool IsDecimalText(std::string_view text, bool fraction) {
+    std::size_t at = text.starts_with('-') ? 1 : 0;
+    const auto digits = [&text, &at] {
+        const std::size_t from = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+        return at > from;
+    };
+    if (!digits()) return false;
+    if (fraction && at < text.size() && text[at] == '.') {
+        ++at;
+        if (!digits()) return false;
+    }
+    return at == text.size();
+}
+
 bool ParseInt(const std::string& text, int& out) {
+    if (!IsDecimalText(text, false)) return false;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
 
-// A finite number from 0 to `max`: "nan", "inf" and "1e9" parse as numbers but are no length
-// of a run.
+// A number of seconds from 0 to `max`.
 bool ParseSeconds(const std::string& text, double max, double& out) {
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value) || value < 0.0 || value > max) return false;
+    if (!IsDecimalText(text, true)) return false;
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    if (ec != std::errc() || ptr != end || value < 0.0 || value > max) return false;
     out = value;
     return true;
 }

@@ -5,8 +5,10 @@
 
 #include "app/AppOptions.h"
 #include "app/GameApp.h"
+#include "app/StandardStreams.h"
 
 int main(int argc, char** argv) {
+    OpenNullOnClosedStandardStreams();
     // A reader that closes our output (`tankwar 2>&1 | head -1`) must not end the game before it
     // saves: writes to the closed pipe then fail quietly instead.
     std::signal(SIGPIPE, SIG_IGN);

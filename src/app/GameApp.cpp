@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/Scenario.h"
+#include "app/StopSignals.h"
 #include "app/WindowApp.h"
 #include "app/scenarios/ScenarioEndState.h"
 
@@ -133,6 +134,20 @@ void EndRun(engine::World& world) {
     engine::PlayerPrefs::Flush();
 }
 
+// A run a stop signal ended: it quit as a player's quit would, and says so in one line.
+int ReportStopped() {
+    std::cerr << "tankwar: stopped by signal " << StopSignals::Received() << "; the saves were written\n";
+    return StopSignals::ExitCode();
+}
+
+// A plain run whose newest progress did not reach the disk is no success, whatever it played.
+int ExitCodeOfSaves() {
+    const engine::DataFolder::SaveTally tally = engine::DataFolder::Tally();
+    if (!tally.newestLost) return 0;
+    std::cerr << "tankwar: " << tally.failed << " of " << tally.saves << " saves failed and the newest progress is not on disk (see the log)\n";
+    return 1;
+}
+
 // Runs one more frame with the cameras drawn off-screen and writes it as a PNG.
 bool RenderLastFrame(engine::World& world, const std::string& path) {
     engine::gl::OffscreenContext context;
@@ -198,7 +213,12 @@ int RunScenario(const AppOptions& options) {
     if (!engine::SceneManager::LoadScene(kStartupScene)) return sceneFailure.Report();
     const int maxFrames = FramesFor(scenario->maxSeconds);
     const std::function<bool()> done = scenario->done;
-    world.RunUntil([&] { return sceneFailure.failed() || (done && done()); }, maxFrames, kHeadlessFrameSeconds);
+    world.RunUntil([&] { return sceneFailure.failed() || StopSignals::Received() != 0 || (done && done()); }, maxFrames,
+                   kHeadlessFrameSeconds);
+    if (StopSignals::Received() != 0) {
+        EndRun(world);
+        return ReportStopped();
+    }
     if (sceneFailure.failed()) {
         EndRun(world);
         return sceneFailure.Report();
@@ -223,7 +243,11 @@ int RunHeadless(const AppOptions& options) {
     if (options.seconds >= 0.0) frames = FramesFor(options.seconds);
     if (frames < 0) frames = 600;
     const int framesBeforeShot = options.screenshot.empty() ? frames : std::max(frames - 1, 0);
-    world.RunUntil([&] { return sceneFailure.failed(); }, framesBeforeShot, kHeadlessFrameSeconds);
+    world.RunUntil([&] { return sceneFailure.failed() || StopSignals::Received() != 0; }, framesBeforeShot, kHeadlessFrameSeconds);
+    if (StopSignals::Received() != 0) {
+        EndRun(world);
+        return ReportStopped();
+    }
     if (sceneFailure.failed()) {
         EndRun(world);
         return sceneFailure.Report();
@@ -231,7 +255,7 @@ int RunHeadless(const AppOptions& options) {
     if (!options.screenshot.empty() && !RenderLastFrame(world, options.screenshot)) return 1;
     EndRun(world);
     engine::Debug::Log("tankwar: headless run finished after " + std::to_string(world.time().frameCount) + " frames");
-    return 0;
+    return ExitCodeOfSaves();
 }
 
 bool HasDisplay() {
@@ -279,7 +303,10 @@ int RunGame(const AppOptions& options) {
     }
     ApplyCommonOptions(options);
     if (!PrepareDataFolder(options)) return 2;
-    if (options.headless) return RunHeadless(options);
+    if (options.headless) {
+        StopSignals::Install();
+        return RunHeadless(options);
+    }
     if (!HasDisplay()) {
         std::cerr << "tankwar: no display found; run ./play --headless to play without a window\n";
         return 2;

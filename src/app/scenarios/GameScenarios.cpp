@@ -29,4 +29,5 @@ void RegisterGameScenarios() {
     ScenarioRegistry::Add(MapTemplateViewScenario());
     ScenarioRegistry::Add(TopViewRangeScenario());
     ScenarioRegistry::Add(ScreensScenario());
+    ScenarioRegistry::Add(StoppedMidSaveScenario());
 }

@@ -28,3 +28,4 @@
 [[nodiscard]] Scenario MapTemplateViewScenario();
 [[nodiscard]] Scenario TopViewRangeScenario();
 [[nodiscard]] Scenario ScreensScenario();
+[[nodiscard]] Scenario StoppedMidSaveScenario();

@@ -113,6 +113,10 @@ std::vector<engine::Json> AnalyticsLines(const std::filesystem::path& dataFolder
 }
 
 bool RunOtherScenario(const std::string& scenario, const std::filesystem::path& dataFolder) {
+    return RunOtherScenarioForExitCode(scenario, dataFolder) == 0;
+}
+
+std::optional<int> RunOtherScenarioForExitCode(const std::string& scenario, const std::filesystem::path& dataFolder) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     std::vector<std::string> args{self, "--headless", "--scenario", scenario, "--data-dir", dataFolder.string(),
                                   "--content", engine::ContentFolder::Root().string()};
@@ -125,10 +129,11 @@ bool RunOtherScenario(const std::string& scenario, const std::filesystem::path& 
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     pid_t child = 0;
-    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
+    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return std::nullopt;
     int status = 0;
-    if (waitpid(child, &status, 0) != child) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (waitpid(child, &status, 0) != child) return std::nullopt;
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt;
 }
 
 } // namespace scenarios

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,5 +70,8 @@ private:
 // Runs this program once more, as a separate process, on the same data folder; true when that
 // scenario passed.
 [[nodiscard]] bool RunOtherScenario(const std::string& scenario, const std::filesystem::path& dataFolder);
+// The same, and how that process ended: its exit code, 128 + the signal that killed it, or
+// nothing when it could not be started.
+[[nodiscard]] std::optional<int> RunOtherScenarioForExitCode(const std::string& scenario, const std::filesystem::path& dataFolder);
 
 } // namespace scenarios

@@ -27,6 +27,11 @@ void BackgroundWriter::Write(std::filesystem::path path, std::string text, Done 
     changed_.notify_all();
 }
 
+void BackgroundWriter::SetDelayBeforeEachWrite(std::chrono::milliseconds delay) {
+    std::unique_lock lock(mutex_);
+    delay_ = delay;
+}
+
 bool BackgroundWriter::Busy(const std::filesystem::path& path) const {
     return waiting_.count(path) != 0 || std::find(writing_.begin(), writing_.end(), path) != writing_.end();
 }
@@ -65,7 +70,9 @@ void BackgroundWriter::Run() {
         Waiting job = std::move(found->second);
         waiting_.erase(found);
         writing_.push_back(path);
+        const std::chrono::milliseconds delay = delay_;
         lock.unlock();
+        if (delay.count() > 0) std::this_thread::sleep_for(delay);
         const AtomicWriteResult result = WriteFileAtomically(path, job.text);
         lock.lock();
         writing_.clear();

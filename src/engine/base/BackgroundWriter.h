@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -36,6 +37,8 @@ public:
     ~BackgroundWriter();
 
     void Write(std::filesystem::path path, std::string text, Done done);
+    // Each later write first waits this long, as on a slow disk (a developer and test aid).
+    void SetDelayBeforeEachWrite(std::chrono::milliseconds delay);
     // Waits until no write of `path` is waiting or under way.
     void WaitFor(const std::filesystem::path& path);
     // Waits until every write handed over has finished.
@@ -60,6 +63,7 @@ private:
     std::vector<std::filesystem::path> writing_;             // under way now (at most one)
     std::vector<Outcome> finished_;
     bool stopping_ = false;
+    std::chrono::milliseconds delay_{0};
     std::thread thread_;                                     // started with the first write
 };
 

@@ -28,6 +28,9 @@ struct FolderState {
     std::uint64_t version = 1;
     bool writeBehind = false;
     std::map<fs::path, bool> lastWriteFailed; // by file, as of the newest write reported
+    int saves = 0;                            // since the start or the last SetRoot
+    int failedSaves = 0;
+    std::chrono::milliseconds writeDelay{0};
     std::unique_ptr<detail::BackgroundWriter> writer; // made when write-behind is first turned on
 };
 
@@ -92,7 +95,11 @@ void WaitForAllWrites() {
 void Report(const detail::AtomicWriteResult& result, const fs::path& path, const std::vector<DataFolder::WriteDone>& done) {
     if (!result.warning.empty()) Debug::LogWarning(result.warning);
     if (!result.ok) Debug::LogError(result.error);
-    State().lastWriteFailed[path] = !result.ok;
+    FolderState& state = State();
+    state.lastWriteFailed[path] = !result.ok;
+    // Snapshots that a newer one replaced while they waited count as saves of their own.
+    const int answered = std::max<int>(1, static_cast<int>(done.size()));
+    if (!result.ok) state.failedSaves += answered;
     for (const DataFolder::WriteDone& call : done) {
         if (call) call(result.ok);
     }
@@ -104,6 +111,8 @@ void DataFolder::SetRoot(const std::filesystem::path& root) {
     FolderState& state = State();
     ++state.version;
     state.lastWriteFailed.clear(); // a new folder: what failed in the old one no longer counts
+    state.saves = 0;
+    state.failedSaves = 0;
     if (root.empty()) {
         state.chosenRoot.reset();
         return;
@@ -187,11 +196,15 @@ std::string DataFolder::WhyRootIsUnusable() {
 bool DataFolder::WriteTextAtomic(std::string_view name, std::string_view text, WriteDone done) {
     const fs::path target = PathOf(name);
     if (target.empty()) {
+        CountRefusedSave(name);
         if (done) done(false);
         return false;
     }
     FolderState& state = State();
+    ++state.saves;
     if (state.writeBehind) {
+        // Every snapshot answers once, so the tally counts the ones a newer copy replaced.
+        if (!done) done = [](bool) {};
         state.writer->Write(target, std::string(text), std::move(done));
         return true;
     }
@@ -290,7 +303,31 @@ void DataFolder::SetWriteBehind(bool on) {
     if (on == state.writeBehind) return;
     if (!on) FlushWrites();
     state.writeBehind = on;
-    if (on && !state.writer) state.writer = std::make_unique<detail::BackgroundWriter>();
+    if (on && !state.writer) {
+        state.writer = std::make_unique<detail::BackgroundWriter>();
+        state.writer->SetDelayBeforeEachWrite(state.writeDelay);
+    }
+}
+
+void DataFolder::SetWriteDelay(std::chrono::milliseconds delay) {
+    FolderState& state = State();
+    state.writeDelay = delay;
+    if (state.writer) state.writer->SetDelayBeforeEachWrite(delay);
+}
+
+DataFolder::SaveTally DataFolder::Tally() {
+    FlushWrites();
+    const FolderState& state = State();
+    const bool lost = std::any_of(state.lastWriteFailed.begin(), state.lastWriteFailed.end(), [](const auto& file) { return file.second; });
+    return SaveTally{state.saves, state.failedSaves, lost};
+}
+
+void DataFolder::CountRefusedSave(std::string_view name) {
+    FolderState& state = State();
+    ++state.saves;
+    ++state.failedSaves;
+    const std::string refusal = RefusalOf(name);
+    state.lastWriteFailed[refusal.empty() ? Root() / fs::path(std::string(name)).lexically_normal() : fs::path("<refused name>")] = true;
 }
 
 bool DataFolder::writeBehind() { return State().writeBehind; }

@@ -85,6 +85,24 @@ public:
     // Logs the failures of writes that finished since the last call and runs their WriteDone;
     // the frame loop calls it once a frame.
     static void ReportFinishedWrites();
+
+    // What became of the saves since the start (or the last SetRoot), so a run can say honestly
+    // whether its progress is on disk.
+    struct SaveTally {
+        int saves = 0;  // writes asked for, refused ones included
+        int failed = 0; // writes that failed or were refused
+        // Some file's newest save failed or was refused: the disk holds less than the game saved.
+        bool newestLost = false;
+    };
+    // Waits for the writes handed over first.
+    [[nodiscard]] static SaveTally Tally();
+    // A save of `name` its owner refused before handing it over (no key to write it with, a
+    // damaged file kept as it is): it counts as a failed write of that file.
+    static void CountRefusedSave(std::string_view name);
+
+    // Developer and test aid: the background writer waits this long before each write, as a
+    // slow disk would; zero (the default) for none. A frame that waits on the disk then shows.
+    static void SetWriteDelay(std::chrono::milliseconds delay);
 };
 
 } // namespace engine

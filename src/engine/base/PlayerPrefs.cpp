@@ -162,6 +162,7 @@ bool PlayerPrefs::Save() {
     PrefsState& state = Loaded();
     if (!state.keptFile.empty()) {
         Debug::LogError("PlayerPrefs: the settings file is kept as it is (" + state.keptFile + "); settings were not saved");
+        DataFolder::CountRefusedSave(FileName);
         return false;
     }
     PrefsFile file;

@@ -93,32 +93,33 @@ LoadSave::LoadResult LoadSave::Load() {
                                 " can be neither read nor written; playing with a new profile that is not saved");
         return UseUnsavedNewGame();
     }
-    // The second pass reads back the new game the first one wrote; a folder that cannot be
-    // written or a fresh file that does not read back ends the attempts there.
-    for (int pass = 0; pass < 2; ++pass) {
-        if (file.Exists()) {
-            ProfileFile::ReadResult read = file.Read();
-            if (read.profile) {
-                MainValues::SetMv(std::move(read.profile));
-                ProfileFile::Repair(*MainValues::mv());
-                return pass == 0 ? LoadResult::Loaded : LoadResult::NewGame;
-            }
-            if (read.readFailed) {
-                // Nothing says the file is damaged: it is left for a later start that can read it.
-                engine::Debug::LogError("LoadSave: " + read.error + "; it is left as it is and this session plays a new game that is not saved");
-                file.KeepAsItIs(read.error);
-                break;
-            }
-            engine::Debug::LogError("Corrupted save file! Resetting... Error: " + read.error);
-            // The file that failed now is our own new game; the player's old one is already aside.
-            if (pass > 0) break;
-            if (!file.SetAside()) break;
-        } else if (pass > 0) {
-            break;
+    if (file.Exists()) {
+        ProfileFile::ReadResult read = file.Read();
+        if (read.profile) {
+            MainValues::SetMv(std::move(read.profile));
+            ProfileFile::Repair(*MainValues::mv());
+            return LoadResult::Loaded;
         }
-        if (!CreateNewGameAndSave()) break;
+        if (read.readFailed) {
+            // Nothing says the file is damaged: it is left for a later start that can read it.
+            engine::Debug::LogError("LoadSave: " + read.error + "; it is left as it is and this session plays a new game that is not saved");
+            file.KeepAsItIs(read.error);
+            return UseUnsavedNewGame();
+        }
+        engine::Debug::LogError("Corrupted save file! Resetting... Error: " + read.error);
+        if (!file.SetAside()) return UseUnsavedNewGame();
     }
-    return UseUnsavedNewGame();
+    if (!CreateNewGameAndSave()) return UseUnsavedNewGame();
+    // The new game is read back from the very bytes the save handed over, as a read of the file
+    // finds them once they are on disk; the first frame does not wait for the disk to get there.
+    ProfileFile::ReadResult back = file.ReadBack(*MainValues::mv());
+    if (!back.profile) {
+        engine::Debug::LogError("LoadSave: the new game does not read back (" + back.error + "); playing it unsaved");
+        return UseUnsavedNewGame();
+    }
+    MainValues::SetMv(std::move(back.profile));
+    ProfileFile::Repair(*MainValues::mv());
+    return LoadResult::NewGame;
 }
 
 bool LoadSave::CreateNewGameAndSave() {

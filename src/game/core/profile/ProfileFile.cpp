@@ -84,11 +84,13 @@ ProfileFile::ReadResult ProfileFile::Read() const {
 bool ProfileFile::Write(const MainValues& profile) const {
     if (!key_) {
         engine::Debug::LogError("ProfileFile: the game settings hold no usable save key; the profile was not saved");
+        engine::DataFolder::CountRefusedSave(saveFileName);
         return false;
     }
     if (const std::string& why = engine::WorldLocal<KeptFile>().why; !why.empty()) {
         engine::Debug::LogError(std::string("ProfileFile: ") + saveFileName + " is kept as it is (" + why +
                                 "); the profile was not saved");
+        engine::DataFolder::CountRefusedSave(saveFileName);
         return false;
     }
     if (!engine::DataFolder::WriteTextAtomic(saveFileName, Scramble(ProfileJsonText(profile), *key_))) {
@@ -96,6 +98,11 @@ bool ProfileFile::Write(const MainValues& profile) const {
         return false;
     }
     return true;
+}
+
+ProfileFile::ReadResult ProfileFile::ReadBack(const MainValues& profile) const {
+    if (!key_) return {nullptr, "the game settings hold no usable save key", true};
+    return Parse(Scramble(ProfileJsonText(profile), *key_), *key_);
 }
 
 bool ProfileFile::SetAside() const {

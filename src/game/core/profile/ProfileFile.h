@@ -52,6 +52,8 @@ public:
     [[nodiscard]] ReadResult Read() const;
     // False (logged) when nothing was written; the previous file is then unchanged.
     bool Write(const MainValues& profile) const;
+    // What Read finds once `profile` is written: its file's bytes parsed back, without the disk.
+    [[nodiscard]] ReadResult ReadBack(const MainValues& profile) const;
     // Moves a corrupt file aside under a name of its own; false (logged) when it could not be
     // moved, and from then on the file is kept and writes are refused.
     bool SetAside() const;

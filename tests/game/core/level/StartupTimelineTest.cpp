@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
+#include "engine/base/DataFolder.h"
 #include "engine/base/PlayerPrefs.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
@@ -83,6 +87,26 @@ TEST_F(StartupTimeline, AFreshInstallLoadsLevelOneBehindTheConsentFlow) {
     EXPECT_EQ(TechnicalSteps(), (std::vector<std::string>{"01_start_load_game 1", "02_finish_load_game 1"}));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("FirstTechnicalEnd"), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("IsNeedSendEventOnStart", -1), 0);
+}
+
+// The start-up saves as every later save does, behind the frame: on a disk that takes its time
+// the new game is loaded and the scene load begins before a byte of the save is on disk.
+TEST_F(StartupTimeline, AFreshInstallStartsWithoutWaitingForTheDisk) {
+    engine::DataFolder::SetWriteBehind(true);
+    engine::DataFolder::SetWriteDelay(std::chrono::milliseconds(400));
+    BootFirstScene();
+    RunGameSeconds(0.3f);
+    ASSERT_NE(MainValues::mv(), nullptr);
+    EXPECT_EQ(MainValues::mv()->coins, 210) << "a new game";
+    EXPECT_TRUE(loader->loadGame.IsValid());
+    EXPECT_FALSE(std::filesystem::exists(root / ProfileFile::saveFileName)) << "the frames waited for the new game to reach the disk";
+    EXPECT_FALSE(std::filesystem::exists(root / engine::PlayerPrefs::FileName)) << "the frames waited for the settings to reach the disk";
+
+    EXPECT_TRUE(engine::DataFolder::FlushWrites());
+    engine::DataFolder::SetWriteDelay(std::chrono::milliseconds(0));
+    engine::DataFolder::SetWriteBehind(false);
+    LoadSave next;
+    EXPECT_EQ(next.Load(), LoadSave::LoadResult::Loaded) << "the new game reached the disk behind the frames";
 }
 
 TEST_F(StartupTimeline, FromTheSecondLaunchOnTheStepsAreNoFirstStart) {

@@ -108,7 +108,7 @@ bool PrepareDataFolder(const AppOptions& options) {
                                 "); progress will not be saved");
         return true;
     }
-    engine::DataFolder::RemoveStaleTempFiles();
+    engine::DataFolder::RemoveStaleTempFiles(GameBoot::SavedFileNames());
     return true;
 }
 

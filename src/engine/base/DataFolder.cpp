@@ -261,29 +261,31 @@ std::string DataFolder::AppendText(std::string_view name, std::string_view text)
 
 namespace {
 
-// ".<target name>.tmp-" and the six characters mkostemp put in place of XXXXXX.
-bool IsTempFileName(const std::string& name) {
+// ".<target name>.tmp-" and the six characters mkostemp put in place of XXXXXX, for one of the
+// files the caller owns.
+bool IsTempFileOf(const std::string& name, const std::vector<std::string>& ownFiles) {
     constexpr std::string_view marker = ".tmp-";
     constexpr std::size_t uniquePart = 6;
     if (name.size() < 1 + marker.size() + uniquePart || name.front() != '.') return false;
     const std::size_t at = name.size() - uniquePart - marker.size();
-    if (at < 2 || name.compare(at, marker.size(), marker) != 0) return false;
-    return std::all_of(name.end() - uniquePart, name.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+    if (name.compare(at, marker.size(), marker) != 0) return false;
+    if (!std::all_of(name.end() - uniquePart, name.end(), [](unsigned char c) { return std::isalnum(c) != 0; })) return false;
+    const std::string_view target = std::string_view(name).substr(1, at - 1);
+    return std::find(ownFiles.begin(), ownFiles.end(), target) != ownFiles.end();
 }
 
 } // namespace
 
-int DataFolder::RemoveStaleTempFiles(std::chrono::seconds minAge) {
+int DataFolder::RemoveStaleTempFiles(const std::vector<std::string>& ownFiles, std::chrono::seconds minAge) {
     WaitForAllWrites();
     const fs::path root = Root();
     std::error_code ec;
     if (!fs::is_directory(root, ec)) return 0;
     const auto now = fs::file_time_type::clock::now();
     int removed = 0;
-    for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    for (auto it = fs::directory_iterator(root, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
         // symlink_status: a link that only looks like a temp file is not ours to follow.
-        if (!fs::is_regular_file(it->symlink_status(ec)) || !IsTempFileName(it->path().filename().string())) continue;
+        if (!fs::is_regular_file(it->symlink_status(ec)) || !IsTempFileOf(it->path().filename().string(), ownFiles)) continue;
         const auto written = fs::last_write_time(it->path(), ec);
         if (ec || now - written < minAge) continue;
         if (fs::remove(it->path(), ec)) {

@@ -70,10 +70,12 @@ public:
     // was not written, empty when it was; a FIFO or device in the file's place is refused without
     // waiting on it. Not logged here: a log written line by line would repeat its failure.
     [[nodiscard]] static std::string AppendText(std::string_view name, std::string_view text);
-    // Removes the temp files WriteTextAtomic leaves when a process dies mid-save, anywhere in the
-    // folder, once they are older than `minAge` (a younger one may still be being written by
-    // another run). Returns how many went; each removal is logged.
-    static int RemoveStaleTempFiles(std::chrono::seconds minAge = std::chrono::minutes(10));
+    // Removes the temp files WriteTextAtomic leaves when a process dies mid-save: those of the
+    // files named in `ownFiles` (top-level names the caller writes), directly in the root, once
+    // they are older than `minAge` (a younger one may still be being written by another run).
+    // Nothing else is touched, so a root shared with other programs keeps their files. Returns
+    // how many went; each removal is logged.
+    static int RemoveStaleTempFiles(const std::vector<std::string>& ownFiles, std::chrono::seconds minAge = std::chrono::minutes(10));
 
     // Write-behind
     // Turning it off first waits for every write handed over.

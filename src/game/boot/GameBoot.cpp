@@ -11,6 +11,7 @@
 #include "engine/base/Fields.h"
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/PlayerPrefs.h"
 #include "engine/data/ContentFolder.h"
 #include "engine/data/ContentValidator.h"
 #include "engine/data/SceneFile.h"
@@ -24,6 +25,7 @@
 #include "game/core/analytics/AppMetricaActivator.h"
 #include "game/core/level/CoreComponents.h"
 #include "game/core/level/RunSeed.h"
+#include "game/core/profile/ProfileFile.h"
 #include "game/core/services/GameSettings.h"
 #include "game/ground/GroundComponents.h"
 #include "game/hero/HeroComponents.h"
@@ -116,6 +118,8 @@ bool GameBoot::Boot(const GameBootOptions& options) {
     const bool scenesOk = RegisterScenes(options.sceneTableFile);
     return settingsOk && scenesOk && jsonAnalyticsOn;
 }
+
+std::vector<std::string> GameBoot::SavedFileNames() { return {ProfileFile::saveFileName, engine::PlayerPrefs::FileName}; }
 
 void GameBoot::RegisterComponents() {
     engine::RegisterRenderComponents();

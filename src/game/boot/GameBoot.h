@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/core/services/AdServices.h"
 #include "game/core/services/GameServices.h"
@@ -34,6 +35,10 @@ public:
     // the JSON analytics service could not be activated; what could be set up is set up all the
     // same.
     static bool Boot(const GameBootOptions& options = {});
+
+    // The files the game saves at the top of the data folder (each written through a temp file
+    // beside it); a file the game starts saving joins this list.
+    [[nodiscard]] static std::vector<std::string> SavedFileNames();
 
     // Every component and asset kind of the engine modules and the game that content may name.
     // Safe to call more than once.

@@ -142,6 +142,8 @@ TEST_F(DataFolderTest, AppendsOnlyToRegularFiles) {
     EXPECT_NE(DataFolder::AppendText("../outside.jsonl", "line\n"), "");
 }
 
+// Only the temp files of the files the game writes go, and only at the top of the folder: a
+// --data-dir shared with other programs keeps theirs, however alike their names.
 TEST_F(DataFolderTest, StaleTempFilesOfCutShortSavesAreRemoved) {
     const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
     const auto put = [&](const fs::path& path, bool old) {
@@ -150,17 +152,19 @@ TEST_F(DataFolderTest, StaleTempFilesOfCutShortSavesAreRemoved) {
     };
     put(root / ".SavedData.sav.tmp-Ab12Cd", true);
     put(root / ".settings.prefs.json.tmp-0x9QzZ", true);
-    put(root / "maps/.world_ownership.json.tmp-a1b2c3", true);
-    put(root / ".SavedData.sav.tmp-Young1", false);  // a save that may still be running
-    put(root / "SavedData.sav", true);               // the saves themselves
-    put(root / "notes.tmp-abcdef", true);            // not a name our temp files take
+    put(root / "maps/.SavedData.sav.tmp-a1b2c3", true); // below the top: not where the game writes
+    put(root / ".report.pdf.tmp-a1b2c3", true);          // another program's, named the same way
+    put(root / ".SavedData.sav.tmp-Young1", false);      // a save that may still be running
+    put(root / "SavedData.sav", true);                   // the saves themselves
+    put(root / "notes.tmp-abcdef", true);                // not a name our temp files take
     put(root / ".SavedData.sav.tmp-toolong1", true);
-    fs::create_symlink(root / "SavedData.sav", root / ".link.tmp-Zz9Zz9");
+    fs::create_symlink(root / "SavedData.sav", root / ".SavedData.sav.tmp-Zz9Zz9");
 
-    EXPECT_EQ(DataFolder::RemoveStaleTempFiles(std::chrono::minutes(10)), 3);
-    EXPECT_EQ(Entries(root), (std::vector<std::string>{".SavedData.sav.tmp-Young1", ".SavedData.sav.tmp-toolong1",
-                                                       ".link.tmp-Zz9Zz9", "SavedData.sav", "maps", "notes.tmp-abcdef"}));
-    EXPECT_TRUE(Entries(root / "maps").empty());
+    EXPECT_EQ(DataFolder::RemoveStaleTempFiles({"SavedData.sav", "settings.prefs.json"}, std::chrono::minutes(10)), 2);
+    EXPECT_EQ(Entries(root), (std::vector<std::string>{".SavedData.sav.tmp-Young1", ".SavedData.sav.tmp-Zz9Zz9",
+                                                       ".SavedData.sav.tmp-toolong1", ".report.pdf.tmp-a1b2c3", "SavedData.sav",
+                                                       "maps", "notes.tmp-abcdef"}));
+    EXPECT_EQ(Entries(root / "maps"), std::vector<std::string>{".SavedData.sav.tmp-a1b2c3"});
     EXPECT_TRUE(errors.empty());
 }
 

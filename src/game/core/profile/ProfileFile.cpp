@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 #include <type_traits>
@@ -53,14 +54,12 @@ struct NonFiniteFloatRepair {
     }
 };
 
-// Where a copy sits in the order of set-aside copies: the name without the counter, then the
-// counter ("-2" and on). The time stamp is fixed-width, so the names sort as text; the one copy of
-// older games, named without a stamp, sorts first.
-std::pair<std::string, int> SetAsideOrder(const std::string& name) {
-    const std::size_t stampEnd = std::string_view(ProfileFile::setAsideFilePrefix).size() + setAsideStampFormat.size() + 1;
-    if (name.size() <= stampEnd + 1 || name[stampEnd] != '-') return {name, 1};
-    return {name.substr(0, stampEnd), std::atoi(name.c_str() + stampEnd + 1)};
-}
+// A set-aside copy and when its file was last written. The copies go oldest first by that age,
+// not by the stamp in their names: the game's clock may have been set back between two of them.
+struct SetAsideCopy {
+    std::string name;
+    std::filesystem::file_time_type written;
+};
 
 bool HasMissingTankMan(const MainValues& profile) {
     return std::any_of(profile.tankMan.begin(), profile.tankMan.end(), [](const auto& tankMan) { return !tankMan.has_value(); });
@@ -129,18 +128,23 @@ std::string ProfileFile::FreeSetAsideName() {
 }
 
 void ProfileFile::DropOldSetAsideCopies(const std::string& newest) {
-    std::vector<std::string> copies;
+    std::vector<SetAsideCopy> copies;
     for (const std::string& name : engine::DataFolder::FileNames()) {
         const bool isCopy = name == setAsideFilePrefix || name.starts_with(std::string(setAsideFilePrefix) + "-");
-        if (isCopy && name != newest) copies.push_back(name);
+        if (!isCopy || name == newest) continue;
+        std::error_code ec;
+        const auto written = std::filesystem::last_write_time(engine::DataFolder::PathOf(name), ec);
+        copies.push_back(SetAsideCopy{name, ec ? std::filesystem::file_time_type::min() : written});
     }
     // The copy just made is never the one to go, even when the clock was set back.
     const std::size_t keepOthers = static_cast<std::size_t>(setAsideCopiesKept - 1);
     if (copies.size() <= keepOthers) return;
-    std::sort(copies.begin(), copies.end(), [](const std::string& a, const std::string& b) { return SetAsideOrder(a) < SetAsideOrder(b); });
+    std::sort(copies.begin(), copies.end(), [](const SetAsideCopy& a, const SetAsideCopy& b) {
+        return a.written != b.written ? a.written < b.written : a.name < b.name;
+    });
     for (std::size_t i = 0; i + keepOthers < copies.size(); ++i) {
-        if (engine::DataFolder::Delete(copies[i]))
-            engine::Debug::Log("ProfileFile: removed the oldest set-aside save file " + copies[i]);
+        if (engine::DataFolder::Delete(copies[i].name))
+            engine::Debug::Log("ProfileFile: removed the oldest set-aside save file " + copies[i].name);
     }
 }
 

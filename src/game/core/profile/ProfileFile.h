@@ -22,7 +22,7 @@ public:
     static constexpr const char* saveFileName = "SavedData.sav";
     // A corrupt file is moved to this name followed by "-" and the local time it was moved
     // ("SavedData.sav.bad-20240312-101500", "-2" and on for more in one second). The newest few
-    // are kept; an older copy goes when a new one would exceed the count.
+    // are kept; the oldest copy by its file's age goes when a new one would exceed the count.
     static constexpr const char* setAsideFilePrefix = "SavedData.sav.bad";
     static constexpr int setAsideCopiesKept = 5;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -201,11 +202,16 @@ TEST_F(ProfileLoad, UnreadableFileIsSetAsideAndReplacedByANewGame) {
 }
 
 TEST_F(ProfileLoad, EverySetAsideCopyIsKeptUnderItsOwnNameUpToTheCap) {
-    // A copy from older versions of the game, with no time in its name, counts as the oldest.
+    // A copy from older versions of the game, with no time in its name, is the oldest.
     PutFile(root / ProfileFile::setAsideFilePrefix, "legacy copy");
+    std::filesystem::last_write_time(root / ProfileFile::setAsideFilePrefix, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
     PutFile(root / "SavedData.sav.bad.notes.txt", "the player's own file");
+    // Each damaged file a minute younger than the one before, as the player's saves were written.
+    auto written = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
     const auto failLoad = [&](const std::string& bytes) {
         PutFile(SavePath(), bytes);
+        written += std::chrono::minutes(1);
+        std::filesystem::last_write_time(SavePath(), written);
         LoadSave loader;
         ASSERT_EQ(loader.Load(), LoadSave::LoadResult::NewGame);
     };
@@ -232,6 +238,13 @@ TEST_F(ProfileLoad, EverySetAsideCopyIsKeptUnderItsOwnNameUpToTheCap) {
     EXPECT_EQ(names.front(), "SavedData.sav.bad-20240312-091900");
     EXPECT_EQ(FileText(root / names.front()), "damaged after the clock went back");
     EXPECT_EQ(names.size(), static_cast<std::size_t>(ProfileFile::setAsideCopiesKept) + 1);
+
+    // Nor the one before it: the copies go by their own age, whatever their names say.
+    clock->Advance(60.0);
+    failLoad("damaged once more");
+    EXPECT_EQ(SetAsideNames(), (std::vector<std::string>{"SavedData.sav.bad-20240312-091900", "SavedData.sav.bad-20240312-092000",
+                                                         "SavedData.sav.bad-20240312-101700", "SavedData.sav.bad-20240312-101800",
+                                                         "SavedData.sav.bad-20240312-101900", "SavedData.sav.bad.notes.txt"}));
 }
 
 TEST_F(ProfileLoad, UnreadableFileThatCannotBeSetAsideIsNeverOverwritten) {

@@ -1,7 +1,9 @@
 // Fuzz target for the player profile reader: whatever bytes SavedData.sav holds, reading must
 // neither crash nor hang, a profile that was read and repaired must save to a text that reads
-// back, and the counter rules a loaded profile meets first (the win's rewards, the advance to the
-// next level, the reports naming the level) must hold for any int in any counter.
+// back, and the counter rules a loaded profile meets first (the win's rewards and their payouts on
+// the reward screens, the defeat's consolation and continue, the advance to the next level, the
+// reports naming the level) must hold for any int in any counter: under the sanitizers an
+// overflow anywhere on the way aborts the run.
 //
 // Run (standalone driver, g++ or clang, from the repository root):
 //   cmake --build build/profile --target fuzz_profile_load && build/profile/fuzz/fuzz_profile_load --runs 200000
@@ -20,6 +22,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -30,6 +33,9 @@
 #include "game/core/level/LevelRewards.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/profile/ProfileFile.h"
+#include "game/screens/DefeatUI.h"
+#include "game/screens/RewardPayout.h"
+#include "game/screens/VictoryUITank.h"
 
 namespace {
 
@@ -40,15 +46,39 @@ constexpr std::uint8_t fuzzKey = 0x3C;
 // The counters of the profile that the game does arithmetic on.
 constexpr const char* counterKeys[] = {"globalLevel",     "level",          "level_count",       "level_loop",
                                        "levelInWorld",    "levelsInWorldCount", "worldId",       "worldLevelStart",
-                                       "baseCampLevels",  "tankToShowOnWin", "rewardsWathToContinue", "baseCampLevelStart"};
+                                       "baseCampLevels",  "tankToShowOnWin", "rewardsWathToContinue", "baseCampLevelStart",
+                                       "coins",           "coinsCheck",     "oilBarrels",        "maxStorage",
+                                       "slowMoBulletNumber"};
 constexpr const char* edgeValues[] = {"2147483647", "-2147483648", "2147483646", "-2147483647", "0", "1", "-1", "77", "78"};
+
+// What the level's screens pay into the profile, step by step as their count-ups do: a defeat's
+// consolation and a continue, the plain win's coins and oil, the wheel's multiplied coins.
+void PlayPayouts(MainValues& profile) {
+    const int reward = LevelRewards::Coins(1.0f, profile.globalLevel);
+    for (const auto [enemies, killed] : {std::pair{3, 1}, {1, 1}, {7, 6}})
+        DefeatScreen::PayConsolation(profile, DefeatScreen::Consolation(reward, enemies, killed));
+    DefeatScreen::CountContinue(profile);
+    const int coins = RewardPayout::Prize(reward);
+    const int barrels = RewardPayout::Prize(LevelRewards::Barrels(profile));
+    profile.coinsCheck = RewardPayout::ExpectedCoins(profile, coins);
+    const int coinsBefore = profile.coins;
+    const int oilBefore = profile.oilBarrels;
+    for (const int step : {0, 1, 2}) {
+        RewardPayout::CountCoins(profile, coinsBefore, coins / 2 * step + (step == 2 ? coins % 2 : 0));
+        RewardPayout::CountOil(profile, oilBefore, barrels / 2 * step + (step == 2 ? barrels % 2 : 0));
+    }
+    for (int multiplier = 1; multiplier <= 5; ++multiplier) {
+        const int prize = RewardPayout::Prize(VictoryUITank::MultipliedPrize(reward, multiplier));
+        profile.coinsCheck = RewardPayout::ExpectedCoins(profile, prize);
+        RewardPayout::CountCoins(profile, profile.coins, prize);
+    }
+}
 
 void PlayCounters(const MainValues& loaded) {
     static engine::World world; // the reports read the profile and their state from a world
     auto profile = std::make_unique<MainValues>(loaded);
-    (void)LevelRewards::Coins(1.0f, profile->globalLevel);
     (void)LevelRewards::Coins(3.0f, profile->globalLevel);
-    (void)LevelRewards::Barrels(*profile);
+    PlayPayouts(*profile);
     int tankManNeedAds = 0;
     int tankNeedAds = 0;
     LevelAdvance::ApplyWatchAdOffers(*profile, tankManNeedAds, tankNeedAds, 11);

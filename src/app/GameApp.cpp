@@ -83,6 +83,7 @@ public:
               if (!error_) error_ = error;
           }) {}
     [[nodiscard]] bool failed() const { return error_.has_value(); }
+    [[nodiscard]] std::string Error() const { return error_.value_or("a scene failed to load"); }
     // Prints the failure as the run's one-line verdict; the exit code of a failed run.
     int Report() const {
         std::cerr << "tankwar: the run stopped: " << error_.value_or("a scene failed to load") << " (details above)\n";
@@ -197,37 +198,14 @@ int RunScenario(const AppOptions& options) {
     std::cout << "scenario " << scenario->name << ": seed "
               << (options.seed ? std::to_string(*options.seed) : std::string("none (the draws follow the clock)")) << std::endl;
     const std::filesystem::path dataFolder = options.dataDir.empty() ? FreshDataFolder(scenario->name) : std::filesystem::path(options.dataDir);
-    engine::DataFolder::SetRoot(dataFolder);
-    engine::PlayerPrefs::Reload();
-    // The preparation runs in the run's world, which knows the run's seed: a run it starts of its
-    // own is given that seed and plays the same fire order.
-    engine::World world;
-    RunSeed::Set(options.seed);
-    if (scenario->prepare) scenario->prepare(dataFolder);
-
-    const SceneFailureWatch sceneFailure;
-    PrepareWorld(world, options);
-    engine::ScriptedInput input;
-    if (scenario->script) scenario->script(input);
-    input.Attach(world.GetSubsystem<engine::InputSystem>());
-    if (!engine::SceneManager::LoadScene(kStartupScene)) return sceneFailure.Report();
-    const int maxFrames = FramesFor(scenario->maxSeconds);
-    const std::function<bool()> done = scenario->done;
-    world.RunUntil([&] { return sceneFailure.failed() || StopSignals::Received() != 0 || (done && done()); }, maxFrames,
-                   kHeadlessFrameSeconds);
-    if (StopSignals::Received() != 0) {
-        EndRun(world);
-        return ReportStopped();
+    const ScenarioPlay play = PlayScenario(*scenario, options, dataFolder);
+    if (play.stopped) return ReportStopped();
+    if (play.sceneError) {
+        std::cerr << "tankwar: the run stopped: " << *play.sceneError << " (details above)\n";
+        return 1;
     }
-    if (sceneFailure.failed()) {
-        EndRun(world);
-        return sceneFailure.Report();
-    }
-    ScenarioResult result = scenario->check ? scenario->check(world, dataFolder) : ScenarioResult{true, "ran"};
-    if (!options.screenshot.empty() && !RenderLastFrame(world, options.screenshot)) return 1;
-    EndRun(world);
-    // Saves are written behind the frames: only after the quit's flush is the disk what the next start reads.
-    if (result.passed && scenario->checkOnDisk) result = scenario->checkOnDisk(dataFolder);
+    if (play.screenshotFailed) return 1;
+    const ScenarioResult& result = play.result;
     std::cout << "scenario " << scenario->name << ": " << (result.passed ? "PASS" : "FAIL") << " - " << result.message << '\n';
     std::cout << "scenario " << scenario->name << ": end state " << EndStateHash(dataFolder) << '\n';
     return result.passed ? 0 : 1;
@@ -294,6 +272,46 @@ std::string WhyScreenRefused(const AppOptions& options) {
 }
 
 } // namespace
+
+ScenarioPlay PlayScenario(const Scenario& scenario, const AppOptions& options, const std::filesystem::path& dataFolder) {
+    ScenarioPlay play;
+    engine::DataFolder::SetRoot(dataFolder);
+    engine::PlayerPrefs::Reload();
+    // The preparation runs in the run's world, which knows the run's seed: a run it starts of its
+    // own is given that seed and plays the same fire order.
+    engine::World world;
+    RunSeed::Set(options.seed);
+    if (scenario.prepare) scenario.prepare(dataFolder);
+
+    const SceneFailureWatch sceneFailure;
+    PrepareWorld(world, options);
+    engine::ScriptedInput input;
+    if (scenario.script) scenario.script(input);
+    input.Attach(world.GetSubsystem<engine::InputSystem>());
+    if (!engine::SceneManager::LoadScene(kStartupScene)) {
+        play.sceneError = sceneFailure.Error();
+        return play;
+    }
+    const int maxFrames = FramesFor(scenario.maxSeconds);
+    const std::function<bool()> done = scenario.done;
+    world.RunUntil([&] { return sceneFailure.failed() || StopSignals::Received() != 0 || (done && done()); }, maxFrames,
+                   kHeadlessFrameSeconds);
+    if (StopSignals::Received() != 0 || sceneFailure.failed()) {
+        play.stopped = StopSignals::Received() != 0;
+        if (!play.stopped) play.sceneError = sceneFailure.Error();
+        EndRun(world);
+        return play;
+    }
+    play.result = scenario.check ? scenario.check(world, dataFolder) : ScenarioResult{true, "ran"};
+    if (!options.screenshot.empty() && !RenderLastFrame(world, options.screenshot)) {
+        play.screenshotFailed = true;
+        return play;
+    }
+    EndRun(world);
+    // Saves are written behind the frames: only after the quit's flush is the disk what the next start reads.
+    if (play.result.passed && scenario.checkOnDisk) play.result = scenario.checkOnDisk(dataFolder);
+    return play;
+}
 
 int RunGame(const AppOptions& options) {
     if (options.listScenarios) return ListScenarios();

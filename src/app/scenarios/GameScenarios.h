@@ -23,7 +23,9 @@
 [[nodiscard]] Scenario StaticDefencesScenario();
 [[nodiscard]] Scenario MechLevelScenario();
 [[nodiscard]] Scenario RobotLevelScenario();
-[[nodiscard]] Scenario RewardAndDefeatLoopScenario();
+// With `checkPayments` false the loop plays on whatever the payments come to (a profile whose
+// counters sit at the edges of int saturates them), and no payment is judged.
+[[nodiscard]] Scenario RewardAndDefeatLoopScenario(bool checkPayments = true);
 [[nodiscard]] Scenario AutoplayScenario();
 [[nodiscard]] Scenario MapTemplateViewScenario();
 [[nodiscard]] Scenario TopViewRangeScenario();

@@ -55,6 +55,7 @@ enum class Phase {
 };
 
 struct LoopTrace {
+    bool checkPayments = true; // false: the loop plays on whatever the payments come to
     Phase phase = Phase::FirstFight;
     std::string failure;
     int framesInPhase = 0;
@@ -174,6 +175,7 @@ void FirstBase(LoopTrace& trace) {
     if (!Settled(trace, MainValues::baseCampSceneID)) return;
     const std::unique_ptr<MainValues> saved = OnDisk(trace);
     if (!saved) return;
+    if (!trace.checkPayments) return Next(trace, Phase::SecondFight);
     if (saved->coins != trace.coinsBeforeWin + trace.firstReward)
         return Fail(trace, "after level 1's plain screen the saved coins are " + std::to_string(saved->coins) + ", not " +
                                std::to_string(trace.coinsBeforeWin) + " + " + std::to_string(trace.firstReward));
@@ -224,8 +226,8 @@ void SecondReload(LoopTrace& trace, MainValues& profile) {
     if (GameManager::gameState() != State::Lobby || !Settled(trace, secondLevel)) return;
     const std::unique_ptr<MainValues> saved = OnDisk(trace);
     if (!saved) return;
-    if (trace.consolation <= 0) return Fail(trace, "the second defeat offered no consolation for its destroyed tank");
-    if (saved->coins != trace.coinsBeforeRestart + trace.consolation)
+    if (trace.checkPayments && trace.consolation <= 0) return Fail(trace, "the second defeat offered no consolation for its destroyed tank");
+    if (trace.checkPayments && saved->coins != trace.coinsBeforeRestart + trace.consolation)
         return Fail(trace, "after the restart the saved coins are " + std::to_string(saved->coins) + ", not " +
                                std::to_string(trace.coinsBeforeRestart) + " + " + std::to_string(trace.consolation));
     // A profile at global level 4, won at its start by the developer flag; the network fills again.
@@ -261,6 +263,7 @@ void WheelBase(LoopTrace& trace) {
     if (!Settled(trace, MainValues::baseCampSceneID)) return;
     const std::unique_ptr<MainValues> saved = OnDisk(trace);
     if (!saved) return;
+    if (!trace.checkPayments) return Next(trace, Phase::Done);
     const int paid = trace.wheelReward * trace.multiplier;
     if (saved->coins != trace.coinsBeforeWheel + paid)
         return Fail(trace, "after the wheel's ad the saved coins are " + std::to_string(saved->coins) + ", not " +
@@ -299,6 +302,7 @@ ScenarioResult Check(const LoopTrace& trace) {
         return {false, "the continue resumed with " + std::to_string(trace.healthAfterContinue) + " health, not the full " +
                            std::to_string(trace.maxHealth)};
     if (trace.continueLive) return {false, "a continue button was live on the second defeat screen with no ad ready"};
+    if (!trace.checkPayments) return {true, "the loop played through; its payments were not judged"};
     const std::string counted = NumberFormattingUtils::FormatToRoundString(trace.coinsBeforeRestart + trace.consolation);
     if (trace.counterShown != counted)
         return {false, "the defeat screen's coin counter ended at \"" + trace.counterShown + "\", not \"" + counted + "\""};
@@ -349,8 +353,9 @@ void Script(engine::ScriptedInput& input, const std::shared_ptr<LoopTrace>& trac
 // won and the plain screen pays its coins and oil. Level 2 is lost with no ad ready and restarted
 // for its consolation. A profile at global level 4 wins its level at once and presses the
 // multiplier wheel's ad button. Every payment is checked in the profile on disk.
-Scenario RewardAndDefeatLoopScenario() {
+Scenario RewardAndDefeatLoopScenario(bool checkPayments) {
     const auto trace = std::make_shared<LoopTrace>();
+    trace->checkPayments = checkPayments;
     Scenario scenario;
     scenario.name = "reward_and_defeat_loop";
     scenario.description = "loses level 1, continues for a rewarded ad at full health, wins and takes the plain reward; loses level 2 "

@@ -14,6 +14,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/ads/AdsUnit.h"
 #include "game/core/level/GameManager.h"
+#include "game/core/profile/CounterMath.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/ui/NumberFormattingUtils.h"
 #include "game/hero/vehicles/FPVDroneController.h"
@@ -51,6 +52,10 @@ int DefeatScreen::Consolation(int reward, int maxEnemies, int killed) {
     if (maxEnemies <= 0) return 0;
     return engine::Mathf::RoundToInt(static_cast<float>(static_cast<double>(reward) / maxEnemies * killed));
 }
+
+void DefeatScreen::PayConsolation(MainValues& profile, int consolation) { profile.coins = SaturatingAdd(profile.coins, consolation); }
+
+void DefeatScreen::CountContinue(MainValues& profile) { profile.rewardsWathToContinue = SaturatingAdd(profile.rewardsWathToContinue, 1); }
 
 int DefeatScreen::SecondsLeft(float elapsed) {
     const int left = static_cast<int>(timerSeconds) - engine::Mathf::RoundToInt(elapsed);
@@ -143,9 +148,9 @@ void DefeatScreen::Continue() const {
     MainValues* profile = MainValues::mv();
     if (drone_) {
         if (FPVDroneController* drones = FPVDroneController::Instance()) drones->AddDronesRestart();
-        if (profile != nullptr) ++profile->rewardsWathToContinue;
+        if (profile != nullptr) CountContinue(*profile);
     } else {
-        if (profile != nullptr) ++profile->rewardsWathToContinue;
+        if (profile != nullptr) CountContinue(*profile);
         Hero* hero = Hero::Instance();
         const Hero::GameTypes type = hero != nullptr ? hero->GameType() : Hero::GameTypes::Tank;
         if (type == Hero::GameTypes::Tank && hero != nullptr) hero->UpdateCurrentTank();
@@ -181,12 +186,12 @@ void DefeatScreen::Restart(engine::GameObject* screen, const Parts& parts) {
     engine::Tweens::Sequence()
         .Append(engine::Tweens::Virtual::Float(static_cast<float>(reward), 0.0f, countSeconds,
                                                [moneyRef](float v) { Show(moneyRef.Get(), engine::Mathf::RoundToInt(v)); }))
-        .Join(engine::Tweens::Virtual::Float(static_cast<float>(start), static_cast<float>(start + reward), countSeconds,
+        .Join(engine::Tweens::Virtual::Float(static_cast<float>(start), static_cast<float>(SaturatingAdd(start, reward)), countSeconds,
                                              [mainRef](float v) { Show(mainRef.Get(), engine::Mathf::RoundToInt(v)); }))
         .AppendCallback([reward, drone] {
             MainValues* mv = MainValues::mv();
             if (mv != nullptr) {
-                mv->coins += reward;
+                PayConsolation(*mv, reward);
                 if (!drone && mv->globalLevel <= 3) mv->loseFirstLevel = true;
             }
             if (UIManager* hud = UIManager::Instance()) hud->UpdateCoinsText();

@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+struct MainValues;
+
 // The work both defeat screens share: the continue for a rewarded ad, the countdown that brings
 // the restart button in, and the restart that pays a share of the level's coins for the enemies
 // the hero destroyed. The tank screen (DefeatUI) has a ring, a number and a big continue button;
@@ -35,6 +37,9 @@ public:
 
     // reward / maxEnemies × killed, halves to even; 0 without registered enemies.
     [[nodiscard]] static int Consolation(int reward, int maxEnemies, int killed);
+    // What the restart and the continue do to the profile (saturating, as every payout does).
+    static void PayConsolation(MainValues& profile, int consolation);
+    static void CountContinue(MainValues& profile);
     // The seconds the countdown shows `elapsed` seconds after the opening, never below 0.
     [[nodiscard]] static int SecondsLeft(float elapsed);
 

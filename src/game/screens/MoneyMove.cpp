@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/core/profile/CounterMath.h"
 #include "game/core/profile/MainValues.h"
 #include "game/screens/UIManager.h"
 
@@ -30,7 +31,7 @@ engine::Routine MoneyMove::Move() {
         co_await engine::WaitForEndOfFrame{};
         if (engine::Vector3::Distance(transform()->position(), collectPoint) < collectDistance) break;
     }
-    if (MainValues* profile = MainValues::mv()) profile->coins += coinWeight;
+    if (MainValues* profile = MainValues::mv()) profile->coins = SaturatingAdd(profile->coins, coinWeight);
     if (UIManager* hud = UIManager::Instance()) hud->UpdateCoinsText();
     engine::Object::Destroy(gameObject());
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/level/GameManager.h"
+#include "game/core/profile/CounterMath.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/ui/Fade.h"
 #include "game/core/ui/NumberFormattingUtils.h"
@@ -54,8 +55,8 @@ void RewardPayout::Pay(engine::GameObject* window, const CoinClaim& coins, const
             MainValues* mv = MainValues::mv();
             if (mv == nullptr) return;
             const int counted = engine::Mathf::RoundToInt(v);
-            Show(coins.countDown, coins.prefix + NumberFormattingUtils::FormatToRoundString(prize - counted));
-            mv->coins = start + counted;
+            Show(coins.countDown, coins.prefix + NumberFormattingUtils::FormatToRoundString(SaturatingSubtract(prize, counted)));
+            CountCoins(*mv, start, counted);
             RefreshCounters();
         }).SetLink(self.Get());
         engine::Tweens::DelayedCall(reportSeconds, [self, coins, beforeCover] {
@@ -85,14 +86,22 @@ void RewardPayout::ClaimOil(engine::GameObject* window, const OilClaim& oil) {
             MainValues* mv = MainValues::mv();
             if (mv == nullptr) return;
             const int counted = engine::Mathf::RoundToInt(v);
-            Show(oil.countDown, NumberFormattingUtils::FormatToRoundString(prize - counted));
-            int barrels = start + counted;
-            // The storage holds what it holds: the surplus is lost.
-            if (mv->maxStorage != 0) barrels = std::clamp(barrels, 0, mv->maxStorage);
-            mv->oilBarrels = barrels;
+            Show(oil.countDown, NumberFormattingUtils::FormatToRoundString(SaturatingSubtract(prize, counted)));
+            CountOil(*mv, start, counted);
             RefreshCounters();
         }).SetLink(self.Get());
     }).SetLink(window);
+}
+
+int RewardPayout::ExpectedCoins(const MainValues& profile, int prize) { return SaturatingAdd(profile.coins, prize); }
+
+void RewardPayout::CountCoins(MainValues& profile, int start, int counted) { profile.coins = SaturatingAdd(start, counted); }
+
+void RewardPayout::CountOil(MainValues& profile, int start, int counted) {
+    const int barrels = SaturatingAdd(start, counted);
+    // The storage holds what it holds: the surplus is lost. A storage below 0 (an edited file)
+    // holds nothing.
+    profile.oilBarrels = profile.maxStorage != 0 ? std::clamp(barrels, 0, std::max(profile.maxStorage, 0)) : barrels;
 }
 
 void RewardPayout::Leave(engine::GameObject* window) {

@@ -7,6 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 
+struct MainValues;
+
 // The one way every reward screen pays and leaves: a coin claim and, beside it, an oil claim,
 // each flying its icons and counting the profile's balance up over 0.5 s while its reward text
 // counts down; 0.8 s after the coin count-up starts the result is reported, the screen is
@@ -53,6 +55,15 @@ public:
 
     // The amount a claim pays: 0 counts as 1.
     [[nodiscard]] static int Prize(int amount) { return amount == 0 ? 1 : amount; }
+
+    // What a claim does to the profile, as pure steps (the count-ups' tweens and the fuzz target
+    // both run them). Balances saturate at the edges of int: a player's edited file may hold any.
+    // The balance a claim of `prize` coins brings the profile to, kept in coinsCheck meanwhile.
+    [[nodiscard]] static int ExpectedCoins(const MainValues& profile, int prize);
+    // The coin count-up `counted` coins in, from a balance of `start`.
+    static void CountCoins(MainValues& profile, int start, int counted);
+    // The oil count-up `counted` barrels in, from `start`, held to the storage when it has one.
+    static void CountOil(MainValues& profile, int start, int counted);
 
 private:
     static void ClaimOil(engine::GameObject* window, const OilClaim& oil);

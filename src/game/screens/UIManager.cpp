@@ -25,6 +25,7 @@
 #include "game/core/level/LevelFlow.h"
 #include "game/core/level/LoadSave.h"
 #include "game/core/level/RateUsRule.h"
+#include "game/core/profile/CounterMath.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/services/GameSettings.h"
 #include "game/core/sound/AudioManager.h"
@@ -398,7 +399,7 @@ void UIManager::ApplyRateUsRule() {
     const MainValues* profile = MainValues::mv();
     if (profile == nullptr || manager == nullptr) return;
     // The rule the level advance predicts, one level and one level screen on.
-    if (!RateUsRule::WillShow(profile->globalLevel - 1, manager->lvlCountForRateUs - 1)) return;
+    if (!RateUsRule::WillShow(SaturatingSubtract(profile->globalLevel, 1), SaturatingSubtract(manager->lvlCountForRateUs, 1))) return;
     ShowRateUs(false);
     engine::PlayerPrefs::SetString(RateUsRule::shownDateKey, RateUsRule::TodayDayOfMonth());
     engine::PlayerPrefs::Save();

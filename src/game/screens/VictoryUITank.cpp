@@ -15,6 +15,7 @@
 #include "game/core/ads/AdsUnit.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/level/LevelRewards.h"
+#include "game/core/profile/CounterMath.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/ui/NumberFormattingUtils.h"
 #include "game/screens/MoneyMove.h"
@@ -132,6 +133,8 @@ void VictoryUITank::RepeatArrowWork() {
     StartArrow();
 }
 
+int VictoryUITank::MultipliedPrize(int reward, int multiplier) { return SaturatingMultiply(reward, multiplier); }
+
 void VictoryUITank::SetEnoughInteractable(bool value) { SetInteractable(enoughButton.Get(), value); }
 
 void VictoryUITank::GetMoreMoneyAds() {
@@ -143,7 +146,7 @@ void VictoryUITank::GetMoreMoneyAds() {
     const int coins = GameManager::GetRewardAmountForLevel();
     int prize = coins;
     if (const int m = ZoneMultiplier(arrowAngle); m > 0) {
-        prize = coins * m;
+        prize = MultipliedPrize(coins, m);
         multipliyer = m;
     }
     if (!AdReady()) {
@@ -166,7 +169,7 @@ void VictoryUITank::GetMoreMoneyAds() {
             if (watched) {
                 screen->payout.Latch();
                 screen->adsWatch = true;
-                if (MainValues* profile = MainValues::mv()) profile->coinsCheck = profile->coins + prize;
+                if (MainValues* profile = MainValues::mv()) profile->coinsCheck = RewardPayout::ExpectedCoins(*profile, prize);
                 screen->SendMoney(prize);
             } else {
                 screen->multipliyer = 1;
@@ -199,7 +202,7 @@ void VictoryUITank::ClaimMoney() {
     multipliyer = 1;
     BlockButtons();
     const int coins = GameManager::GetRewardAmountForLevel();
-    if (MainValues* profile = MainValues::mv()) profile->coinsCheck = profile->coins + coins;
+    if (MainValues* profile = MainValues::mv()) profile->coinsCheck = RewardPayout::ExpectedCoins(*profile, coins);
     SendMoney(coins);
 }
 

@@ -53,6 +53,8 @@ public:
 
     // The multiplier of the zone an angle lies in; 0 on a bound or outside every zone.
     [[nodiscard]] static int ZoneMultiplier(float angle);
+    // The level's coins times the zone's multiplier, saturating at the edge of int.
+    [[nodiscard]] static int MultipliedPrize(int reward, int multiplier);
 
     VictoryUITank();
     void GetMoreMoneyAds(); // the ad button

@@ -6,6 +6,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/level/GameManager.h"
 #include "game/core/level/LevelRewards.h"
+#include "game/core/profile/CounterMath.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/ui/NumberFormattingUtils.h"
 
@@ -57,7 +58,7 @@ void WinStandart::NextButton() {
     if (manager != nullptr) manager->SendWinEvent();
     if (engine::Button* button = nextButton.Get()) button->interactable = false;
     const int reward = GameManager::GetRewardAmountForLevel();
-    if (MainValues* profile = MainValues::mv()) profile->coinsCheck = profile->coins + reward;
+    if (MainValues* profile = MainValues::mv()) profile->coinsCheck = RewardPayout::ExpectedCoins(*profile, reward);
     SendMoney(reward);
 }
 

@@ -137,7 +137,7 @@ void AppmetricaManager::SendAdsWatch(const std::string& message, const Analytics
     const std::string adType = RequiredText(param, message, "ad_type", "");
     const std::string placement = RequiredText(param, message, "placement", "");
     const std::string result = RequiredText(param, message, "result", "unknown");
-    const int levelNumber = param.Has("level_number") ? RequiredInteger(param, message, "level_number") + 1 : GlobalLevel();
+    const int levelNumber = param.Has("level_number") ? SaturatingAdd(RequiredInteger(param, message, "level_number"), 1) : GlobalLevel();
     Report(message, AnalyticsJsonTexts::AdsWatch(adType, placement, result, levelNumber));
 }
 

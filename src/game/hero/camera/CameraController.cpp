@@ -18,6 +18,7 @@
 #include "game/core/level/ILevelHud.h"
 #include "game/core/level/IRobotHealth.h"
 #include "game/core/level/LevelFlow.h"
+#include "game/core/profile/CounterMath.h"
 #include "game/core/profile/MainValues.h"
 #include "game/core/sound/AudioManager.h"
 #include "game/hero/camera/BulletCamera.h"
@@ -344,7 +345,7 @@ bool CameraController::TryKillShot(const WeaponTemplates::Weapon& weapon, engine
         return false;
     }
     MainValues* profile = MainValues::mv();
-    const int counter = profile != nullptr ? ++profile->slowMoBulletNumber : 0;
+    const int counter = profile != nullptr ? (profile->slowMoBulletNumber = SaturatingAdd(profile->slowMoBulletNumber, 1)) : 0;
     if (counter < 0) return false;
     if (ILevelHud* hud = ILevelHud::Current()) {
         hud->SetRoloadButtonState(false);

@@ -9,6 +9,7 @@
 // for libFuzzer (clang, -DTANK_LIBFUZZER=ON) pass a corpus folder of fonts instead.
 
 #include <algorithm>
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -62,6 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 }
 
 #if TANK_FUZZ_STANDALONE
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 std::uint32_t ReadU32(const std::string& bytes, std::size_t at) {
@@ -117,8 +121,26 @@ std::string Mutated(std::string input, const std::vector<std::size_t>& tables, s
     return input;
 }
 
+// The input being read, for the abort handler: an input that trips an assertion is kept as
+// fuzz_font_load-crash.ttf in the working folder, so it can be read again under a debugger.
+const std::string* currentInput = nullptr;
+
+extern "C" void KeepCrashingInput(int signal) {
+    if (currentInput != nullptr) {
+        const int fd = ::open("fuzz_font_load-crash.ttf", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd >= 0) {
+            (void)!::write(fd, currentInput->data(), currentInput->size());
+            ::close(fd);
+        }
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
 void RunInput(const std::string& input) {
+    currentInput = &input;
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+    currentInput = nullptr;
 }
 
 } // namespace
@@ -144,6 +166,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: fuzz_font_load [--runs N] [--seed N] FONT...\n");
         return 2;
     }
+    std::signal(SIGABRT, KeepCrashingInput);
+    std::signal(SIGSEGV, KeepCrashingInput);
     std::vector<std::vector<std::size_t>> tables;
     for (const std::string& font : seeds) {
         RunInput(font);

@@ -1,6 +1,8 @@
 #include "engine/ui/Font.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <span>
 #include <system_error>
 
@@ -126,19 +128,46 @@ const AtlasGlyph& Font::RasterizeGlyph(int glyphIndex, int pixelSize) {
         return *atlas_.Find(glyphIndex, size);
     }
     const float scale = UnitScale(static_cast<float>(size));
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    stbtt_GetGlyphBitmapBox(info_.get(), glyphIndex, scale, scale, &x0, &y0, &x1, &y1);
+    stbtt_vertex* vertices = nullptr;
+    const int vertexCount = stbtt_GetGlyphShape(info_.get(), glyphIndex, &vertices);
+    const std::unique_ptr<stbtt_vertex, void (*)(stbtt_vertex*)> shape(vertices, [](stbtt_vertex* v) { STBTT_free(v, nullptr); });
+    // The bitmap holds every point of the outline, not only the box the glyph states: the
+    // rasterizer trusts the outline to fit (an edge above the bitmap's top trips it) and sound
+    // fonts let a point stray outside their box.
+    int boxX0 = 0, boxY0 = 0, boxX1 = 0, boxY1 = 0;
+    if (stbtt_GetGlyphBox(info_.get(), glyphIndex, &boxX0, &boxY0, &boxX1, &boxY1) == 0 || vertexCount <= 0) {
+        atlas_.InsertEmpty(glyphIndex, size);
+        return *atlas_.Find(glyphIndex, size);
+    }
+    for (int i = 0; i < vertexCount; ++i) {
+        const stbtt_vertex& v = vertices[i];
+        boxX0 = std::min<int>(boxX0, v.x), boxX1 = std::max<int>(boxX1, v.x);
+        boxY0 = std::min<int>(boxY0, v.y), boxY1 = std::max<int>(boxY1, v.y);
+        if (v.type == STBTT_vcurve) {
+            boxX0 = std::min<int>(boxX0, v.cx), boxX1 = std::max<int>(boxX1, v.cx);
+            boxY0 = std::min<int>(boxY0, v.cy), boxY1 = std::max<int>(boxY1, v.cy);
+        }
+    }
+    // As stb_truetype turns a glyph box into a bitmap box: y down, whole pixels around it.
+    const int x0 = static_cast<int>(std::floor(static_cast<float>(boxX0) * scale));
+    const int y0 = static_cast<int>(std::floor(static_cast<float>(-boxY1) * scale));
+    const int x1 = static_cast<int>(std::ceil(static_cast<float>(boxX1) * scale));
+    const int y1 = static_cast<int>(std::ceil(static_cast<float>(-boxY0) * scale));
     const int width = x1 - x0;
     const int height = y1 - y0;
-    if (width <= 0 || height <= 0 || stbtt_IsGlyphEmpty(info_.get(), glyphIndex) != 0) {
+    if (width <= 0 || height <= 0) {
         atlas_.InsertEmpty(glyphIndex, size);
         return *atlas_.Find(glyphIndex, size);
     }
     AtlasGlyph& cell = atlas_.Insert(glyphIndex, size, width, height);
     cell.offsetX = x0;
     cell.offsetY = y0;
-    const int stride = atlas_.pages()[static_cast<std::size_t>(cell.page)].width;
-    stbtt_MakeGlyphBitmap(info_.get(), atlas_.PixelsOf(cell), width, height, stride, scale, scale, glyphIndex);
+    stbtt__bitmap bitmap;
+    bitmap.w = width;
+    bitmap.h = height;
+    bitmap.stride = atlas_.pages()[static_cast<std::size_t>(cell.page)].width;
+    bitmap.pixels = atlas_.PixelsOf(cell);
+    stbtt_Rasterize(&bitmap, 0.35f, vertices, vertexCount, scale, scale, 0.0f, 0.0f, x0, y0, 1, nullptr);
     atlas_.MarkChanged(cell);
     return cell;
 }

@@ -14,12 +14,29 @@ namespace {
 using Offset = std::uint64_t; // into the file; 64 bits so that offset + length can't wrap
 using Table = detail::TrueTypeTable;
 
+// The box a glyph's points span, in font units, as the rasterizer places them.
+struct PointBounds {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty = true;
+
+    void Add(int x, int y) {
+        if (empty) {
+            x0 = x1 = x;
+            y0 = y1 = y;
+            empty = false;
+            return;
+        }
+        x0 = std::min(x0, x), x1 = std::max(x1, x);
+        y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+};
+
 // What the outline walk learned of one glyph.
 struct GlyphShape {
     enum class State : std::uint8_t { Unseen, Walking, Done };
     State state = State::Unseen;
     std::int64_t vertices = 0; // the most the rasterizer makes of it
-    double extent = 0.0;       // the largest |coordinate| of its points
+    PointBounds points;        // where its points lie, components placed
 };
 
 constexpr int maxCoordinate = 32000; // below the 16-bit vertex range, with room for rounding
@@ -125,7 +142,15 @@ private:
         if (xMin > xMax || yMin > yMax || xMax - xMin > largest || yMax - yMin > largest)
             return Fail(GlyphName(glyph) + " has a box that is reversed or more than " + std::to_string(TrueTypeCheck::maxGlyphEms) +
                         " em across");
-        return contours > 0 ? SimpleOutline(glyph, begin, end, contours) : CompositeOutline(glyph, begin, end, depth);
+        if (!(contours > 0 ? SimpleOutline(glyph, begin, end, contours) : CompositeOutline(glyph, begin, end, depth))) return false;
+        // Sound fonts do put points outside the box they state (a unit off after a font was
+        // condensed, a scaled component the rasterizer scales twice), so the font draws each
+        // glyph into a bitmap that holds all of its points: that box has the same bound.
+        const PointBounds& points = shapes_[static_cast<std::size_t>(glyph)].points;
+        if (!points.empty && (std::max(xMax, points.x1) - std::min(xMin, points.x0) > largest ||
+                              std::max(yMax, points.y1) - std::min(yMin, points.y0) > largest))
+            return Fail(GlyphName(glyph) + " has points more than " + std::to_string(TrueTypeCheck::maxGlyphEms) + " em apart");
+        return true;
     }
 
     bool SimpleOutline(int glyph, Offset begin, Offset end, int contours) {
@@ -161,21 +186,25 @@ private:
         // The rasterizer looks one point ahead at the start of a contour that begins off the
         // curve: a last contour of one such point would be read past its end.
         if (secondLast == points - 2 && (flags.back() & 1) == 0) return Fail(GlyphName(glyph) + " ends in a lone off-curve point");
-        double extent = 0.0;
-        for (const auto& [shortBit, sameBit] : {std::pair{2, 16}, std::pair{4, 32}}) {
+        // The points as the rasterizer keeps them: 16-bit sums of the deltas.
+        std::vector<std::int16_t> coordinates[2];
+        for (int axis = 0; axis < 2; ++axis) {
+            const int shortBit = axis == 0 ? 2 : 4;
+            const int sameBit = axis == 0 ? 16 : 32;
             int coordinate = 0;
+            coordinates[axis].reserve(flags.size());
             for (const std::uint8_t pointFlag : flags) {
                 const Offset size = (pointFlag & shortBit) != 0 ? 1 : (pointFlag & sameBit) != 0 ? 0 : 2;
                 if (!outline.Holds(at, size)) return Fail(GlyphName(glyph) + " is cut off");
                 if (size == 1) coordinate += (pointFlag & sameBit) != 0 ? file_.U8(at) : -file_.U8(at);
                 if (size == 2) coordinate += S16(at);
                 at += size;
-                extent = std::max(extent, std::abs(static_cast<double>(static_cast<std::int16_t>(coordinate))));
+                coordinates[axis].push_back(static_cast<std::int16_t>(coordinate));
             }
         }
         GlyphShape& shape = shapes_[static_cast<std::size_t>(glyph)];
         shape.vertices = points + 2 * std::int64_t{contours};
-        shape.extent = extent;
+        for (std::size_t i = 0; i < flags.size(); ++i) shape.points.Add(coordinates[0][i], coordinates[1][i]);
         return true;
     }
 
@@ -183,7 +212,7 @@ private:
         const Table outline{begin, end - begin};
         Offset at = begin + 10;
         std::int64_t vertices = 0;
-        double extent = 0.0;
+        PointBounds bounds;
         for (bool more = true; more;) {
             if (!outline.Holds(at, 4)) return Fail(GlyphName(glyph) + " is cut off");
             const std::uint16_t flags = U16(at);
@@ -193,11 +222,11 @@ private:
             const bool wordArgs = (flags & 1) != 0;
             const Offset sizes[] = {wordArgs ? 4u : 2u, (flags & 8) != 0 ? 2u : (flags & 64) != 0 ? 4u : (flags & 128) != 0 ? 8u : 0u};
             if (!outline.Holds(at, sizes[0] + sizes[1])) return Fail(GlyphName(glyph) + " is cut off");
-            const double dx = wordArgs ? S16(at) : static_cast<std::int8_t>(file_.U8(at));
-            const double dy = wordArgs ? S16(at + 2) : static_cast<std::int8_t>(file_.U8(at + 1));
+            const float dx = wordArgs ? S16(at) : static_cast<std::int8_t>(file_.U8(at));
+            const float dy = wordArgs ? S16(at + 2) : static_cast<std::int8_t>(file_.U8(at + 1));
             at += sizes[0];
-            const auto scale = [&](Offset k) { return S16(at + 2 * k) / 16384.0; };
-            double m0 = 1, m1 = 0, m2 = 0, m3 = 1;
+            const auto scale = [&](Offset k) { return static_cast<float>(S16(at + 2 * k)) / 16384.0f; };
+            float m0 = 1, m1 = 0, m2 = 0, m3 = 1;
             if ((flags & 8) != 0) m0 = m3 = scale(0);
             else if ((flags & 64) != 0) m0 = scale(0), m3 = scale(1);
             else if ((flags & 128) != 0) m0 = scale(0), m1 = scale(1), m2 = scale(2), m3 = scale(3);
@@ -208,18 +237,26 @@ private:
             const GlyphShape& part = shapes_[static_cast<std::size_t>(component)];
             vertices += part.vertices;
             if (vertices > TrueTypeCheck::maxGlyphVertices) return Fail(GlyphName(glyph) + " has too many points");
-            if (part.vertices == 0) continue;
-            // Where the rasterizer puts the component's points, as it scales them.
-            const double xScale = std::sqrt(m0 * m0 + m1 * m1);
-            const double yScale = std::sqrt(m2 * m2 + m3 * m3);
-            const double x = xScale * ((std::abs(m0) + std::abs(m2)) * part.extent + std::abs(dx));
-            const double y = yScale * ((std::abs(m1) + std::abs(m3)) * part.extent + std::abs(dy));
-            if (std::max(x, y) > maxCoordinate) return Fail(GlyphName(glyph) + " moves a component out of the coordinate range");
-            extent = std::max({extent, x, y});
+            if (part.vertices == 0 || part.points.empty) continue;
+            // Where the rasterizer puts the component's points, computed as it does (in float,
+            // scaled once more by the length of each matrix column, cut to 16 bits). Each
+            // coordinate moves one way with each of x and y, so the corners of the component's
+            // box bound all of its points.
+            const float xScale = std::sqrt(m0 * m0 + m1 * m1);
+            const float yScale = std::sqrt(m2 * m2 + m3 * m3);
+            for (const int x : {part.points.x0, part.points.x1}) {
+                for (const int y : {part.points.y0, part.points.y1}) {
+                    const float px = xScale * (m0 * static_cast<float>(x) + m2 * static_cast<float>(y) + dx);
+                    const float py = yScale * (m1 * static_cast<float>(x) + m3 * static_cast<float>(y) + dy);
+                    if (!(std::abs(px) <= maxCoordinate && std::abs(py) <= maxCoordinate))
+                        return Fail(GlyphName(glyph) + " moves a component out of the coordinate range");
+                    bounds.Add(static_cast<int>(px), static_cast<int>(py));
+                }
+            }
         }
         GlyphShape& shape = shapes_[static_cast<std::size_t>(glyph)];
         shape.vertices = vertices;
-        shape.extent = extent;
+        shape.points = bounds;
         return true;
     }
 

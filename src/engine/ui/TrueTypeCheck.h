@@ -13,8 +13,9 @@ namespace engine {
 // it could not read safely. TrueType outlines only: CFF fonts are refused.
 class TrueTypeCheck {
 public:
-    // The largest glyph box, in em: real fonts stay within two; a box far larger would make the
-    // glyph atlas allocate without bound.
+    // The largest glyph box, in em, and the largest span of a glyph's points (which sound fonts
+    // let stray a little outside the box): real fonts stay within two; a box far larger would make
+    // the glyph atlas allocate without bound.
     static constexpr int maxGlyphEms = 16;
     // Limits on composite glyphs, far above real fonts, so a crafted one can't exhaust the stack
     // or the memory.

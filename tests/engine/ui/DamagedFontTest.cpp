@@ -49,11 +49,11 @@ public:
         const std::size_t offset = longLocations ? U32(Table("loca") + 4 * glyph) : U16(Table("loca") + 2 * glyph) * 2;
         return Table("glyf") + offset;
     }
-    // The first glyph made of other glyphs.
-    [[nodiscard]] std::size_t FirstComposite() const {
+    // The first glyph made of other glyphs whose first component's flags hold `flags`.
+    [[nodiscard]] std::size_t FirstComposite(std::size_t flags = 0) const {
         const std::size_t glyphs = U16(Table("maxp") + 4);
         for (std::size_t g = 0; g < glyphs; ++g) {
-            if (GlyphAt(g) != GlyphAt(g + 1) && (bytes[GlyphAt(g)] & 0x80) != 0) return g;
+            if (GlyphAt(g) != GlyphAt(g + 1) && (bytes[GlyphAt(g)] & 0x80) != 0 && (U16(GlyphAt(g) + 10) & flags) == flags) return g;
         }
         ADD_FAILURE() << "the font has no composite glyph";
         return 0;
@@ -93,6 +93,22 @@ TEST(DamagedFont, EveryFontWeShipPassesTheCheck) {
     for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "Garuda.ttf", "Lohit-Devanagari.ttf"}) {
         EXPECT_EQ(TrueTypeCheck::FaultOf(ShippedFontBytes(name)), "") << name;
     }
+}
+
+// Sound fonts as Debian packages them (fonts-dejavu-core, which setup installs, and any other
+// TrueType font on the machine) pass the check, so content may take a font from any of them.
+TEST(DamagedFont, EveryTrueTypeFontOfTheSystemPassesTheCheck) {
+    int checked = 0;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator("/usr/share/fonts", ec); !ec && it != std::filesystem::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (it->path().extension() != ".ttf") continue;
+        const std::optional<std::string> text = ReadWholeFile(it->path());
+        ASSERT_TRUE(text.has_value()) << it->path();
+        EXPECT_EQ(TrueTypeCheck::FaultOf(std::vector<std::uint8_t>(text->begin(), text->end())), "") << it->path();
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "fonts-dejavu-core is not installed";
 }
 
 TEST(DamagedFont, DamageTheRasterizerWouldReadPastIsRefusedWithWhatIsWrong) {
@@ -141,6 +157,12 @@ TEST(DamagedFont, DamageTheRasterizerWouldReadPastIsRefusedWithWhatIsWrong) {
              f.SetU16(glyph + 6, 0x7FFF);
          },
          "more than 16 em across"},
+        {"a component placed twenty thousand units out",
+         [](FontBytes& f) {
+             const std::size_t glyph = f.GlyphAt(f.FirstComposite(1)); // its offsets in 16-bit words
+             f.SetU16(glyph + 14, 20000);
+         },
+         "points more than 16 em apart"},
         {"a character map search that overruns its segments",
          [](FontBytes& f) {
              // The last Unicode map of the list is the one read; in this font it is format 4.
@@ -172,6 +194,30 @@ TEST(DamagedFont, DamageTheRasterizerWouldReadPastIsRefusedWithWhatIsWrong) {
         EXPECT_NE(log.lines[0].find("Font: 'Garuda' is not a TrueType font that can be read safely: " + fault), std::string::npos)
             << log.lines[0];
     }
+}
+
+// A glyph whose points leave the box it states (here a composite whose box was cut to a sliver
+// below the baseline, a two-byte change) is drawn with all its points, into a bitmap that holds
+// them: the rasterizer is never handed an edge outside its bitmap.
+TEST(DamagedFont, AGlyphWhosePointsLeaveItsBoxIsDrawnWhole) {
+    FontBytes damaged(ShippedFontBytes("Garuda.ttf"));
+    const int glyph = static_cast<int>(damaged.FirstComposite());
+    const std::size_t at = damaged.GlyphAt(static_cast<std::size_t>(glyph));
+    damaged.SetU16(at + 4, 0xFFFE); // yMin -2
+    damaged.SetU16(at + 8, 0xFFFF); // yMax -1
+    std::unique_ptr<Font> font = Font::LoadFromMemory(damaged.bytes, "Garuda");
+    ASSERT_NE(font, nullptr) << "sound fonts let points stray outside their box too";
+    std::unique_ptr<Font> intact = Font::LoadFromMemory(ShippedFontBytes("Garuda.ttf"), "Garuda");
+    for (const int size : {12, 17, 64}) {
+        SCOPED_TRACE(size);
+        const AtlasGlyph drawn = font->RasterizeGlyph(glyph, size);
+        const AtlasGlyph whole = intact->RasterizeGlyph(glyph, size);
+        // The intact box is a unit or so larger than the points it holds.
+        EXPECT_NEAR(drawn.width, whole.width, 1);
+        EXPECT_NEAR(drawn.height, whole.height, 1) << "the bitmap holds the components, not the sliver of a box";
+        EXPECT_NEAR(drawn.offsetY, whole.offsetY, 1);
+    }
+    for (int g = 0; g < font->glyphCount(); ++g) (void)font->RasterizeGlyph(g, 33);
 }
 
 class DamagedFontFile : public TempDataFolder {};

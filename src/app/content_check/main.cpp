@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/content_check/GlslValidator.h"
 #include "engine/base/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/ContentFolder.h"
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
     engine::ContentFolder::SetRoot(options.contentDir);
     engine::World world;
     GameBoot::RegisterComponents();
+    // The shaders are compiled here, where the game only reads them until its window opens.
+    for (const char* stage : {".vert", ".frag"}) engine::ContentValidator::RegisterFileCheck(stage, &GlslValidator::Compile);
     // Faults met on the way (a template that another file includes) are logged, not returned.
     int loggedErrors = 0;
     const std::uint64_t subscription = engine::Debug::Subscribe([&loggedErrors](const std::string&, const std::string&, engine::LogType type) {

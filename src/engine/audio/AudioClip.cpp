@@ -22,11 +22,7 @@ bool HasClipExtension(const std::filesystem::path& path) {
     return std::any_of(ClipExtensions.begin(), ClipExtensions.end(), [&](const char* e) { return extension == e; });
 }
 
-std::optional<std::vector<std::uint8_t>> ReadBytes(const std::filesystem::path& file) {
-    const std::optional<std::string> text = ReadWholeFile(file);
-    if (!text) return std::nullopt;
-    return std::vector<std::uint8_t>(text->begin(), text->end());
-}
+constexpr int silenceFrequency = 22050;
 
 } // namespace
 
@@ -64,12 +60,13 @@ std::unique_ptr<AudioClip> AudioClip::CreatePcm16(std::string name, int channels
 }
 
 std::unique_ptr<AudioClip> AudioClip::LoadFromFile(const std::filesystem::path& file) {
-    const auto bytes = ReadBytes(file);
-    if (!bytes) {
-        Debug::LogError("AudioClip: cannot read '" + file.string() + "'");
+    const FileRead read = ReadWholeFileOrError(file, maxFileBytes);
+    if (!read.ok()) {
+        Debug::LogError("AudioClip: cannot read '" + file.string() + "': " + read.error);
         return nullptr;
     }
-    auto clip = LoadFromMemory(*bytes, file.stem().string());
+    const std::vector<std::uint8_t> bytes(read.bytes.begin(), read.bytes.end());
+    auto clip = LoadFromMemory(bytes, file.stem().string());
     if (!clip) Debug::LogError("AudioClip: '" + file.string() + "' is not a playable WAV or Ogg Vorbis file");
     return clip;
 }
@@ -81,24 +78,38 @@ std::unique_ptr<AudioClip> AudioClip::LoadFromMemory(std::span<const std::uint8_
     return nullptr;
 }
 
+std::unique_ptr<AudioClip> AudioClip::Silence(std::string name) {
+    const auto frames = static_cast<std::size_t>(silenceSeconds * silenceFrequency);
+    return Create(std::move(name), 1, silenceFrequency, std::vector<float>(frames, 0.0f));
+}
+
 AssetProvider AudioClip::FileProvider(std::filesystem::path contentRoot) {
     return [root = std::move(contentRoot)](std::string_view path) -> std::unique_ptr<Asset> {
         if (!ContentFolder::RefusalOf(path).empty()) {
             Debug::LogWarning("AudioClip: resource path '" + std::string(path) + "' leaves the content folder; refused");
             return nullptr;
         }
-        const std::filesystem::path base = root / std::filesystem::path(path);
+        // The file of the path: itself when it names one, else the first of the extensions.
+        std::string name;
         std::error_code ec;
-        if (HasClipExtension(base) && std::filesystem::is_regular_file(base, ec)) return LoadFromFile(base);
+        if (HasClipExtension(std::filesystem::path(path)) && std::filesystem::exists(root / path, ec)) name = path;
         for (const char* extension : ClipExtensions) {
-            std::filesystem::path candidate = base;
-            candidate += extension;
-            if (!std::filesystem::is_regular_file(candidate, ec)) continue;
-            std::unique_ptr<AudioClip> clip = LoadFromFile(candidate);
-            if (clip) clip->SetName(base.filename().string());
-            return clip;
+            if (name.empty() && std::filesystem::exists(root / (std::string(path) + extension), ec)) name = std::string(path) + extension;
         }
-        return nullptr;
+        if (name.empty()) return nullptr;
+        const std::filesystem::path named(path);
+        const std::string clipName = (name == path ? named.stem() : named.filename()).string();
+        std::string whyNot;
+        const std::filesystem::path file = ContentFolder::ResolveIn(root, name, &whyNot);
+        std::unique_ptr<AudioClip> clip;
+        if (file.empty()) Debug::LogError("AudioClip: " + (root / name).string() + ": " + whyNot);
+        else clip = LoadFromFile(file);
+        if (!clip) {
+            Debug::LogError("AudioClip: " + (root / name).string() + " plays as silence");
+            clip = Silence(clipName);
+        }
+        clip->SetName(clipName);
+        return clip;
     };
 }
 

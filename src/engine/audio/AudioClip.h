@@ -26,12 +26,22 @@ public:
     [[nodiscard]] static std::unique_ptr<AudioClip> CreatePcm16(std::string name, int channels, int frequency,
                                                                 std::span<const std::int16_t> interleaved);
 
+    // Larger than any clip we make many times over; a file beyond it is refused unread.
+    static constexpr std::uintmax_t maxFileBytes = 64u << 20;
+    // The length of the silence that stands in for a clip that cannot be read.
+    static constexpr float silenceSeconds = 0.1f;
+
     // Loading: the format is told by the first bytes (RIFF/WAVE or OggS). Null (and an error
-    // naming the file logged) when the file is missing, unreadable or malformed.
+    // naming the file logged) when the file is missing, unreadable, larger than maxFileBytes or
+    // malformed.
     [[nodiscard]] static std::unique_ptr<AudioClip> LoadFromFile(const std::filesystem::path& file);
     [[nodiscard]] static std::unique_ptr<AudioClip> LoadFromMemory(std::span<const std::uint8_t> bytes, std::string name);
+    // A short silence named `name`.
+    [[nodiscard]] static std::unique_ptr<AudioClip> Silence(std::string name);
     // A resource provider: "Audio/Shot" is read from <contentRoot>/Audio/Shot.wav (or .ogg). Paths
-    // that leave the content folder (absolute, "..") are refused.
+    // that leave the folder (absolute, "..", a link out of it) are refused. A clip that is there
+    // but cannot be played (damaged, refused) is logged as an error naming the file and plays as
+    // silence, as a broken image shows magenta: one sound must not stop the game from starting.
     [[nodiscard]] static AssetProvider FileProvider(std::filesystem::path contentRoot);
 
     [[nodiscard]] const char* AssetType() const override { return "AudioClip"; }

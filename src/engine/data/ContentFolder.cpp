@@ -48,34 +48,52 @@ std::string ContentFolder::RefusalOf(std::string_view name) {
     return {};
 }
 
+fs::path ContentFolder::ResolveIn(const fs::path& root, std::string_view name, std::string* whyNot) {
+    const auto refuse = [whyNot](std::string why) {
+        if (whyNot != nullptr) *whyNot = std::move(why);
+        return fs::path();
+    };
+    if (const std::string refusal = RefusalOf(name); !refusal.empty()) return refuse(refusal);
+    std::error_code ec;
+    const fs::path realRoot = fs::weakly_canonical(root, ec);
+    if (ec) return refuse("the folder " + root.string() + " cannot be resolved: " + ec.message());
+    const fs::path resolved = fs::weakly_canonical(root / fs::path(std::string(name)), ec);
+    if (ec) return refuse("cannot be resolved: " + ec.message());
+    const fs::path inside = resolved.lexically_relative(realRoot);
+    if (inside.empty() || *inside.begin() == "..")
+        return refuse("a link leads it out of " + root.string() + " (to " + resolved.string() + "); refused");
+    return resolved;
+}
+
 fs::path ContentFolder::PathOf(std::string_view name) {
-    const std::string refusal = RefusalOf(name);
-    if (!refusal.empty()) {
-        Debug::LogError("ContentFolder: refused '" + std::string(name) + "': " + refusal);
-        return {};
-    }
-    return Root() / fs::path(std::string(name));
+    std::string whyNot;
+    fs::path path = ResolveIn(Root(), name, &whyNot);
+    if (path.empty()) Debug::LogError("ContentFolder: refused '" + std::string(name) + "': " + whyNot);
+    return path;
 }
 
 std::string ContentFolder::ResourceFileName(std::string_view resourcePath) {
     return "resources/" + std::string(resourcePath) + ".json";
 }
 
-std::optional<std::string> ContentFolder::ReadText(std::string_view name, std::string* whyNot) {
-    const std::string refusal = RefusalOf(name);
-    if (!refusal.empty()) {
-        if (whyNot != nullptr) *whyNot = "refused name: " + refusal;
+std::optional<std::string> ContentFolder::ReadText(std::string_view name, std::string* whyNot, std::uintmax_t maxBytes) {
+    std::string refusal;
+    const fs::path path = ResolveIn(Root(), name, &refusal);
+    const auto fail = [whyNot](std::string why) -> std::optional<std::string> {
+        if (whyNot != nullptr) *whyNot = std::move(why);
         return std::nullopt;
+    };
+    if (path.empty()) return fail("refused name: " + refusal);
+    FileRead read = ReadWholeFileOrError(path, maxBytes);
+    switch (read.outcome) {
+    case FileReadOutcome::Read: return std::move(read.bytes);
+    case FileReadOutcome::Missing: return fail("no such file in " + Root().string());
+    case FileReadOutcome::NotRegular: return fail("not a regular file");
+    case FileReadOutcome::TooLarge:
+        return fail("larger than " + std::to_string(maxBytes >> 20) + " MB, far more than a file of its kind holds; refused unread");
+    case FileReadOutcome::Failed: break;
     }
-    const fs::path path = Root() / fs::path(std::string(name));
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        if (whyNot != nullptr) *whyNot = "no such file in " + Root().string();
-        return std::nullopt;
-    }
-    std::optional<std::string> text = ReadWholeFile(path);
-    if (!text && whyNot != nullptr) *whyNot = "cannot read " + path.string();
-    return text;
+    return fail("cannot read " + path.string() + ": " + read.error);
 }
 
 ContentLoadResult ContentFolder::ReadJson(std::string_view name, Json& out) {

@@ -33,7 +33,24 @@ std::vector<std::string> ContentFileNames(std::vector<ContentError>& errors) {
         return names;
     }
     for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->is_regular_file(ec)) names.push_back(it->path().lexically_relative(root).generic_string());
+        const std::string name = it->path().lexically_relative(root).generic_string();
+        std::error_code statusError;
+        const fs::file_status status = it->symlink_status(statusError);
+        if (!fs::is_symlink(status)) {
+            if (fs::is_regular_file(status)) names.push_back(name);
+            continue;
+        }
+        // A link is read as the game reads it: refused when it leads out of the folder; a linked
+        // folder inside it is checked where its files lie.
+        std::string whyNot;
+        const fs::path target = ContentFolder::ResolveIn(root, name, &whyNot);
+        if (target.empty()) {
+            errors.push_back(ContentError{name, "", "", whyNot});
+        } else if (fs::is_regular_file(target, statusError)) {
+            names.push_back(name);
+        } else if (!fs::is_directory(target, statusError)) {
+            errors.push_back(ContentError{name, "", "", "a link that leads to no file"});
+        }
     }
     if (ec) errors.push_back(ContentError{root.string(), "", "", "cannot list the content folder: " + ec.message()});
     std::sort(names.begin(), names.end());

@@ -17,7 +17,8 @@ struct ContentCheckReport {
     std::vector<ContentError> errors; // at most one per file, in file name order
 };
 
-// Reads every file of the content folder the way the game would, without waking anything:
+// Reads every file of the content folder the way the game would, without waking anything (a link
+// that leads out of the folder is a fault naming it, as the game refuses it):
 // files with a registered check by it, scenes/*.json as scene files, resources/**/*.json as
 // assets (by their "type"), any other .json as JSON. Component and asset types and the file
 // checks must be registered first, as the game registers them.

@@ -18,6 +18,8 @@ namespace {
 // Larger images than this a side are refused: no icon or atlas of the game comes near it, and a
 // damaged header must not ask for gigabytes.
 constexpr int kLargestSide = 8192;
+// Nor a file larger than this: it is refused unread, so its byte count also fits the decoder's int.
+constexpr std::uintmax_t kLargestFileBytes = 64u << 20;
 constexpr std::string_view kResources = "resources/";
 constexpr std::string_view kPng = ".png";
 
@@ -61,7 +63,7 @@ std::optional<Decoded> Decode(const std::string& bytes, std::string& whyNot) {
 }
 
 std::optional<Decoded> Read(std::string_view name, std::string& whyNot) {
-    const std::optional<std::string> bytes = ContentFolder::ReadText(name, &whyNot);
+    const std::optional<std::string> bytes = ContentFolder::ReadText(name, &whyNot, kLargestFileBytes);
     if (!bytes) return std::nullopt;
     return Decode(*bytes, whyNot);
 }

@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::string_view kFolder = "shaders/";
 constexpr std::string_view kVersion = "#version 330 core";
+// A shader is a few kilobytes; a source file far larger is refused unread.
+constexpr std::uintmax_t kMaxSourceBytes = 1u << 20;
 
 struct CatalogueFile {
     std::vector<ShaderEntry> shaders;
@@ -116,7 +118,7 @@ const ShaderEntry* ShaderCatalogue::Resolve(std::string_view materialShader) con
 
 ContentLoadResult ShaderCatalogue::CheckSource(std::string_view name, std::string* text) {
     std::string whyNot;
-    const std::optional<std::string> read = ContentFolder::ReadText(name, &whyNot);
+    const std::optional<std::string> read = ContentFolder::ReadText(name, &whyNot, kMaxSourceBytes);
     if (!read) return Fault(std::string(name), "", whyNot.empty() ? "cannot be read" : whyNot);
     if (read->find(kVersion) == std::string::npos) return Fault(std::string(name), "", "a shader starts with \"#version 330 core\"");
     if (text != nullptr) *text = *read;

@@ -65,14 +65,19 @@ AssetProvider Font::FileProvider(std::filesystem::path contentRoot) {
             Debug::LogWarning("Font: resource path '" + std::string(path) + "' leaves the content folder; refused");
             return nullptr;
         }
-        std::filesystem::path file = root / std::filesystem::path(path);
-        if (file.extension() != ".ttf") file += ".ttf";
+        std::string name(path);
+        if (std::filesystem::path(name).extension() != ".ttf") name += ".ttf";
         std::error_code ec;
-        if (!std::filesystem::exists(file, ec)) return nullptr;
-        if (std::unique_ptr<Font> font = LoadFromFile(file)) return font;
-        Debug::LogWarning("Font: the built-in font stands in for " + file.string());
+        if (!std::filesystem::exists(root / name, ec)) return nullptr;
+        std::string whyNot;
+        const std::filesystem::path file = ContentFolder::ResolveIn(root, name, &whyNot);
+        std::unique_ptr<Font> font;
+        if (file.empty()) Debug::LogError("Font: " + name + ": " + whyNot);
+        else font = LoadFromFile(file);
+        if (font) return font;
+        Debug::LogWarning("Font: the built-in font stands in for " + (root / name).string());
         std::unique_ptr<Font> stand = BuiltIn();
-        stand->SetName(file.stem().string());
+        stand->SetName(std::filesystem::path(name).stem().string());
         return stand;
     };
 }

@@ -54,7 +54,7 @@ void RegisterUiComponents() {
     // A damaged font would be replaced by the built-in one in the game; the content check says so.
     ContentValidator::RegisterFileCheck(".ttf", [](std::string_view name) {
         std::string whyNot;
-        const std::optional<std::string> bytes = ContentFolder::ReadText(name, &whyNot);
+        const std::optional<std::string> bytes = ContentFolder::ReadText(name, &whyNot, Font::maxFileBytes);
         const std::string fault =
             bytes ? TrueTypeCheck::FaultOf({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}) : whyNot;
         if (fault.empty()) return ContentLoadResult{};

@@ -1,10 +1,13 @@
 #include "game/boot/CampaignTable.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 
 #include "engine/base/Json.h"
@@ -32,6 +35,30 @@ constexpr Names kEnemyKeys = {"kind", "name", "at", "height", "yaw", "gun", "per
                               "alarmDelay", "boss", "inHouse", "lasers", "tuning"};
 constexpr Names kSceneryKeys = {"kind", "name", "at", "yaw", "tuning"};
 
+// How far from the level's centre anything of it may stand, in metres, and the angles a yaw may
+// take: the generator lays levels out within a hundred metres; a number far beyond would put an
+// enemy out of every reach, or at infinity once it is a float in the scene.
+constexpr double kFieldExtent = 1000.0;
+constexpr double kLargestAngle = 360.0;
+
+// The idle and attack behaviours the level generator builds, by kind; no other kind takes either.
+constexpr std::array<const char*, 1> kStroll = {"Stroll"};
+constexpr std::array<const char*, 1> kJump = {"Jump"};
+constexpr std::array<const char*, 1> kAdvance = {"Advance"};
+constexpr std::array<const char*, 1> kPoints = {"Points"};
+
+std::span<const char* const> IdleBehaviours(const std::string& kind) {
+    if (kind == "Rifleman" || kind == "RocketSoldier") return kStroll;
+    if (kind == "Mech") return kJump;
+    return {};
+}
+
+std::span<const char* const> AttackBehaviours(const std::string& kind) {
+    if (kind == "Tank") return kAdvance;
+    if (kind == "Jeep") return kPoints;
+    return {};
+}
+
 bool OneOf(const std::string& value, Names names) {
     return std::any_of(names.begin(), names.end(), [&value](const char* name) { return value == name; });
 }
@@ -56,6 +83,33 @@ bool Place(const Json& object) {
     return it != object.end() && it->is_array() && it->size() == 2 && FiniteNumber((*it)[0]) && FiniteNumber((*it)[1]);
 }
 
+// A place that lies beyond the field; call on a Place.
+bool OffField(const Json& object) {
+    const Json& at = object["at"];
+    return std::abs(at[0].get<double>()) > kFieldExtent || std::abs(at[1].get<double>()) > kFieldExtent;
+}
+
+std::string FieldText() { return "outside the field (" + std::to_string(static_cast<int>(kFieldExtent)) + " m from its centre at most)"; }
+
+// The faults of every string and number of an entry, each with its path in the entry: a NUL that
+// would cut a name short in the scene, a number no float of the scene can hold.
+void ValueFaults(const Json& value, const std::string& path, std::vector<std::string>& faults) {
+    if (value.is_string()) {
+        if (value.get_ref<const std::string&>().find('\0') != std::string::npos) faults.push_back(path + " holds a NUL character");
+    } else if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (!std::isfinite(number) || std::abs(number) > std::numeric_limits<float>::max())
+            faults.push_back(path + " is " + value.dump() + ", beyond what a float holds");
+    } else if (value.is_object()) {
+        for (const auto& [key, item] : value.items()) {
+            if (key.find('\0') != std::string::npos) faults.push_back(path + " holds a key with a NUL character");
+            ValueFaults(item, path.empty() ? key : path + "." + key, faults);
+        }
+    } else if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) ValueFaults(value[i], path + "[" + std::to_string(i) + "]", faults);
+    }
+}
+
 // One level's faults, each prefixed with the entry.
 class LevelCheck {
 public:
@@ -72,6 +126,9 @@ public:
                          " (the levels stand in order from 1)");
         }
         prefix_ += " (level " + std::to_string(level_) + ")";
+        std::vector<std::string> valueFaults;
+        ValueFaults(entry_, "", valueFaults);
+        for (const std::string& fault : valueFaults) Fault(fault);
         UnknownKeys(entry_, kLevelKeys, "");
         Named("mode", kModes);
         Named("biome", kBiomes);
@@ -91,6 +148,29 @@ private:
         for (const auto& [key, value] : object.items()) {
             if (!OneOf(key, known)) Fault(what + "unknown key '" + key + "' (known: " + List(known) + ")");
         }
+    }
+
+    // A yaw, where the object has one: an angle in degrees.
+    void Yaw(const Json& object, const std::string& label) {
+        const auto yaw = object.find("yaw");
+        if (yaw == object.end()) return;
+        if (!FiniteNumber(*yaw)) return Fault(label + ": yaw must be a number");
+        if (std::abs(yaw->get<double>()) > kLargestAngle)
+            Fault(label + ": yaw " + yaw->dump() + " is not an angle from -360 to 360");
+    }
+
+    // An idle or attack behaviour, where the enemy names one: one its kind's builder knows.
+    void Behaviour(const Json& enemy, const char* key, const std::string& kind, std::span<const char* const> known,
+                   const std::string& label) {
+        const auto behaviour = enemy.find(key);
+        if (behaviour == enemy.end()) return;
+        std::string list;
+        for (const char* name : known) list += (list.empty() ? "" : ", ") + std::string(name);
+        const bool isKnown = behaviour->is_string() &&
+                             std::any_of(known.begin(), known.end(), [&](const char* name) { return *behaviour == name; });
+        if (!isKnown)
+            Fault(label + ": " + key + " " + behaviour->dump() + " is no behaviour of a " + kind +
+                  (list.empty() ? " (it takes none)" : " (" + list + ")"));
     }
 
     void Named(const char* key, Names names) {
@@ -145,6 +225,8 @@ private:
                 const std::optional<std::string> pointName = point.is_object() ? String(point, "name") : std::nullopt;
                 if (!pointName || pointName->empty() || !Place(point)) {
                     Fault(label + " holds a point without a name and a place [x, z]");
+                } else if (OffField(point)) {
+                    Fault(label + " holds point '" + *pointName + "' at " + point["at"].dump() + ", " + FieldText());
                 } else if (!pointNames.insert(*pointName).second) {
                     Fault(label + " names point '" + *pointName + "' twice");
                 }
@@ -172,7 +254,10 @@ private:
             const std::string kind = String(enemy, "kind").value_or("");
             if (!OneOf(kind, kEnemyKinds)) Fault(label + ": kind '" + kind + "' is not one of " + List(kEnemyKinds));
             if (!Place(enemy)) Fault(label + " has no place [x, z]");
-            if (const auto yaw = enemy.find("yaw"); yaw != enemy.end() && !FiniteNumber(*yaw)) Fault(label + ": yaw must be a number");
+            else if (OffField(enemy)) Fault(label + " stands at " + enemy["at"].dump() + ", " + FieldText());
+            Yaw(enemy, label);
+            Behaviour(enemy, "idle", kind, IdleBehaviours(kind), label);
+            Behaviour(enemy, "attack", kind, AttackBehaviours(kind), label);
             if (const auto gun = enemy.find("gun"); gun != enemy.end()) {
                 if (kind != "Tank") Fault(label + ": only a tank takes a gun");
                 else if (!gun->is_string() || !OneOf(gun->get<std::string>(), kGuns)) Fault(label + ": gun " + gun->dump() + " is not one of " + List(kGuns));
@@ -203,7 +288,8 @@ private:
                 else if (!house->is_string() || houses_.count(house->get<std::string>()) == 0)
                     Fault(label + " lasers house " + house->dump() + ", which is no house of the level");
             }
-            if (const auto height = enemy.find("height"); height != enemy.end() && !FiniteNumber(*height)) Fault(label + ": height must be a number");
+            if (const auto height = enemy.find("height"); height != enemy.end() && (!FiniteNumber(*height) || std::abs(height->get<double>()) > kFieldExtent))
+                Fault(label + ": height must be a number of metres within the field");
             if (const auto house = enemy.find("inHouse"); house != enemy.end()) {
                 if (kind != "Rifleman" && kind != "RocketSoldier") Fault(label + ": only a soldier stands in a house");
                 else if (!house->is_string() || flooredHouses_.count(house->get<std::string>()) == 0)
@@ -229,6 +315,8 @@ private:
                 continue;
             }
             UnknownKeys(piece, kSceneryKeys, label + ": ");
+            if (OffField(piece)) Fault(label + " stands at " + piece["at"].dump() + ", " + FieldText());
+            Yaw(piece, label);
             const std::string kind = String(piece, "kind").value_or("");
             if (!OneOf(kind, kSceneryKinds)) Fault(label + ": kind '" + kind + "' is not one of " + List(kSceneryKinds));
             const auto tuning = piece.find("tuning");

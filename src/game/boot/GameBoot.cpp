@@ -1,6 +1,8 @@
 #include "game/boot/GameBoot.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -55,6 +57,7 @@ void LogTableFault(const std::string& file, const std::string& why) {
 // The table read from the content folder, or why it can't be.
 struct TableRead {
     BuildSceneTable table;
+    engine::Json json; // as the file holds it, for what the record drops (keys it does not know)
     std::string error; // empty when read
 };
 
@@ -62,18 +65,51 @@ TableRead ReadTable(const std::string& sceneTableFile) {
     TableRead read;
     const std::optional<std::string> text = engine::ContentFolder::ReadText(sceneTableFile, &read.error);
     if (!text) return read;
-    if (const engine::JsonReadResult parsed = engine::ReadJsonText(*text, read.table); !parsed) read.error = parsed.error;
+    engine::JsonParseResult parsed = engine::ParseJsonText(*text);
+    if (!parsed.ok) {
+        read.error = parsed.error;
+        return read;
+    }
+    read.json = std::move(parsed.json);
+    if (const engine::JsonReadResult record = engine::FromJson(read.json, read.table); !record) read.error = record.error;
     return read;
 }
 
+// Keys of the file that its record does not have: a misspelt "buildIndex" would otherwise read as
+// an entry at build index -1 without a word.
+std::vector<std::string> UnknownKeyFaults(const engine::Json& json) {
+    std::vector<std::string> faults;
+    const auto unknown = [&faults](const engine::Json& object, std::initializer_list<const char*> known, const std::string& where) {
+        for (const auto& [key, value] : object.items()) {
+            if (std::none_of(known.begin(), known.end(), [&key](const char* name) { return key == name; }))
+                faults.push_back(where + "unknown key '" + key + "'");
+        }
+    };
+    if (!json.is_object()) return faults;
+    unknown(json, {"scenes"}, "");
+    const auto scenes = json.find("scenes");
+    if (scenes == json.end() || !scenes->is_array()) return faults;
+    for (std::size_t i = 0; i < scenes->size(); ++i) {
+        const engine::Json& scene = (*scenes)[i];
+        if (scene.is_object()) unknown(scene, {"name", "buildIndex", "file"}, "scenes[" + std::to_string(i) + "] '" + scene.value("name", "") + "': ");
+    }
+    return faults;
+}
+
 // The faults of single entries that the build list would otherwise hide: a later entry silently
-// takes an earlier one's build index, and a missing file only shows when its level is reached.
-std::vector<std::string> EntryFaults(const BuildSceneTable& table) {
+// takes an earlier one's build index or name, and a missing file only shows when its level is
+// reached.
+std::vector<std::string> EntryFaults(const TableRead& read) {
+    const BuildSceneTable& table = read.table;
     std::vector<std::string> faults;
     std::map<int, std::string> byIndex;
+    std::map<std::string, std::size_t> byName;
     for (std::size_t i = 0; i < table.scenes.size(); ++i) {
         const BuildScene& scene = table.scenes[i];
         const std::string entry = "scenes[" + std::to_string(i) + "] '" + scene.name + "': ";
+        if (const auto [taken, fresh] = byName.emplace(scene.name, i); !fresh)
+            faults.push_back(entry + "the name is taken by scenes[" + std::to_string(taken->second) + "]");
+        if (scene.name.empty() || scene.name.find('\0') != std::string::npos) faults.push_back(entry + "a scene needs a name without NUL characters");
         if (scene.buildIndex < 0) {
             faults.push_back(entry + "build index " + std::to_string(scene.buildIndex) + " is below 0");
         } else if (const auto [taken, fresh] = byIndex.emplace(scene.buildIndex, scene.name); !fresh) {
@@ -83,6 +119,7 @@ std::vector<std::string> EntryFaults(const BuildSceneTable& table) {
         const std::filesystem::path file = engine::ContentFolder::PathOf(scene.file);
         if (file.empty() || !std::filesystem::is_regular_file(file, ec)) faults.push_back(entry + "no scene file " + scene.file);
     }
+    for (std::string& fault : UnknownKeyFaults(read.json)) faults.push_back(std::move(fault));
     return faults;
 }
 
@@ -96,7 +133,7 @@ engine::ContentLoadResult FileResult(std::string_view name, const std::vector<st
 
 engine::ContentLoadResult CheckTableFile(std::string_view name) {
     const TableRead read = ReadTable(std::string(name));
-    return FileResult(name, read.error.empty() ? EntryFaults(read.table) : std::vector<std::string>{read.error});
+    return FileResult(name, read.error.empty() ? EntryFaults(read) : std::vector<std::string>{read.error});
 }
 
 engine::ContentLoadResult CheckCampaignFile(std::string_view name) { return FileResult(name, CampaignTable::FileFaults(name)); }
@@ -146,7 +183,7 @@ bool GameBoot::RegisterScenes(const std::string& sceneTableFile) {
         LogTableFault(sceneTableFile, read.error);
         return false;
     }
-    const std::vector<std::string> faults = EntryFaults(read.table);
+    const std::vector<std::string> faults = EntryFaults(read);
     for (const std::string& fault : faults) engine::Debug::LogError("GameBoot: " + sceneTableFile + ": " + fault);
     for (BuildScene& scene : read.table.scenes) engine::SceneFile::Register(std::move(scene.name), scene.buildIndex, std::move(scene.file));
     return faults.empty();

@@ -1,12 +1,16 @@
 #include "game/core/sound/SoundClipFolder.h"
 
 #include <cstdlib>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/data/ContentFolder.h"
 #include "engine/data/ContentResources.h"
+#include "engine/data/ContentValidator.h"
 
 namespace {
 
@@ -35,6 +39,18 @@ engine::AssetProvider ClipProvider(fs::path contentRoot) {
     };
 }
 
+// A clip laid in the content folder is read as the game reads it; one the game would play as
+// silence is a fault of the content.
+engine::ContentLoadResult CheckClipFile(std::string_view name) {
+    std::string whyNot;
+    const std::optional<std::string> bytes = engine::ContentFolder::ReadText(name, &whyNot, engine::AudioClip::maxFileBytes);
+    if (!bytes) return engine::ContentLoadResult::Failure(engine::ContentError{std::string(name), "", "", whyNot});
+    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+    if (engine::AudioClip::LoadFromMemory(data, std::string(name)) == nullptr)
+        return engine::ContentLoadResult::Failure(engine::ContentError{std::string(name), "", "", "not a playable WAV or Ogg Vorbis file"});
+    return {};
+}
+
 } // namespace
 
 void SoundClipFolder::SetRoot(const fs::path& root) {
@@ -57,4 +73,6 @@ void SoundClipFolder::Register() {
     if (registered) return;
     registered = true;
     engine::ContentResources::AddProviderFactory(&ClipProvider);
+    engine::ContentValidator::RegisterFileCheck(".wav", &CheckClipFile);
+    engine::ContentValidator::RegisterFileCheck(".ogg", &CheckClipFile);
 }
